@@ -1,0 +1,55 @@
+// ssp-tool: reads and prints the program's files for scripts, without the windows.
+#include "cli/Commands.h"
+
+#include <exception>
+#include <iostream>
+#include <map>
+#include <string>
+
+namespace {
+std::map<std::string, Command>& table() {
+    static std::map<std::string, Command> commands;
+    return commands;
+}
+
+int bantuan(std::ostream& out) {
+    out << "Pemakaian: ssp-tool PERINTAH [ARGUMEN...]\n";
+    for (const auto& [name, cmd] : table())
+        out << "  ssp-tool " << cmd.usage << "\n";
+    return 0;
+}
+} // namespace
+
+RegisterCommand::RegisterCommand(const char* name, const char* usage, CommandFn run) {
+    table()[name] = Command{name, usage, run};
+}
+
+int gagal(const std::string& kalimat) {
+    std::cerr << kalimat << "\n";
+    return 1;
+}
+
+std::string field(const std::string& text) {
+    std::string out = text;
+    for (char& c : out)
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
+    return out;
+}
+
+int main(int argc, char** argv) {
+    if (argc < 2)
+        return bantuan(std::cout);
+    std::string name = argv[1];
+    if (name == "--help" || name == "-h" || name == "help")
+        return bantuan(std::cout);
+    auto it = table().find(name);
+    if (it == table().end())
+        return gagal("Perintah \"" + name + "\" tidak dikenal; lihat ssp-tool --help.");
+    CommandArgs args(argv + 2, argv + argc);
+    try {
+        return it->second.run(args);
+    } catch (const std::exception& e) {
+        return gagal(std::string("Gagal: ") + e.what());
+    }
+}

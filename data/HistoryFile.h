@@ -1,0 +1,31 @@
+#pragma once
+// "sejarah.dsj": the recently used data files.
+#include "data/FileError.h"
+#include "data/Records.h"
+
+#include <string>
+#include <vector>
+
+inline const std::string NamaFileSejarah = "sejarah.dsj";
+constexpr int MaxSejarah = 15;
+
+struct HistoryEntry {
+    double Waktu = 0; // TDateTime: days since 30 December 1899
+    std::string NamaFile;
+};
+
+// Records `namaFileData` as used at `waktu`: renews the first record with that name in place,
+// else appends one (TambahH). The file must exist.
+void simpanhis(const std::string& namaFileData, double waktu,
+               const std::string& fileName = NamaFileSejarah);
+void TambahH(const std::string& namaFileData, double waktu,
+             const std::string& fileName = NamaFileSejarah);
+// The kind-3 entries, newest first (equal times in file order); never writes.
+std::vector<HistoryEntry> readHistory(const std::string& fileName = NamaFileSejarah);
+// Creates the file when missing, returns every entry newest first, and trims the file to the
+// 15 newest when it holds more.
+std::vector<HistoryEntry> Tampil1(const std::string& fileName = NamaFileSejarah);
+
+// Calendar date and time to TDateTime and back.
+double encodeDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                      int msec = 0);

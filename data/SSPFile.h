@@ -1,0 +1,84 @@
+#pragma once
+// The open ".dssp" data file with the shared record buffer and record position.
+//
+// Every lookup rewinds to record 0 and the first match wins. A write goes to record PosRec
+// (PosRec equal to the record count appends), reaches the disk before it returns, and a
+// failed write leaves whole records only. Reading never trusts the file: length bytes above
+// capacity read as the capacity, a trailing partial record is ignored, unknown kinds are
+// skipped.
+#include "data/FileError.h"
+#include "data/Records.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+constexpr int MaxNoSSP = 65535;
+
+class SSPFile {
+public:
+    SSPFile() = default;
+    ~SSPFile();
+    SSPFile(const SSPFile&) = delete;
+    SSPFile& operator=(const SSPFile&) = delete;
+
+    TSSP RecSSP{};       // the record last read, or being prepared for writing
+    std::int32_t PosRec = 0; // index of the record last read; where the next write goes
+
+    // Opens an existing file for reading and writing. Throws FileError.
+    void open(const std::string& fileName);
+    // Creates the file, or truncates an existing one, and keeps it open. Throws FileError.
+    void create(const std::string& fileName);
+    void close();
+    bool isOpen() const { return fd_ >= 0; }
+    const std::string& fileName() const { return fileName_; }
+
+    // Number of whole records.
+    std::int32_t recordCount() const;
+
+    // Reads records from 0 into RecSSP (PosRec = index) until one of kind `jenis` satisfies
+    // `cond` (or any, without a condition). Returns whether one was found; when not found,
+    // PosRec is left at the last index read.
+    bool scan(std::uint8_t jenis, const std::function<bool(const TSSP&)>& cond = {});
+    // Writes RecSSP at PosRec, durably. Throws FileError.
+    void write();
+
+    // Highest NoSSP of the kind-3 records plus 1 (1 for a file without entries). May return
+    // MaxNoSSP + 1; use checkedNoBaru() where a usable number is needed.
+    int NoBaru();
+    // NoBaru(), or NumbersExhausted when it would pass MaxNoSSP.
+    int checkedNoBaru();
+
+    // Kind-3 records, highest NoSSP first, equal numbers in file order.
+    std::vector<TSSP> listEntries();
+    // Kind-3 records in file order.
+    std::vector<TSSP> entriesInFileOrder();
+    // NamaTTD of the kind-4 records, in file order.
+    std::vector<std::string> listSigners();
+
+    // Scan for the kind-3 record with this number (RecSSP/PosRec set when found).
+    bool findEntry(std::uint16_t noSSP);
+    // Position for a new entry: the first kind-0 record, else the record count. Sets PosRec.
+    void positionForNewEntry();
+    // Sets Jenis of the first kind-3 record with this number to 0, in place.
+    bool deleteEntry(std::uint16_t noSSP);
+    // Sets Jenis of the first kind-4 record with this name to 0, in place.
+    bool deleteSigner(const std::string& name);
+    // Appends a kind-4 record unless one with the same name (as it would be stored) exists.
+    bool addSigner(const std::string& name);
+
+    // The first kind-1 record, if any.
+    std::optional<TSSP> findTaxpayer();
+    // Positions PosRec at the first kind-1 record (RecSSP holds it), else at the record count
+    // (RecSSP keeps what it held).
+    void positionForTaxpayer();
+
+private:
+    // Reads all whole records in large blocks; `visit` returns true to stop.
+    void forEachRecord(const std::function<bool(std::int32_t, const TSSP&)>& visit);
+
+    int fd_ = -1;
+    std::string fileName_;
+};

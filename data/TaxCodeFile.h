@@ -1,0 +1,36 @@
+#pragma once
+// "Setor.kset": the user's tax codes and the line-thickness settings record. Every operation
+// opens the file, does its work and closes it again.
+#include "data/FileError.h"
+#include "data/Records.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+inline const std::string NamaFileKode = "Setor.kset";
+
+struct ThicknessSetting {
+    bool found = false;       // a settings record exists
+    std::string selectorText; // text for the thickness selector ("1" when invalid)
+    std::uint8_t TebalGaris = 0;
+};
+
+// Creates the file empty when nothing of that name exists.
+void ensureTaxCodeFile(const std::string& fileName = NamaFileKode);
+// The first kind-9 record's thickness; found=false when there is none.
+ThicknessSetting readThickness(const std::string& fileName = NamaFileKode);
+// Text to thickness: whole number modulo 256; nullopt when not a whole number.
+std::optional<std::uint8_t> thicknessFromText(const std::string& text);
+// All kind-3 records, in file order.
+std::vector<TMAP> listCodes(const std::string& fileName = NamaFileKode);
+// Replaces the entry with the same code pair, else fills the first free slot, else appends.
+void storeCode(const std::string& kodeAkun, const std::string& kodeSetor,
+               const std::string& uraian1, const std::string& uraian2, const std::string& uraian3,
+               const std::string& fileName = NamaFileKode);
+// Frees the first entry with this code pair in place; false when none matched.
+bool deleteCode(const std::string& kodeAkun, const std::string& kodeSetor,
+                const std::string& fileName = NamaFileKode);
+// Stores the settings record (text cut to 3 bytes); returns the new TebalGaris.
+std::uint8_t storeThickness(const std::string& text, const std::string& fileName = NamaFileKode);

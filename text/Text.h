@@ -1,0 +1,32 @@
+#pragma once
+// Amount in words and the display forms of amounts, dates and the NPWP.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Amount in lower-case Indonesian words; "Nilai Terlalu besar" above 10^15 or when the value
+// cannot be spelled.
+std::string Terbilang(long double value);
+// Digits grouped by threes with "."; "Nilai Terlalu Besar" for empty text or more than 15.
+std::string TitikRibuan(std::string_view text);
+// Only the characters '0' to '9', in order.
+std::string HanyaAngka(std::string_view text);
+// "Januari" .. "Desember"; empty outside 1..12.
+std::string NamaBulan(int month);
+// "14 November 2013".
+std::string TanggalTeks(int year, int month, int day);
+// NPWP display form while typing: 01 234 567 8-901 234.
+std::string npwpTeks(std::string_view text);
+// General number format with 15 significant digits (1000000, 12.5, 1E15, 1E-5).
+std::string FormatGeneral(long double value);
+
+// A text that is not a number, as the standard conversions report it.
+class ConvertError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+// Decimal whole number (optional sign, surrounding blanks not allowed) as signed 32-bit.
+std::int32_t StrToInt(std::string_view text);
+// Decimal number with "." as separator, optional exponent.
+long double StrToFloat(std::string_view text);

@@ -1,0 +1,21 @@
+#include "ui/ErrorReport.h"
+
+#include "data/FileError.h"
+#include "ui/Seams.h"
+
+#include <exception>
+
+bool aman(const QString& apa, const std::function<void()>& kerja) {
+    try {
+        kerja();
+        return true;
+    } catch (const FileError& e) {
+        seams::laporGalat(apa + " gagal.", QString::fromStdString("File " + e.fileName() + ": " +
+                                                                  e.reason()));
+    } catch (const std::exception& e) {
+        seams::laporGalat(apa + " gagal.", QString::fromUtf8(e.what()));
+    } catch (...) {
+        seams::laporGalat(apa + " gagal.", QStringLiteral("Kesalahan yang tidak dikenal."));
+    }
+    return false;
+}

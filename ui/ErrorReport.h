@@ -1,0 +1,10 @@
+#pragma once
+// Every event handler runs its work through `aman`: a failure (file I/O, a text that is not a
+// number, anything thrown) stops the handler where it failed and goes to the one central
+// error report; the program keeps running.
+#include <QString>
+#include <functional>
+
+// Runs `kerja`; on an exception reports "`apa` gagal" with the reason. Returns true when the
+// work finished without an exception.
+bool aman(const QString& apa, const std::function<void()>& kerja);

@@ -1,0 +1,62 @@
+#include "ui/Seams.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace seams {
+
+Hooks& hooks() {
+    static Hooks h;
+    return h;
+}
+
+void pesan(const QString& text) {
+    if (hooks().pesan)
+        return hooks().pesan(text);
+    QMessageBox::information(QApplication::activeWindow(), QApplication::applicationName(), text);
+}
+
+void laporGalat(const QString& apa, const QString& sebab) {
+    if (hooks().laporGalat)
+        return hooks().laporGalat(apa, sebab);
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(),
+                          apa + "\n\n" + sebab);
+}
+
+int jalankanModal(QDialog* dialog) {
+    if (hooks().jalankanModal)
+        return hooks().jalankanModal(dialog);
+    return dialog->exec();
+}
+
+QString pilihFileBuka(QWidget* parent, const QString& judul, const QString& saring) {
+    if (hooks().pilihFileBuka)
+        return hooks().pilihFileBuka(judul, saring);
+    return QFileDialog::getOpenFileName(parent, judul, QString(), saring);
+}
+
+QString pilihFileSimpan(QWidget* parent, const QString& judul, const QString& saring) {
+    if (hooks().pilihFileSimpan)
+        return hooks().pilihFileSimpan(judul, saring);
+    return QFileDialog::getSaveFileName(parent, judul, QString(), saring, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+bool dialogCetak(QWidget* parent, QPrinter* printer) {
+    if (hooks().dialogCetak)
+        return hooks().dialogCetak(printer);
+    QPrintDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QDateTime sekarang() {
+    if (hooks().sekarang)
+        return hooks().sekarang();
+    return QDateTime::currentDateTime();
+}
+
+} // namespace seams

@@ -1,0 +1,48 @@
+#pragma once
+// The places where the program meets a person or the clock: message boxes, the Ya/Tidak
+// windows, file dialogs, the print dialog and today's date. The windows call these instead of
+// the toolkit directly, so that tests can read each message, give each answer, choose each
+// file and set the date.
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QDialog;
+class QPrinter;
+class QWidget;
+
+namespace seams {
+
+// One short sentence in a message box with an OK button (ShowMessage).
+void pesan(const QString& text);
+// The central error report: what failed and why; the program goes on.
+void laporGalat(const QString& apa, const QString& sebab);
+
+// Runs a modal window (a Ya/Tidak confirmation) and returns its result code.
+int jalankanModal(QDialog* dialog);
+
+// File dialogs; an empty result means the user cancelled.
+QString pilihFileBuka(QWidget* parent, const QString& judul, const QString& saring);
+QString pilihFileSimpan(QWidget* parent, const QString& judul, const QString& saring);
+
+// The printer-selection dialog; false when the user cancelled.
+bool dialogCetak(QWidget* parent, QPrinter* printer);
+
+// The clock.
+QDateTime sekarang();
+inline QDate hariIni() { return sekarang().date(); }
+
+// Test hooks: replace any of the above; an empty function restores the default.
+struct Hooks {
+    std::function<void(const QString&)> pesan;
+    std::function<void(const QString&, const QString&)> laporGalat;
+    std::function<int(QDialog*)> jalankanModal;
+    std::function<QString(const QString& judul, const QString& saring)> pilihFileBuka;
+    std::function<QString(const QString& judul, const QString& saring)> pilihFileSimpan;
+    std::function<bool(QPrinter*)> dialogCetak;
+    std::function<QDateTime()> sekarang;
+};
+Hooks& hooks();
+
+} // namespace seams
