@@ -1,0 +1,43 @@
+#include "ui/Forms.h"
+
+#include "ui/Unit1.h"
+#include "ui/Unit11.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+#include "ui/Unit7.h"
+#include "ui/Unit8.h"
+#include "ui/Unit9.h"
+
+void buatJendela() {
+    Form1 = new TForm1();
+    Form2 = new TForm2();
+    Form3 = new TForm3();
+    Form4 = new TForm4();
+    Form5 = new TForm5();
+    Form6 = new TForm6();
+    Form7 = new TForm7();
+    Form8 = new TForm8();
+    Form9 = new TForm9();
+    Form11 = new TForm11();
+}
+
+template <typename T> static void hapus(T*& form) {
+    delete form;
+    form = nullptr;
+}
+
+void hapusJendela() {
+    hapus(Form11);
+    hapus(Form9);
+    hapus(Form8);
+    hapus(Form7);
+    hapus(Form6);
+    hapus(Form5);
+    hapus(Form4);
+    hapus(Form3);
+    hapus(Form2);
+    hapus(Form1);
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include <QMainWindow>
+
+// Placeholder until the window is built.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+};
+
+extern TForm1* Form1;
