@@ -1,12 +1,14 @@
 #pragma once
-// The program's three fixed texts: the title (caption prefix of the main window and of every
-// print job title), the link target, and the caption of the tax-code and report windows.
+// The program's fixed title texts.
 #include <string_view>
 
+// Caption prefix of the main window and prefix of the print job titles.
 inline constexpr std::string_view JudulAplikasi = "Temboraya SSP v4";
-inline constexpr std::string_view AlamatTautan = "http://temboraya.web.id";
+// The program's web link (link labels, caption of the recent-files window).
+inline constexpr std::string_view AlamatTautan = "http://temboraya-ssp.id";
+// Caption of the tax-code window and of the report window.
 inline constexpr std::string_view JudulJendela =
-    "Temboraya SSP v4 :: Surat Setoran Pajak - F.2.0.32.01";
+    "Temboraya SSP 4.5 - Pengelola Surat Setoran Pajak SSP";
 
 static_assert(JudulAplikasi.size() == 16);
 static_assert(AlamatTautan.size() == 23 && AlamatTautan.starts_with("http://"));
