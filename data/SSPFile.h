@@ -7,6 +7,7 @@
 // capacity read as the capacity, a trailing partial record is ignored, unknown kinds are
 // skipped.
 #include "data/FileError.h"
+#include "data/FileIO.h"
 #include "data/Records.h"
 
 #include <cstdint>
@@ -24,15 +25,18 @@ public:
     SSPFile(const SSPFile&) = delete;
     SSPFile& operator=(const SSPFile&) = delete;
 
-    TSSP RecSSP{};       // the record last read, or being prepared for writing
+    TSSP RecSSP{};           // the record last read, or being prepared for writing
     std::int32_t PosRec = 0; // index of the record last read; where the next write goes
 
     // Opens an existing file for reading and writing. Throws FileError.
     void open(const std::string& fileName);
+    // Opens an existing file for reading only (for tools that must never write); write()
+    // then fails with FileError. Throws FileError.
+    void openReadOnly(const std::string& fileName);
     // Creates the file, or truncates an existing one, and keeps it open. Throws FileError.
     void create(const std::string& fileName);
     void close();
-    bool isOpen() const { return fd_ >= 0; }
+    bool isOpen() const { return file_.isOpen(); }
     const std::string& fileName() const { return fileName_; }
 
     // Number of whole records.
@@ -78,7 +82,11 @@ public:
 private:
     // Reads all whole records in large blocks; `visit` returns true to stop.
     void forEachRecord(const std::function<bool(std::int32_t, const TSSP&)>& visit);
+    // The same, block by block: `n` whole records of raw bytes starting at record `first`.
+    void forEachBlock(const std::function<bool(std::int32_t first, const unsigned char* bytes,
+                                               std::int32_t n)>& visit);
+    void requireOpen() const;
 
-    int fd_ = -1;
+    fileio::File file_;
     std::string fileName_;
 };

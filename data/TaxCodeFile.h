@@ -32,5 +32,14 @@ void storeCode(const std::string& kodeAkun, const std::string& kodeSetor,
 // Frees the first entry with this code pair in place; false when none matched.
 bool deleteCode(const std::string& kodeAkun, const std::string& kodeSetor,
                 const std::string& fileName = NamaFileKode);
-// Stores the settings record (text cut to 3 bytes); returns the new TebalGaris.
+// Stores the settings record (text cut to 3 bytes); returns the new TebalGaris (1 when the
+// stored text is not a whole number, as start-up would read it).
 std::uint8_t storeThickness(const std::string& text, const std::string& fileName = NamaFileKode);
+
+// Everything a reader wants in one pass, opening the file for reading only (for tools that
+// must never write and may lack write permission).
+struct TaxCodeContents {
+    std::vector<TMAP> codes;    // kind-3 records, file order
+    ThicknessSetting thickness; // from the first kind-9 record
+};
+TaxCodeContents readTaxCodeFileReadOnly(const std::string& fileName = NamaFileKode);

@@ -1,0 +1,226 @@
+#include "data/FileIO.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace fileio {
+
+void fail(const std::string& fileName, int err) {
+    throw FileError(fileName, std::strerror(err));
+}
+
+File::File(File&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), name_(std::move(other.name_)) {}
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        close();
+        fd_ = std::exchange(other.fd_, -1);
+        name_ = std::move(other.name_);
+    }
+    return *this;
+}
+
+void File::open(const std::string& fileName, Mode mode) {
+    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK; // never hang on a FIFO given as a file
+    switch (mode) {
+    case Mode::ReadOnly:
+        flags |= O_RDONLY;
+        break;
+    case Mode::ReadWrite:
+        flags |= O_RDWR;
+        break;
+    case Mode::CreateOrOpen:
+        flags |= O_RDWR | O_CREAT;
+        break;
+    case Mode::CreateTruncate:
+        flags |= O_RDWR | O_CREAT | O_TRUNC;
+        break;
+    }
+    int fd;
+    do
+        fd = ::open(fileName.c_str(), flags, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        fail(fileName, errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        int err = errno;
+        ::close(fd);
+        fail(fileName, err);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        fail(fileName, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    }
+    // Regular files ignore O_NONBLOCK, but leave no surprise for later calls.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (mode == Mode::CreateTruncate && ::fdatasync(fd) != 0) {
+        int err = errno;
+        ::close(fd);
+        fail(fileName, err);
+    }
+    close();
+    fd_ = fd;
+    name_ = fileName;
+}
+
+void File::adopt(int fd, const std::string& fileName) {
+    close();
+    fd_ = fd;
+    name_ = fileName;
+}
+
+void File::close() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+std::uint64_t File::size() const {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0)
+        fail(name_, errno);
+    return st.st_size < 0 ? 0 : static_cast<std::uint64_t>(st.st_size);
+}
+
+std::size_t File::readAt(std::uint64_t offset, void* buffer, std::size_t count) const {
+    auto* out = static_cast<unsigned char*>(buffer);
+    std::size_t done = 0;
+    while (done < count) {
+        ssize_t n = ::pread(fd_, out + done, count - done, static_cast<off_t>(offset + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(name_, errno);
+        }
+        if (n == 0)
+            break; // end of file
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+std::vector<unsigned char> File::readAll() const {
+    std::vector<unsigned char> bytes(size());
+    bytes.resize(readAt(0, bytes.data(), bytes.size()));
+    return bytes;
+}
+
+int File::writeAll(std::uint64_t offset, const unsigned char* data, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count) {
+        ssize_t n = ::pwrite(fd_, data + done, count - done, static_cast<off_t>(offset + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return EIO; // no progress and no reason given
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+void File::writeAt(std::uint64_t offset, const void* data, std::size_t count) {
+    const std::uint64_t oldSize = size();
+    // Keep the bytes this write replaces, so that a failed write can be undone.
+    std::vector<unsigned char> saved;
+    if (offset < oldSize) {
+        saved.resize(static_cast<std::size_t>(std::min<std::uint64_t>(count, oldSize - offset)));
+        saved.resize(readAt(offset, saved.data(), saved.size()));
+    }
+    int err = writeAll(offset, static_cast<const unsigned char*>(data), count);
+    if (err == 0 && ::fdatasync(fd_) != 0)
+        err = errno;
+    if (err == 0)
+        return;
+    // Undo as far as the system lets us; the first failure is the one reported.
+    if (!saved.empty())
+        (void)writeAll(offset, saved.data(), saved.size());
+    if (offset + count > oldSize)
+        (void)::ftruncate(fd_, static_cast<off_t>(oldSize));
+    (void)::fdatasync(fd_);
+    fail(name_, err);
+}
+
+void File::truncate(std::uint64_t length) {
+    if (::ftruncate(fd_, static_cast<off_t>(length)) != 0)
+        fail(name_, errno);
+    sync();
+}
+
+void File::sync() {
+    if (::fdatasync(fd_) != 0)
+        fail(name_, errno);
+}
+
+namespace {
+std::string directoryOf(const std::string& fileName) {
+    auto slash = fileName.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : fileName.substr(0, slash);
+}
+
+void syncDirectory(const std::string& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        (void)::fsync(fd);
+        ::close(fd);
+    }
+}
+
+void replaceInPlace(const std::string& fileName, const std::vector<unsigned char>& bytes) {
+    File file(fileName, Mode::ReadWrite);
+    if (!bytes.empty())
+        file.writeAt(0, bytes.data(), bytes.size());
+    file.truncate(bytes.size());
+}
+} // namespace
+
+void replaceContents(const std::string& fileName, const std::vector<unsigned char>& bytes) {
+    struct stat st {};
+    if (::lstat(fileName.c_str(), &st) != 0)
+        fail(fileName, errno);
+    if (!S_ISREG(st.st_mode)) {
+        // A link or something else: keep it what it is and write through it.
+        replaceInPlace(fileName, bytes);
+        return;
+    }
+    std::string tmpName = fileName + ".XXXXXX";
+    int fd = ::mkstemp(tmpName.data());
+    if (fd < 0) {
+        replaceInPlace(fileName, bytes); // e.g. no write permission on the folder
+        return;
+    }
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    (void)::fchmod(fd, st.st_mode & 07777);
+    File tmp;
+    tmp.adopt(fd, tmpName);
+    try {
+        if (!bytes.empty())
+            tmp.writeAt(0, bytes.data(), bytes.size());
+        else
+            tmp.sync();
+    } catch (const FileError& e) {
+        tmp.close();
+        ::unlink(tmpName.c_str());
+        throw FileError(fileName, e.reason());
+    }
+    tmp.close();
+    if (::rename(tmpName.c_str(), fileName.c_str()) != 0) {
+        int err = errno;
+        ::unlink(tmpName.c_str());
+        fail(fileName, err);
+    }
+    syncDirectory(directoryOf(fileName));
+}
+
+} // namespace fileio

@@ -1,0 +1,67 @@
+#pragma once
+// POSIX file access shared by the three record files. Every failure throws FileError with the
+// file's name and the system's reason.
+#include "data/FileError.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fileio {
+
+// FileError for `fileName` with strerror(err).
+[[noreturn]] void fail(const std::string& fileName, int err);
+
+enum class Mode {
+    ReadOnly,      // must exist
+    ReadWrite,     // must exist
+    CreateOrOpen,  // read and write, created empty when missing
+    CreateTruncate // read and write, created or truncated to 0 bytes
+};
+
+// An open regular file (directories and other non-regular files are refused).
+class File {
+public:
+    File() = default;
+    File(const std::string& fileName, Mode mode) { open(fileName, mode); }
+    ~File() { close(); }
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+
+    void open(const std::string& fileName, Mode mode);
+    // Takes over an already open descriptor.
+    void adopt(int fd, const std::string& fileName);
+    void close();
+    bool isOpen() const { return fd_ >= 0; }
+    const std::string& name() const { return name_; }
+
+    std::uint64_t size() const;
+    // Reads up to `count` bytes at `offset`; fewer only at the end of the file.
+    std::size_t readAt(std::uint64_t offset, void* buffer, std::size_t count) const;
+    // The whole file.
+    std::vector<unsigned char> readAll() const;
+    // Writes all `count` bytes at `offset` and waits until they are on the disk. A write that
+    // fails part-way is undone: an append truncates the file back to its old size, an
+    // overwrite puts the old bytes back. Throws FileError.
+    void writeAt(std::uint64_t offset, const void* data, std::size_t count);
+    // Cuts the file to `length` bytes, durably.
+    void truncate(std::uint64_t length);
+    void sync();
+
+private:
+    // Writes everything, looping over short writes; returns 0 or the errno of the failure.
+    int writeAll(std::uint64_t offset, const unsigned char* data, std::size_t count);
+
+    int fd_ = -1;
+    std::string name_;
+};
+
+// Replaces `fileName` by `bytes` so that a crash leaves either the old or the new content:
+// the bytes go to a temporary file beside it, which is synced and renamed over it. Falls back
+// to writing in place (then truncating) where no temporary file can be made.
+void replaceContents(const std::string& fileName, const std::vector<unsigned char>& bytes);
+
+} // namespace fileio

@@ -1,0 +1,261 @@
+#include "data/SSPFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <numeric>
+
+namespace {
+constexpr std::size_t RecSize = sizeof(TSSP);
+// About 1 MB of whole records per read.
+constexpr std::int32_t BlockRecords = (1 << 20) / RecSize;
+
+std::uint8_t jenisAt(const unsigned char* rec) {
+    return rec[0];
+}
+
+std::uint16_t noSSPAt(const unsigned char* rec) {
+    std::uint16_t no;
+    std::memcpy(&no, rec + offsetof(TSSP, NoSSP), sizeof no);
+    return no;
+}
+
+TSSP recordAt(const unsigned char* rec) {
+    TSSP r;
+    std::memcpy(&r, rec, RecSize);
+    return r;
+}
+} // namespace
+
+SSPFile::~SSPFile() {
+    close();
+}
+
+void SSPFile::open(const std::string& fileName) {
+    // The previous file stays open when the new one cannot be opened.
+    fileio::File f(fileName, fileio::Mode::ReadWrite);
+    file_ = std::move(f);
+    fileName_ = fileName;
+}
+
+void SSPFile::openReadOnly(const std::string& fileName) {
+    fileio::File f(fileName, fileio::Mode::ReadOnly);
+    file_ = std::move(f);
+    fileName_ = fileName;
+}
+
+void SSPFile::create(const std::string& fileName) {
+    fileio::File f(fileName, fileio::Mode::CreateTruncate);
+    file_ = std::move(f);
+    fileName_ = fileName;
+}
+
+void SSPFile::close() {
+    file_.close();
+}
+
+void SSPFile::requireOpen() const {
+    if (!file_.isOpen())
+        fileio::fail(fileName_, EBADF);
+}
+
+std::int32_t SSPFile::recordCount() const {
+    requireOpen();
+    std::uint64_t n = file_.size() / RecSize;
+    return n > static_cast<std::uint64_t>(INT32_MAX) ? INT32_MAX : static_cast<std::int32_t>(n);
+}
+
+void SSPFile::forEachBlock(
+    const std::function<bool(std::int32_t, const unsigned char*, std::int32_t)>& visit) {
+    const std::int32_t count = recordCount();
+    std::vector<unsigned char> buffer(static_cast<std::size_t>(std::min(count, BlockRecords)) *
+                                      RecSize);
+    for (std::int32_t first = 0; first < count;) {
+        std::int32_t want = std::min(BlockRecords, count - first);
+        std::size_t got = file_.readAt(static_cast<std::uint64_t>(first) * RecSize, buffer.data(),
+                                       static_cast<std::size_t>(want) * RecSize);
+        auto n = static_cast<std::int32_t>(got / RecSize); // the file may have shrunk meanwhile
+        if (n > 0 && visit(first, buffer.data(), n))
+            return;
+        if (n < want)
+            return;
+        first += n;
+    }
+}
+
+void SSPFile::forEachRecord(const std::function<bool(std::int32_t, const TSSP&)>& visit) {
+    forEachBlock([&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
+        for (std::int32_t i = 0; i < n; ++i)
+            if (visit(first + i, recordAt(bytes + static_cast<std::size_t>(i) * RecSize)))
+                return true;
+        return false;
+    });
+}
+
+bool SSPFile::scan(std::uint8_t jenis, const std::function<bool(const TSSP&)>& cond) {
+    bool found = false;
+    std::int32_t last = -1;
+    std::vector<unsigned char> lastBytes(RecSize);
+    forEachBlock([&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
+        for (std::int32_t i = 0; i < n; ++i) {
+            const unsigned char* rec = bytes + static_cast<std::size_t>(i) * RecSize;
+            if (jenisAt(rec) != jenis)
+                continue;
+            TSSP r = recordAt(rec);
+            if (!cond || cond(r)) {
+                RecSSP = r;
+                PosRec = first + i;
+                found = true;
+                return true;
+            }
+        }
+        last = first + n - 1;
+        std::memcpy(lastBytes.data(), bytes + static_cast<std::size_t>(n - 1) * RecSize, RecSize);
+        return false;
+    });
+    if (!found && last >= 0) {
+        // Like a record-by-record scan that ran to the end: the last record is in the buffer.
+        RecSSP = recordAt(lastBytes.data());
+        PosRec = last;
+    }
+    return found;
+}
+
+void SSPFile::write() {
+    requireOpen();
+    if (PosRec < 0 || PosRec > recordCount())
+        fileio::fail(fileName_, EINVAL); // would leave a gap of undefined records
+    file_.writeAt(static_cast<std::uint64_t>(PosRec) * RecSize, &RecSSP, RecSize);
+}
+
+int SSPFile::NoBaru() {
+    int candidate = 0;
+    forEachBlock([&](std::int32_t, const unsigned char* bytes, std::int32_t n) {
+        for (std::int32_t i = 0; i < n; ++i) {
+            const unsigned char* rec = bytes + static_cast<std::size_t>(i) * RecSize;
+            if (jenisAt(rec) == kind::Entry)
+                candidate = std::max<int>(candidate, noSSPAt(rec));
+        }
+        return false;
+    });
+    return candidate + 1;
+}
+
+int SSPFile::checkedNoBaru() {
+    int no = NoBaru();
+    if (no > MaxNoSSP)
+        throw NumbersExhausted();
+    return no;
+}
+
+std::vector<TSSP> SSPFile::entriesInFileOrder() {
+    std::vector<TSSP> entries;
+    forEachBlock([&](std::int32_t, const unsigned char* bytes, std::int32_t n) {
+        for (std::int32_t i = 0; i < n; ++i) {
+            const unsigned char* rec = bytes + static_cast<std::size_t>(i) * RecSize;
+            if (jenisAt(rec) == kind::Entry)
+                entries.push_back(recordAt(rec));
+        }
+        return false;
+    });
+    return entries;
+}
+
+std::vector<TSSP> SSPFile::listEntries() {
+    std::vector<TSSP> entries = entriesInFileOrder();
+    // Sort positions by number, highest first; a stable sort keeps equal numbers in file
+    // order, the same order as repeated neighbour swaps give.
+    std::vector<std::uint32_t> order(entries.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return entries[a].NoSSP > entries[b].NoSSP;
+    });
+    std::vector<TSSP> sorted;
+    sorted.reserve(entries.size());
+    for (std::uint32_t i : order)
+        sorted.push_back(entries[i]);
+    return sorted;
+}
+
+std::vector<std::string> SSPFile::listSigners() {
+    std::vector<std::string> names;
+    forEachBlock([&](std::int32_t, const unsigned char* bytes, std::int32_t n) {
+        for (std::int32_t i = 0; i < n; ++i) {
+            const unsigned char* rec = bytes + static_cast<std::size_t>(i) * RecSize;
+            if (jenisAt(rec) == kind::Signer)
+                names.push_back(recordAt(rec).NamaTTD.str());
+        }
+        return false;
+    });
+    return names;
+}
+
+bool SSPFile::findEntry(std::uint16_t noSSP) {
+    return scan(kind::Entry, [noSSP](const TSSP& r) { return r.NoSSP == noSSP; });
+}
+
+void SSPFile::positionForNewEntry() {
+    std::int32_t free = -1;
+    forEachBlock([&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
+        for (std::int32_t i = 0; i < n; ++i)
+            if (jenisAt(bytes + static_cast<std::size_t>(i) * RecSize) == kind::Free) {
+                free = first + i;
+                return true;
+            }
+        return false;
+    });
+    PosRec = free >= 0 ? free : recordCount();
+}
+
+bool SSPFile::deleteEntry(std::uint16_t noSSP) {
+    if (!findEntry(noSSP))
+        return false;
+    RecSSP.Jenis = kind::Free;
+    write();
+    return true;
+}
+
+bool SSPFile::deleteSigner(const std::string& name) {
+    std::string stored(cutUtf8(name, sizeof(TSSP::NamaTTD) - 1));
+    if (!scan(kind::Signer, [&](const TSSP& r) { return r.NamaTTD.str() == stored; }))
+        return false;
+    RecSSP.Jenis = kind::Free;
+    write();
+    return true;
+}
+
+bool SSPFile::addSigner(const std::string& name) {
+    // Compare the name as it will be stored, so that a long name is not added twice.
+    std::string stored(cutUtf8(name, sizeof(TSSP::NamaTTD) - 1));
+    if (scan(kind::Signer, [&](const TSSP& r) { return r.NamaTTD.str() == stored; }))
+        return false;
+    PosRec = recordCount();
+    RecSSP.Jenis = kind::Signer;
+    RecSSP.NamaTTD.assign(stored);
+    write();
+    return true;
+}
+
+std::optional<TSSP> SSPFile::findTaxpayer() {
+    std::optional<TSSP> found;
+    forEachBlock([&](std::int32_t, const unsigned char* bytes, std::int32_t n) {
+        for (std::int32_t i = 0; i < n; ++i) {
+            const unsigned char* rec = bytes + static_cast<std::size_t>(i) * RecSize;
+            if (jenisAt(rec) == kind::Taxpayer) {
+                found = recordAt(rec);
+                return true;
+            }
+        }
+        return false;
+    });
+    return found;
+}
+
+void SSPFile::positionForTaxpayer() {
+    TSSP held = RecSSP;
+    if (!scan(kind::Taxpayer)) {
+        RecSSP = held;
+        PosRec = recordCount();
+    }
+}
