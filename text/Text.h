@@ -30,3 +30,7 @@ public:
 std::int32_t StrToInt(std::string_view text);
 // Decimal number with "." as separator, optional exponent.
 long double StrToFloat(std::string_view text);
+
+// The text with every byte that does not belong to a well-formed UTF-8 character replaced by
+// U+FFFD, so that it can be shown or written out as valid UTF-8.
+std::string Utf8Sah(std::string_view text);

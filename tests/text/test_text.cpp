@@ -1,0 +1,345 @@
+// Amount in words, the display forms and the text-to-number conversions.
+#include "text/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct WordCase {
+    long double value;
+    const char* words;
+};
+
+const WordCase kWords[] = {
+    {0, "nol"},
+    {-0.0L, "nol"},
+    {1, "satu"},
+    {10, "sepuluh"},
+    {11, "sebelas"},
+    {21, "dua puluh satu"},
+    {100, "seratus"},
+    {110, "seratus sepuluh"},
+    {1000, "seribu"},
+    {1100, "seribu seratus"},
+    {11000, "sebelas ribu"},
+    {100000, "seratus ribu"},
+    {101000, "seratus satu ribu"},
+    {1000000, "satu juta"},
+    {1001000, "satu juta seribu"},
+    {1000001, "satu juta satu"},
+    {10000, "sepuluh ribu"},
+    {15000, "lima belas ribu"},
+    {250000, "dua ratus lima puluh ribu"},
+    {100100, "seratus ribu seratus"},
+    {123456789, "seratus dua puluh tiga juta empat ratus lima puluh enam ribu tujuh ratus "
+                "delapan puluh sembilan"},
+    {1000000000, "satu milyar"},
+    {999999999999999.0L,
+     "sembilan ratus sembilan puluh sembilan trilyun sembilan ratus sembilan puluh sembilan "
+     "milyar sembilan ratus sembilan puluh sembilan juta sembilan ratus sembilan puluh "
+     "sembilan ribu sembilan ratus sembilan puluh sembilan"},
+    {1e15L, "satu kwadrilyun"},
+    {1e15L + 1, "Nilai Terlalu besar"},
+    {-2500, "minus dua ribu lima ratus"},
+    {12.5L, "dua belas koma lima"},
+    {1234.05L, "seribu dua ratus tiga puluh empat koma nol lima"},
+    {-0.5L, "minus nol koma lima"},
+    {0.5L, "nol koma lima"},
+    {0.25L, "nol koma dua lima"},
+    // Decimal part taken from the 15-digit text: a double's binary noise never shows.
+    {static_cast<long double>(0.1 + 0.2), "nol koma tiga"},
+    {static_cast<long double>(1234.05), "seribu dua ratus tiga puluh empat koma nol lima"},
+    // Exponent form: only the digits after the point are spelled, E and sign are skipped.
+    {1.5e-5L, "nol koma lima lima"},
+    {1e-5L, "nol"},
+    // Negative values are never refused; their magnitude reaches the large scale words.
+    {-2e18L, "minus dua kwintilyun"},
+    {-1e15L, "minus satu kwadrilyun"},
+    // Not spellable: refused in the text, never undefined behaviour.
+    {-0x1p63L, "Nilai Terlalu besar"},
+    {-1e30L, "Nilai Terlalu besar"},
+    {std::numeric_limits<long double>::infinity(), "Nilai Terlalu besar"},
+    {-std::numeric_limits<long double>::infinity(), "Nilai Terlalu besar"},
+    {std::numeric_limits<long double>::quiet_NaN(), "Nilai Terlalu besar"},
+};
+
+TEST(Terbilang, WorkedExamplesAndEdges) {
+    for (const auto& c : kWords)
+        EXPECT_EQ(Terbilang(c.value), c.words) << "value " << static_cast<double>(c.value);
+}
+
+TEST(Terbilang, SingleSpacedLowerCaseEverywhere) {
+    std::mt19937_64 rng(7);
+    std::uniform_int_distribution<std::int64_t> dist(0, 999999999999999);
+    for (int i = 0; i < 2000; ++i) {
+        std::string s = Terbilang(static_cast<long double>(dist(rng)));
+        ASSERT_FALSE(s.empty());
+        EXPECT_EQ(s.find("  "), std::string::npos) << s;
+        EXPECT_NE(s.front(), ' ') << s;
+        EXPECT_NE(s.back(), ' ') << s;
+        for (char c : s)
+            ASSERT_TRUE((c >= 'a' && c <= 'z') || c == ' ') << s;
+    }
+}
+
+TEST(FormatGeneral, FifteenSignificantDigits) {
+    const std::pair<long double, const char*> cases[] = {
+        {1000000, "1000000"},
+        {12.5L, "12.5"},
+        {static_cast<long double>(1234.05), "1234.05"},
+        {0.25L, "0.25"},
+        {1e15L, "1E15"},
+        {1.5e15L, "1.5E15"},
+        {1e-5L, "1E-5"},
+        {1.5e-5L, "1.5E-5"},
+        {0.0001L, "0.0001"},
+        {999999999999999.0L, "999999999999999"},
+        {123456789012345.0L, "123456789012345"},
+        {999999999999999.9L, "1E15"},
+        {static_cast<long double>(0.1 + 0.2), "0.3"},
+        {-2500, "-2500"},
+        {0, "0"},
+        {-0.0L, "0"},
+        {1e100L, "1E100"},
+        {std::numeric_limits<long double>::quiet_NaN(), "NAN"},
+        {std::numeric_limits<long double>::infinity(), "INF"},
+        {-std::numeric_limits<long double>::infinity(), "-INF"},
+    };
+    for (const auto& [v, text] : cases)
+        EXPECT_EQ(FormatGeneral(v), text);
+}
+
+TEST(FormatGeneral, DoesNotFollowTheLocale) {
+    // A desktop session may run with a locale whose decimal separator is a comma.
+    const char* found = nullptr;
+    for (const char* name : {"id_ID.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
+        if ((found = std::setlocale(LC_ALL, name)))
+            break;
+    if (!found)
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+    EXPECT_EQ(FormatGeneral(12.5L), "12.5");
+    EXPECT_EQ(StrToFloat("12.5"), 12.5L);
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST(TitikRibuan, GroupsByThreesFromTheRight) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "Nilai Terlalu Besar"},
+        {"1234567890123456", "Nilai Terlalu Besar"},
+        {"1", "1"},
+        {"123", "123"},
+        {"1000", "1.000"},
+        {"1234", "1.234"},
+        {"12345", "12.345"},
+        {"123456", "123.456"},
+        {"1234567", "1.234.567"},
+        {"123456789012345", "123.456.789.012.345"},
+        {"999999999999999", "999.999.999.999.999"},
+        // Positions only: sign and decimal point are grouped like digits.
+        {"-2500", "-2.500"},
+        {"1234.5", "123.4.5"},
+        // Counted in characters, so a mark never splits one.
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9.\xC3\xA9\xC3\xA9\xC3\xA9"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(TitikRibuan(in), out) << in;
+}
+
+TEST(HanyaAngka, KeepsDigitsInOrder) {
+    EXPECT_EQ(HanyaAngka("12a3"), "123");
+    EXPECT_EQ(HanyaAngka("abc"), "");
+    EXPECT_EQ(HanyaAngka(""), "");
+    EXPECT_EQ(HanyaAngka("Rp 1.234,-\xD9\xA3"), "1234"); // Arabic-Indic digit is not 0-9
+}
+
+TEST(NamaBulan, TwelveNamesAndEmptyOutside) {
+    const char* names[] = {"Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
+                           "Juli",    "Agustus",  "September", "Oktober", "November", "Desember"};
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_EQ(NamaBulan(m), names[m - 1]);
+    for (int m : {0, 13, -1, 1000})
+        EXPECT_EQ(NamaBulan(m), "");
+}
+
+TEST(TanggalTeks, DayWithoutLeadingZero) {
+    EXPECT_EQ(TanggalTeks(2014, 1, 1), "1 Januari 2014");
+    EXPECT_EQ(TanggalTeks(2013, 11, 14), "14 November 2013");
+    EXPECT_EQ(TanggalTeks(2013, 9, 30), "30 September 2013");
+    EXPECT_EQ(TanggalTeks(2013, 8, 5), "5 Agustus 2013");
+    EXPECT_EQ(TanggalTeks(2013, 9, 30).size(), 17u); // the longest form fits 25 bytes
+}
+
+TEST(NpwpTeks, GroupsWhileTyping) {
+    const char* shown[] = {"",
+                           "0",
+                           "01",
+                           "01 2",
+                           "01 23",
+                           "01 234",
+                           "01 234 5",
+                           "01 234 56",
+                           "01 234 567",
+                           "01 234 567 8",
+                           "01 234 567 8-9",
+                           "01 234 567 8-90",
+                           "01 234 567 8-901",
+                           "01 234 567 8-901 2",
+                           "01 234 567 8-901 23",
+                           "01 234 567 8-901 234"};
+    const std::string full = "012345678901234";
+    for (std::size_t len = 0; len <= 15; ++len)
+        EXPECT_EQ(npwpTeks(full.substr(0, len)), shown[len]) << len;
+    EXPECT_EQ(npwpTeks("0123456789012345678"), "01 234 567 8-901 234");
+    // Characters are copied unchecked, and counted whole.
+    EXPECT_EQ(npwpTeks("ab\xC3\xA9"), "ab \xC3\xA9");
+}
+
+TEST(StrToInt, DecimalSigned32Bit) {
+    const std::pair<const char*, std::int32_t> good[] = {
+        {"0", 0},
+        {"2013", 2013},
+        {"-5", -5},
+        {"+7", 7},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<std::int32_t>::min()}};
+    for (const auto& [text, v] : good)
+        EXPECT_EQ(StrToInt(text), v) << text;
+    for (const char* bad : {"", "-", "+", "abc", "12a", " 12", "12 ", "2147483648", "-2147483649",
+                            "99999999999999999999", "1.0", "0x10", "1e3"})
+        EXPECT_THROW(StrToInt(bad), ConvertError) << bad;
+}
+
+TEST(StrToInt, MessageNamesTheText) {
+    try {
+        StrToInt("abc");
+        FAIL();
+    } catch (const ConvertError& e) {
+        EXPECT_STREQ(e.what(), "\"abc\" bukan bilangan bulat yang sah");
+    }
+}
+
+TEST(StrToFloat, DecimalWithPointAndExponent) {
+    const std::pair<const char*, long double> good[] = {
+        {"0", 0},         {"1000000", 1000000}, {"1234.05", 1234.05L},
+        {"-2500", -2500}, {"+12.5", 12.5L},     {".5", 0.5L},
+        {"5.", 5},        {"1e3", 1000},        {"1E-2", 0.01L},
+        {"-1.5e+2", -150}};
+    for (const auto& [text, v] : good)
+        EXPECT_EQ(StrToFloat(text), v) << text;
+    for (const char* bad : {"", ".", "-", "1,5", "abc", " 1", "1 ", "1e", "1e+", "e5", "1.2.3",
+                            "inf", "nan", "0x10", "1e99999"})
+        EXPECT_THROW(StrToFloat(bad), ConvertError) << bad;
+    try {
+        StrToFloat("12a");
+        FAIL();
+    } catch (const ConvertError& e) {
+        EXPECT_STREQ(e.what(), "\"12a\" bukan angka yang sah");
+    }
+}
+
+TEST(Utf8Sah, ReplacesBrokenBytesOnly) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"abc", "abc"},
+        {"caf\xC3\xA9", "caf\xC3\xA9"},
+        {"\xE2\x82\xAC", "\xE2\x82\xAC"},
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+        {"a\xC3", "a\xEF\xBF\xBD"}, // cut character at the end
+        {"\xFF"
+         "b",
+         "\xEF\xBF\xBD"
+         "b"},                                                    // never a lead byte
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                 // overlong
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}, // surrogate
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(Utf8Sah(in), out);
+}
+
+TEST(DisplayForms, AnyBytesNeverCrashAndStayValidUtf8) {
+    std::mt19937 rng(42);
+    std::uniform_int_distribution<int> len(0, 40), byte(0, 255);
+    for (int i = 0; i < 20000; ++i) {
+        std::string in(static_cast<std::size_t>(len(rng)), '\0');
+        for (char& c : in)
+            c = static_cast<char>(byte(rng));
+        const std::string clean = Utf8Sah(in);
+        ASSERT_EQ(Utf8Sah(clean), clean);
+        // Valid input stays valid through the display forms.
+        for (const std::string& out : {TitikRibuan(clean), npwpTeks(clean), HanyaAngka(in)})
+            ASSERT_EQ(Utf8Sah(out), out);
+        (void)TitikRibuan(in);
+        (void)npwpTeks(in);
+        try {
+            (void)Terbilang(StrToFloat(in));
+        } catch (const ConvertError&) {
+        }
+        try {
+            (void)StrToInt(in);
+        } catch (const ConvertError&) {
+        }
+    }
+}
+
+// Runs ssp-tool with the arguments; returns exit status, stdout and stderr.
+struct ToolRun {
+    int status;
+    std::string out, err;
+};
+ToolRun sspTool(const std::string& args) {
+    static int n = 0;
+    const std::string errFile = ::testing::TempDir() + "test_text_err_" +
+                                std::to_string(::getpid()) + "_" + std::to_string(n++);
+    const std::string cmd = std::string(SSP_TOOL) + " " + args + " 2>" + errFile;
+    ToolRun r{};
+    FILE* p = popen(cmd.c_str(), "r");
+    char buf[4096];
+    for (std::size_t got; (got = fread(buf, 1, sizeof buf, p)) > 0;)
+        r.out.append(buf, got);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    if (FILE* f = fopen(errFile.c_str(), "r")) {
+        for (std::size_t got; (got = fread(buf, 1, sizeof buf, f)) > 0;)
+            r.err.append(buf, got);
+        fclose(f);
+    }
+    std::remove(errFile.c_str());
+    return r;
+}
+
+TEST(SspToolTerbilang, PrintsTheWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1234.05", "seribu dua ratus tiga puluh empat koma nol lima\n"},
+        {"-2500", "minus dua ribu lima ratus\n"},
+        {"1000000000000001", "Nilai Terlalu besar\n"},
+    };
+    for (const auto& [arg, out] : cases) {
+        ToolRun r = sspTool(std::string("terbilang ") + arg);
+        EXPECT_EQ(r.status, 0) << arg;
+        EXPECT_EQ(r.out, out);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST(SspToolTerbilang, InvalidValueIsOneSentenceAndStatus1) {
+    for (const char* args : {"terbilang 12a", "terbilang", "terbilang 1 2", "terbilang 1,5"}) {
+        ToolRun r = sspTool(args);
+        EXPECT_EQ(r.status, 1) << args;
+        EXPECT_EQ(r.out, "") << args;
+        ASSERT_FALSE(r.err.empty()) << args;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    }
+    EXPECT_EQ(sspTool("terbilang 12a").err, "Nilai \"12a\" bukan angka yang sah.\n");
+}
+
+} // namespace

@@ -1,0 +1,308 @@
+// Amount in words and the display forms of amounts, dates and the NPWP.
+#include "text/Text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+constexpr const char* TerlaluBesarKata = "Nilai Terlalu besar";
+constexpr const char* TerlaluBesarAngka = "Nilai Terlalu Besar";
+
+constexpr std::array<const char*, 20> Angka = {
+    "",           "satu",       "dua",         "tiga",          "empat",
+    "lima",       "enam",       "tujuh",       "delapan",       "sembilan",
+    "sepuluh",    "sebelas",    "dua belas",   "tiga belas",    "empat belas",
+    "lima belas", "enam belas", "tujuh belas", "delapan belas", "sembilan belas"};
+constexpr std::array<const char*, 8> Satuan = {"",       "ratus",   "ribu",       "juta",
+                                               "milyar", "trilyun", "kwadrilyun", "kwintilyun"};
+constexpr std::array<std::int64_t, 8> Pembagi = {100, 10, 1000, 1000, 1000, 1000, 1000, 1000};
+constexpr std::array<const char*, 10> Digit = {"nol",  "satu", "dua",   "tiga",    "empat",
+                                               "lima", "enam", "tujuh", "delapan", "sembilan"};
+
+// Replaces every non-overlapping "  " by " " in one left-to-right pass.
+std::string rapatkanSpasi(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        out += s[i];
+        if (s[i] == ' ' && i + 1 < s.size() && s[i + 1] == ' ')
+            ++i;
+    }
+    return out;
+}
+
+std::string trim(const std::string& s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= ' ')
+        ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
+        --e;
+    return s.substr(b, e - b);
+}
+
+// Byte length of the character starting at text[i]: a well-formed UTF-8 sequence counts as
+// one character, every byte that does not start one counts as a character of its own.
+std::size_t lebarKarakter(std::string_view text, std::size_t i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    std::size_t width = 1;
+    unsigned char lo = 0x80, hi = 0xBF; // allowed range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        width = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        width = 3;
+        if (c == 0xE0)
+            lo = 0xA0;
+        if (c == 0xED)
+            hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        width = 4;
+        if (c == 0xF0)
+            lo = 0x90;
+        if (c == 0xF4)
+            hi = 0x8F;
+    } else {
+        return 1;
+    }
+    if (i + width > text.size())
+        return 1;
+    for (std::size_t k = 1; k < width; ++k) {
+        unsigned char b = static_cast<unsigned char>(text[i + k]);
+        if (k == 1 ? (b < lo || b > hi) : (b & 0xC0) != 0x80)
+            return 1;
+    }
+    return width;
+}
+
+// The text split into characters (see lebarKarakter).
+std::vector<std::string_view> karakter(std::string_view text) {
+    std::vector<std::string_view> out;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t w = lebarKarakter(text, i);
+        out.push_back(text.substr(i, w));
+        i += w;
+    }
+    return out;
+}
+
+[[noreturn]] void bukanBulat(std::string_view text) {
+    throw ConvertError("\"" + Utf8Sah(text) + "\" bukan bilangan bulat yang sah");
+}
+
+[[noreturn]] void bukanAngka(std::string_view text) {
+    throw ConvertError("\"" + Utf8Sah(text) + "\" bukan angka yang sah");
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+std::string Terbilang(long double value) {
+    // Not finite, above 10^15, or a magnitude whose whole part does not fit a signed 64-bit
+    // integer: refused in the text itself.
+    if (!std::isfinite(value) || value > 1e15L || std::fabs(value) >= 0x1p63L)
+        return TerlaluBesarKata;
+    if (value == 0)
+        return "nol";
+    const bool negatif = value < 0;
+    const long double besar = std::fabs(value);
+
+    std::int64_t n = static_cast<std::int64_t>(besar); // truncation toward zero
+    std::string s = n == 0 ? "nol" : "";
+    for (std::size_t i = 0; n > 0 && i < Pembagi.size(); ++i) {
+        const std::int64_t d = n % Pembagi[i];
+        n /= Pembagi[i];
+        if (d == 0)
+            continue;
+        std::string g;
+        if (d == 1)
+            g = (i == 1 || i == 2) ? "se" : "satu ";
+        else if (d <= 19)
+            g = std::string(Angka[d]) + " ";
+        else if (d <= 99) {
+            g = std::string(Angka[d / 10]) + " puluh ";
+            if (d % 10 > 0)
+                g += std::string(Angka[d % 10]) + " ";
+        } else
+            g = Terbilang(static_cast<long double>(d)) + " ";
+        s = g + Satuan[i] + " " + s;
+    }
+    s = trim(rapatkanSpasi(s));
+    if (negatif)
+        s = "minus " + s;
+
+    const std::string teks = FormatGeneral(besar);
+    const std::size_t titik = teks.find('.');
+    if (titik != std::string::npos) {
+        s += " koma";
+        for (std::size_t k = titik + 1; k < teks.size(); ++k)
+            if (isDigit(teks[k]))
+                s += std::string(" ") + Digit[teks[k] - '0'];
+    }
+    return s;
+}
+
+std::string TitikRibuan(std::string_view text) {
+    // Positions are counted in characters so that a group mark never lands inside one.
+    const std::vector<std::string_view> ch = karakter(text);
+    const std::size_t L = ch.size();
+    if (L == 0 || L > 15)
+        return TerlaluBesarAngka;
+    if (L <= 3)
+        return std::string(text);
+    std::string out;
+    for (std::size_t k = 0; k < L; ++k) {
+        if (k > 0 && (L - k) % 3 == 0)
+            out += '.';
+        out += ch[k];
+    }
+    return out;
+}
+
+std::string HanyaAngka(std::string_view text) {
+    std::string out;
+    for (char c : text)
+        if (isDigit(c))
+            out += c;
+    return out;
+}
+
+std::string NamaBulan(int month) {
+    static constexpr std::array<const char*, 12> Nama = {
+        "Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
+        "Juli",    "Agustus",  "September", "Oktober", "November", "Desember"};
+    if (month < 1 || month > 12)
+        return "";
+    return Nama[month - 1];
+}
+
+std::string TanggalTeks(int year, int month, int day) {
+    return std::to_string(day) + " " + NamaBulan(month) + " " + std::to_string(year);
+}
+
+std::string npwpTeks(std::string_view text) {
+    const std::vector<std::string_view> ch = karakter(text);
+    const std::size_t L = ch.size() > 15 ? 15 : ch.size();
+    std::string out;
+    for (std::size_t k = 0; k < L; ++k) {
+        // Each separator comes with the first character after it (1-based positions 3, 6,
+        // 9 and 13 are preceded by a space, position 10 by the hyphen).
+        if (k == 2 || k == 5 || k == 8 || k == 12)
+            out += ' ';
+        else if (k == 9)
+            out += '-';
+        out += ch[k];
+    }
+    return out;
+}
+
+std::string FormatGeneral(long double value) {
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value > 0 ? "INF" : "-INF";
+    if (value == 0)
+        return "0"; // also for -0
+    // %.15Lg rules (exponent form below 1E-4 and from 1E15), written locale-independently.
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    std::string g(buf, res.ptr);
+    const std::size_t e = g.find('e');
+    if (e == std::string::npos)
+        return g;
+    // "1.5e-05" -> "1.5E-5", "1e+15" -> "1E15".
+    std::string out = g.substr(0, e) + "E";
+    std::size_t k = e + 1;
+    if (g[k] == '-')
+        out += '-';
+    if (g[k] == '+' || g[k] == '-')
+        ++k;
+    while (k + 1 < g.size() && g[k] == '0')
+        ++k;
+    out += g.substr(k);
+    return out;
+}
+
+std::int32_t StrToInt(std::string_view text) {
+    std::size_t i = 0;
+    bool negatif = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negatif = text[i++] == '-';
+    if (i == text.size())
+        bukanBulat(text);
+    std::int64_t n = 0;
+    for (; i < text.size(); ++i) {
+        if (!isDigit(text[i]))
+            bukanBulat(text);
+        n = n * 10 + (text[i] - '0');
+        if (n > std::int64_t{1} << 31)
+            bukanBulat(text);
+    }
+    if (negatif)
+        n = -n;
+    if (n > std::numeric_limits<std::int32_t>::max())
+        bukanBulat(text);
+    return static_cast<std::int32_t>(n);
+}
+
+long double StrToFloat(std::string_view text) {
+    // sign? digits* ('.' digits*)? ([eE] sign? digits+)? with at least one mantissa digit.
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    const std::size_t awal = i;
+    std::size_t digits = 0;
+    while (i < text.size() && isDigit(text[i]))
+        ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && isDigit(text[i]))
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        bukanAngka(text);
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        std::size_t expDigits = 0;
+        while (i < text.size() && isDigit(text[i]))
+            ++i, ++expDigits;
+        if (expDigits == 0)
+            bukanAngka(text);
+    }
+    if (i != text.size())
+        bukanAngka(text);
+    // from_chars takes neither a '+' nor a mantissa starting with '.' in every form; feed it a
+    // normalised copy.
+    std::string angka(text.substr(awal));
+    if (angka[0] == '.')
+        angka.insert(angka.begin(), '0');
+    long double v = 0;
+    auto res = std::from_chars(angka.data(), angka.data() + angka.size(), v);
+    if (res.ec != std::errc() || res.ptr != angka.data() + angka.size() || !std::isfinite(v))
+        bukanAngka(text);
+    return (!text.empty() && text[0] == '-') ? -v : v;
+}
+
+std::string Utf8Sah(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t w = lebarKarakter(text, i);
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (w == 1 && c >= 0x80)
+            out += "\xEF\xBF\xBD"; // U+FFFD REPLACEMENT CHARACTER
+        else
+            out.append(text.substr(i, w));
+        i += w;
+    }
+    return out;
+}
