@@ -1,11 +1,13 @@
 #include "ui/Seams.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QUrl>
 
 namespace seams {
 
@@ -51,6 +53,12 @@ bool dialogCetak(QWidget* parent, QPrinter* printer) {
         return hooks().dialogCetak(printer);
     QPrintDialog dialog(printer, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool bukaTautan(const QUrl& url) {
+    if (hooks().bukaTautan)
+        return hooks().bukaTautan(url);
+    return QDesktopServices::openUrl(url);
 }
 
 QDateTime sekarang() {

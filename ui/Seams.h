@@ -10,6 +10,7 @@
 
 class QDialog;
 class QPrinter;
+class QUrl;
 class QWidget;
 
 namespace seams {
@@ -29,6 +30,9 @@ QString pilihFileSimpan(QWidget* parent, const QString& judul, const QString& sa
 // The printer-selection dialog; false when the user cancelled.
 bool dialogCetak(QWidget* parent, QPrinter* printer);
 
+// Opens a web link in the desktop's browser; false when none could be started.
+bool bukaTautan(const QUrl& url);
+
 // The clock.
 QDateTime sekarang();
 inline QDate hariIni() { return sekarang().date(); }
@@ -42,6 +46,7 @@ struct Hooks {
     std::function<QString(const QString& judul, const QString& saring)> pilihFileSimpan;
     std::function<bool(QPrinter*)> dialogCetak;
     std::function<QDateTime()> sekarang;
+    std::function<bool(const QUrl&)> bukaTautan;
 };
 Hooks& hooks();
 
