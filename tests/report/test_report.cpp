@@ -1,0 +1,418 @@
+// Yearly and monthly totals, their filters and messages, the CSV export and ssp-tool report,
+// over data files made byte by byte here.
+#include "data/Report.h"
+#include "data/SSPFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One 744-byte SSP record at the documented offsets.
+struct Entry {
+    std::uint8_t jenis = 3;
+    std::uint16_t no = 1;
+    std::int32_t tahun = 2013;
+    double nilai = 1000000;
+    std::string akun = "411121", setor = "100";
+    std::vector<int> bulan = {1}; // months whose flag is 1
+    std::string tanggal = "14 November 2013";
+    std::string uraian1 = "PPh 21", uraian2 = "", uraian3 = "", ttd = "Budi";
+    std::uint8_t flag = 1; // value written for the months above
+};
+
+void putText(std::string& rec, std::size_t off, const std::string& text) {
+    rec[off] = static_cast<char>(text.size());
+    std::memcpy(&rec[off + 1], text.data(), text.size());
+}
+
+template <typename T> void putLE(std::string& rec, std::size_t off, T value) {
+    // Write least significant byte first whatever the host order.
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof(T));
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        rec[off + i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+}
+
+std::string record(const Entry& e) {
+    std::string rec(744, '\0');
+    rec[0] = static_cast<char>(e.jenis);
+    putLE(rec, 2, e.no);
+    putText(rec, 46, e.tanggal);
+    putText(rec, 72, e.uraian1);
+    putText(rec, 123, e.uraian2);
+    putText(rec, 174, e.uraian3);
+    putText(rec, 605, e.ttd);
+    putText(rec, 655, e.akun);
+    putText(rec, 662, e.setor);
+    for (int m : e.bulan)
+        rec[666 + m - 1] = static_cast<char>(e.flag);
+    putLE(rec, 680, e.tahun);
+    putLE(rec, 704, e.nilai);
+    return rec;
+}
+
+class Report : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(::testing::TempDir()) /
+               ("test_report_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string write(const std::vector<std::string>& records, const std::string& tail = "") {
+        const std::string path = (dir_ / "pajak.dssp").string();
+        std::ofstream out(path, std::ios::binary);
+        for (const auto& r : records)
+            out << r;
+        out << tail;
+        return path;
+    }
+    // Opens a file of these entries and returns the yearly total.
+    HasilLaporan tahunan(const std::vector<Entry>& entries, const char* dari, const char* sampai,
+                         const char* akun = "Semua", const char* setor = "Semua") {
+        std::vector<std::string> recs;
+        for (const auto& e : entries)
+            recs.push_back(record(e));
+        SSPFile f;
+        f.openReadOnly(write(recs));
+        return totalTahunan(f, dari, sampai, akun, setor);
+    }
+    HasilLaporan bulanan(const std::vector<Entry>& entries, const char* bulan, const char* tahun,
+                         const char* akun = "Semua", const char* setor = "Semua") {
+        std::vector<std::string> recs;
+        for (const auto& e : entries)
+            recs.push_back(record(e));
+        SSPFile f;
+        f.openReadOnly(write(recs));
+        return totalBulanan(f, bulan, tahun, akun, setor);
+    }
+    static std::vector<int> numbers(const HasilLaporan& h) {
+        std::vector<int> out;
+        for (const auto& b : h.baris)
+            out.push_back(std::stoi(b.kolom[0]));
+        return out;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(Report, ChoiceListsInOrderOfFirstAppearance) {
+    std::vector<std::string> recs;
+    Entry e;
+    auto add = [&](std::uint8_t jenis, std::int32_t tahun, const char* akun, const char* setor) {
+        e.jenis = jenis, e.tahun = tahun, e.akun = akun, e.setor = setor;
+        recs.push_back(record(e));
+    };
+    add(1, 1999, "X", "X"); // taxpayer record: not an entry
+    add(3, 2014, "411211", "100");
+    add(3, 2012, "411121", "");
+    add(0, 2000, "FREE", "F"); // deleted entry
+    add(3, 2014, "411211", "300");
+    add(3, 0, "", "100");
+    add(5, 2001, "K5", "K5"); // unknown kind
+    add(3, 2013, "411121", "300");
+    SSPFile f;
+    f.openReadOnly(write(recs));
+    const PilihanLaporan p = pilihanLaporan(f);
+    EXPECT_EQ(p.tahun, (std::vector<std::string>{"2014", "2012", "0", "2013"}));
+    EXPECT_EQ(p.kodeAkun, (std::vector<std::string>{"Semua", "411211", "411121", ""}));
+    EXPECT_EQ(p.kodeSetor, (std::vector<std::string>{"Semua", "100", "", "300"}));
+
+    const PilihanLaporan kosong = pilihanLaporan(std::vector<TSSP>{});
+    EXPECT_TRUE(kosong.tahun.empty());
+    EXPECT_EQ(kosong.kodeAkun, std::vector<std::string>{"Semua"});
+    EXPECT_EQ(kosong.kodeSetor, std::vector<std::string>{"Semua"});
+}
+
+TEST_F(Report, YearlyTotalSumsTheRangeInFileOrder) {
+    Entry a, b, c, d, gone;
+    a.no = 7, a.tahun = 2013, a.nilai = 1000000;
+    b.no = 3, b.tahun = 2012, b.nilai = 1000000;
+    c.no = 9, c.tahun = 2014, c.nilai = 5; // outside the range
+    d.no = 4, d.tahun = 2011, d.nilai = 5; // outside the range
+    gone.jenis = 0, gone.tahun = 2012;     // deleted
+    const HasilLaporan h = tahunan({a, b, c, d, gone}, "2012", "2013");
+    EXPECT_EQ(numbers(h), (std::vector<int>{7, 3}));
+    EXPECT_EQ(h.total, 2000000);
+    EXPECT_EQ(h.totalTeks, "2.000.000");
+    // Equal years are a range of one; a year not in the file simply counts nothing.
+    EXPECT_EQ(numbers(tahunan({a, b, c, d}, "2014", "2014")), std::vector<int>{9});
+    const HasilLaporan none = tahunan({a, b}, "1990", "1991");
+    EXPECT_TRUE(none.baris.empty());
+    EXPECT_EQ(none.totalTeks, "0");
+}
+
+TEST_F(Report, RowHoldsTheTenColumns) {
+    Entry e;
+    e.no = 12, e.tahun = 2013, e.nilai = 1234567, e.tanggal = "5 Agustus 2013";
+    e.akun = "411121", e.setor = "100", e.uraian1 = "satu", e.uraian2 = "dua", e.uraian3 = "tiga",
+    e.ttd = "Ani";
+    const HasilLaporan h = tahunan({e}, "2013", "2013");
+    ASSERT_EQ(h.baris.size(), 1u);
+    EXPECT_EQ(h.baris[0].kolom,
+              (std::array<std::string, 10>{"12", "2013", "5 Agustus 2013", "1.234.567", "411121",
+                                           "100", "satu", "dua", "tiga", "Ani"}));
+    EXPECT_EQ(h.baris[0].nilai, 1234567);
+}
+
+TEST_F(Report, MonthlyTotalCountsEachMarkedMonthWithTheWholeAmount) {
+    Entry janFeb, feb, other, two, jan14;
+    janFeb.no = 1, janFeb.bulan = {1, 2}, janFeb.nilai = 300000;
+    feb.no = 2, feb.bulan = {2}, feb.nilai = 50000;
+    other.no = 3, other.bulan = {3};
+    two.no = 4, two.bulan = {1}, two.flag = 2; // a flag counts only when it is exactly 1
+    jan14.no = 5, jan14.bulan = {1}, jan14.tahun = 2014;
+    const std::vector<Entry> all = {janFeb, feb, other, two, jan14};
+    const HasilLaporan jan = bulanan(all, "1", "2013");
+    EXPECT_EQ(numbers(jan), std::vector<int>{1});
+    EXPECT_EQ(jan.totalTeks, "300.000");
+    const HasilLaporan febr = bulanan(all, "2", "2013");
+    EXPECT_EQ(numbers(febr), (std::vector<int>{1, 2}));
+    EXPECT_EQ(febr.totalTeks, "350.000");
+    EXPECT_EQ(numbers(bulanan(all, "12", "2013")), std::vector<int>{});
+    EXPECT_EQ(numbers(bulanan(all, "1", "2014")), std::vector<int>{5});
+}
+
+TEST_F(Report, CodeFilters) {
+    Entry e1, e2, e3, e4, e5;
+    e1.no = 1, e1.akun = "411121", e1.setor = "100";
+    e2.no = 2, e2.akun = "411211", e2.setor = "300";
+    e3.no = 3, e3.akun = "", e3.setor = "";
+    e4.no = 4, e4.akun = "SEMUA", e4.setor = "100";
+    e5.no = 5, e5.akun = "abc", e5.setor = "ABC";
+    const std::vector<Entry> all = {e1, e2, e3, e4, e5};
+    const struct {
+        const char* akun;
+        const char* setor;
+        std::vector<int> counted;
+    } cases[] = {
+        {"Semua", "Semua", {1, 2, 3, 4, 5}},
+        {"semua", "SeMuA", {1, 2, 3, 4, 5}}, // the word in any letter case
+        {"SEMUA", "Semua", {1, 2, 3, 4, 5}}, // stored "SEMUA" counted once
+        {"", "", {3}},                       // an empty filter matches only empty codes
+        {"", "Semua", {3}},
+        {"411121", "Semua", {1}},
+        {"Semua", "100", {1, 4}},
+        {"411211", "100", {}},
+        {"abc", "Semua", {}}, // filter upper-cased, stored code compared as it is
+        {"Semua", "abc", {5}},
+        {"41112", "Semua", {}}, // exact, not a prefix
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numbers(tahunan(all, "2013", "2013", c.akun, c.setor)), c.counted)
+            << "akun '" << c.akun << "' setor '" << c.setor << "'";
+    // Filters apply to the monthly total alike.
+    EXPECT_EQ(numbers(bulanan(all, "1", "2013", "", "")), std::vector<int>{3});
+}
+
+TEST_F(Report, InvalidInputGivesTheWindowsMessage) {
+    const std::vector<Entry> one = {Entry{}};
+    const struct {
+        bool yearly;
+        const char* a;
+        const char* b;
+        const char* message;
+    } cases[] = {
+        {true, "", "", "Data Tahun Salah, isikan sesuai daftar"},
+        {true, "2012", "", "Data Tahun Salah, isikan sesuai daftar"},
+        {true, "dua", "2013", "Data Tahun Salah, isikan sesuai daftar"},
+        {true, "2012.0", "2013", "Data Tahun Salah, isikan sesuai daftar"},
+        {true, "2014", "2013", "Tahun awal lebih besar dari tahun akhir"},
+        {false, "1", "", "Data Tahun atau bulan Salah, isikan sesuai daftar"},
+        {false, "", "2013", "Data Tahun atau bulan Salah, isikan sesuai daftar"},
+        {false, "x", "2013", "Data Tahun atau bulan Salah, isikan sesuai daftar"},
+        {false, "0", "2013", "Data Tahun atau bulan Salah, isikan sesuai daftar"},
+        {false, "13", "2013", "Data Tahun atau bulan Salah, isikan sesuai daftar"},
+    };
+    for (const auto& c : cases) {
+        try {
+            if (c.yearly)
+                tahunan(one, c.a, c.b);
+            else
+                bulanan(one, c.a, c.b);
+            ADD_FAILURE() << "no message for '" << c.a << "' '" << c.b << "'";
+        } catch (const LaporanSalah& e) {
+            EXPECT_STREQ(e.what(), c.message) << "'" << c.a << "' '" << c.b << "'";
+        }
+    }
+    // Any whole number is a year, listed or not; negative too.
+    EXPECT_NO_THROW(tahunan(one, "-5", "+2013"));
+}
+
+TEST_F(Report, TotalTooLongForTheGroupedForm) {
+    Entry a, b;
+    a.nilai = 123456789012.25;
+    b.nilai = 0.125; // the total's general text has 16 characters
+    EXPECT_EQ(tahunan({a, b}, "2013", "2013").totalTeks, "Nilai Terlalu Besar");
+    // 15 characters: grouped by position, the decimal point counted like a digit.
+    EXPECT_EQ(tahunan({a}, "2013", "2013").totalTeks, "123.456.789.012..25");
+    Entry big;
+    big.nilai = 999999999999999;
+    EXPECT_EQ(tahunan({big}, "2013", "2013").totalTeks, "999.999.999.999.999");
+}
+
+TEST_F(Report, BrokenTextsAndTornRecordsAreShownSafely) {
+    Entry e;
+    e.uraian1 = "caf\xC3"; // a character cut by an older program
+    e.ttd = "\xFF"
+            "Ani";
+    std::string rec = record(e);
+    rec[72 + 0] = 60; // length byte above the 50-byte capacity reads as 50
+    SSPFile f;
+    f.openReadOnly(write({rec}, std::string(100, '\3'))); // a torn trailing record
+    const HasilLaporan h = totalTahunan(f, "2013", "2013", "Semua", "Semua");
+    ASSERT_EQ(h.baris.size(), 1u);
+    EXPECT_EQ(h.baris[0].kolom[6].substr(0, 6), "caf\xEF\xBF\xBD");
+    EXPECT_EQ(h.baris[0].kolom[9], "\xEF\xBF\xBD"
+                                   "Ani");
+}
+
+TEST(Csv, TitlesPlainAmountsAndQuoting) {
+    HasilLaporan h;
+    BarisLaporan b;
+    b.kolom = {"1",   "2013",         "14 November 2013", "1.000.000",  "411121",
+               "100", "Sewa, gedung", "kata \"lunas\"",   "baris\ndua", "Ani"};
+    b.nilai = 1000000;
+    h.baris.push_back(b);
+    b.kolom = {"2", "2013", "", "12,5", "", "", "", "", "cr\rx", ""};
+    b.nilai = 12.5;
+    h.baris.push_back(b);
+    EXPECT_EQ(laporanCsv(h),
+              "No,Tahun,Tanggal,Nilai,Kode Akun Pajak,Kode Jenis Setoran,Uraian,Uraian2,Uraian3,"
+              "TTD\r\n"
+              "1,2013,14 November 2013,1000000,411121,100,\"Sewa, gedung\",\"kata \"\"lunas\"\"\","
+              "\"baris\ndua\",Ani\r\n"
+              "2,2013,,12.5,,,,,\"cr\rx\",\r\n");
+    EXPECT_EQ(laporanCsv(HasilLaporan{}),
+              "No,Tahun,Tanggal,Nilai,Kode Akun Pajak,Kode Jenis Setoran,Uraian,Uraian2,Uraian3,"
+              "TTD\r\n");
+}
+
+// ssp-tool, run as a program from the build tree.
+struct ToolRun {
+    int status;
+    std::string out, err;
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class ReportCommand : public Report {
+protected:
+    ToolRun run(const std::string& args) {
+        const std::string errFile = (dir_ / "stderr.txt").string();
+        const std::string cmd =
+            "cd '" + dir_.string() + "' && " + SSP_TOOL + " report " + args + " 2>stderr.txt";
+        ToolRun r{};
+        FILE* p = popen(cmd.c_str(), "r");
+        char buf[4096];
+        for (std::size_t got; (got = fread(buf, 1, sizeof buf, p)) > 0;)
+            r.out.append(buf, got);
+        const int st = pclose(p);
+        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        r.err = slurp(errFile);
+        return r;
+    }
+    void SetUp() override {
+        Report::SetUp();
+        Entry a, b, c;
+        a.no = 1, a.tahun = 2012, a.bulan = {1, 2}, a.uraian2 = "a\tb";
+        b.no = 2, b.tahun = 2013, b.akun = "411211", b.setor = "300", b.uraian1 = "Sewa, \"A\"";
+        c.no = 3, c.tahun = 2013, c.nilai = 2500, c.bulan = {2};
+        write({record(a), record(b), record(c)});
+    }
+};
+
+TEST_F(ReportCommand, YearlyAndMonthlyLines) {
+    const std::string row1 =
+        "1\t2012\t14 November 2013\t1.000.000\t411121\t100\tPPh 21\ta b\t\tBudi\n";
+    const std::string row2 =
+        "2\t2013\t14 November 2013\t1.000.000\t411211\t300\tSewa, \"A\"\t\t\tBudi\n";
+    const std::string row3 = "3\t2013\t14 November 2013\t2.500\t411121\t100\tPPh 21\t\t\tBudi\n";
+    const struct {
+        const char* args;
+        std::string out;
+    } cases[] = {
+        {"pajak.dssp --from 2012 --to 2013", row1 + row2 + row3 + "Total\t2.002.500\n"},
+        {"pajak.dssp --from 2013 --to 2013 --akun semua --setor 300", row2 + "Total\t1.000.000\n"},
+        {"pajak.dssp --from 2012 --to 2013 --akun 411121", row1 + row3 + "Total\t1.002.500\n"},
+        {"pajak.dssp --month 2 --year 2012", row1 + "Total\t1.000.000\n"},
+        {"pajak.dssp --month 2 --year 2013 --setor 100", row3 + "Total\t2.500\n"},
+        {"pajak.dssp --month 3 --year 2013", "Total\t0\n"},
+        {"pajak.dssp --from 2012 --to 2013 --akun ''", "Total\t0\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = run(c.args);
+        EXPECT_EQ(r.status, 0) << c.args << "\n" << r.err;
+        EXPECT_EQ(r.out, c.out) << c.args;
+        EXPECT_EQ(r.err, "") << c.args;
+    }
+}
+
+TEST_F(ReportCommand, InvalidInputIsTheMessageAndStatus1) {
+    const struct {
+        const char* args;
+        const char* err; // nullptr: any one sentence
+    } cases[] = {
+        {"pajak.dssp --from 2014 --to 2013", "Tahun awal lebih besar dari tahun akhir\n"},
+        {"pajak.dssp --from x --to 2013", "Data Tahun Salah, isikan sesuai daftar\n"},
+        {"pajak.dssp --to 2013", "Data Tahun Salah, isikan sesuai daftar\n"},
+        {"pajak.dssp --month 13 --year 2013",
+         "Data Tahun atau bulan Salah, isikan sesuai daftar\n"},
+        {"pajak.dssp --month 1", "Data Tahun atau bulan Salah, isikan sesuai daftar\n"},
+        {"hilang.dssp --from 2012 --to 2013", nullptr},
+        {"pajak.dssp", nullptr},
+        {"pajak.dssp --from 2012 --to 2013 --month 1 --year 2013", nullptr},
+        {"pajak.dssp --from 2012 --to", nullptr},
+        {"pajak.dssp --from 2012 --to 2013 --bogus 1", nullptr},
+        {"", nullptr},
+        {"pajak.dssp --from 2012 --to 2013 --csv nodir/out.csv", nullptr},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = run(c.args);
+        EXPECT_EQ(r.status, 1) << c.args;
+        EXPECT_EQ(r.out, "") << c.args;
+        if (c.err) {
+            EXPECT_EQ(r.err, c.err) << c.args;
+        }
+        ASSERT_FALSE(r.err.empty()) << c.args;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << c.args << ": " << r.err;
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "nodir"));
+}
+
+TEST_F(ReportCommand, CsvExport) {
+    const ToolRun r = run("pajak.dssp --from 2013 --to 2013 --csv laporan.csv");
+    EXPECT_EQ(r.status, 0) << r.err;
+    // The listing is printed as without --csv.
+    EXPECT_EQ(r.out.substr(r.out.rfind("Total")), "Total\t1.002.500\n");
+    EXPECT_EQ(slurp((dir_ / "laporan.csv").string()),
+              "No,Tahun,Tanggal,Nilai,Kode Akun Pajak,Kode Jenis Setoran,Uraian,Uraian2,Uraian3,"
+              "TTD\r\n"
+              "2,2013,14 November 2013,1000000,411211,300,\"Sewa, \"\"A\"\"\",,,Budi\r\n"
+              "3,2013,14 November 2013,2500,411121,100,PPh 21,,,Budi\r\n");
+    // An invalid input writes no CSV.
+    EXPECT_EQ(run("pajak.dssp --from 2014 --to 2013 --csv salah.csv").status, 1);
+    EXPECT_FALSE(fs::exists(dir_ / "salah.csv"));
+}
+
+} // namespace
