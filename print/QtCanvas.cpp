@@ -1,0 +1,205 @@
+#include "print/QtCanvas.h"
+
+#include "text/Judul.h"
+
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPen>
+#include <QPrinter>
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+QString qs(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+QRectF persegi(const Rect& r) {
+    return QRectF(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+} // namespace
+
+QtCanvas::~QtCanvas() {
+    if (painter_.isActive())
+        painter_.end();
+}
+
+std::unique_ptr<Picture> QtCanvas::loadBitmap(const std::string& fileName) {
+    QImage image;
+    if (!image.load(qs(fileName), "BMP"))
+        throw std::runtime_error("Gambar \"" + fileName +
+                                 "\" tidak ada atau bukan gambar BMP yang dapat dibaca");
+    return std::make_unique<QtPicture>(std::move(image));
+}
+
+std::unique_ptr<Picture> QtCanvas::renderStampHolder(const std::string& fileName) {
+    QImage gambar;
+    if (!gambar.load(qs(fileName), "PNG"))
+        return nullptr;
+    QImage panel(LebarPanel3, TinggiPanel3, QImage::Format_RGB32);
+    panel.fill(Qt::white);
+    QPainter p(&panel);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(0, 0, LebarImage2, TinggiImage2), gambar);
+    p.end();
+    return std::make_unique<QtPicture>(std::move(panel));
+}
+
+void QtCanvas::setFontFamily(const std::string& family) {
+    font_.setFamily(qs(family));
+    painter_.setFont(font_);
+}
+
+void QtCanvas::setFontSize(int points) {
+    font_.setPointSize(std::max(1, points));
+    painter_.setFont(font_);
+}
+
+void QtCanvas::setBold(bool bold) {
+    font_.setBold(bold);
+    painter_.setFont(font_);
+}
+
+void QtCanvas::setItalic(bool italic) {
+    font_.setItalic(italic);
+    painter_.setFont(font_);
+}
+
+void QtCanvas::setPenWidth(int pixels) {
+    QPen pen(Qt::black);
+    pen.setWidth(std::max(1, pixels));
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter_.setPen(pen);
+}
+
+void QtCanvas::line(int x1, int y1, int x2, int y2) {
+    painter_.drawLine(x1, y1, x2, y2);
+}
+
+void QtCanvas::text(int x, int y, const std::string& text) {
+    if (text.empty())
+        return;
+    painter_.drawText(QPoint(x, y + painter_.fontMetrics().ascent()), qs(text));
+}
+
+int QtCanvas::textWidth(const std::string& text) {
+    return painter_.fontMetrics().horizontalAdvance(qs(text));
+}
+
+void QtCanvas::stretchDraw(const Rect& dest, const Picture& picture) {
+    const auto& pic = dynamic_cast<const QtPicture&>(picture);
+    painter_.drawImage(persegi(dest), pic.image);
+}
+
+void QtCanvas::copyRect(const Rect& dest, const Picture& picture, const Rect& source) {
+    const auto& pic = dynamic_cast<const QtPicture&>(picture);
+    painter_.drawImage(persegi(dest), pic.image, persegi(source));
+}
+
+void QtCanvas::mulai(QPaintDevice* device) {
+    if (!painter_.begin(device))
+        throw std::runtime_error("Printer tidak dapat memulai pencetakan");
+    halamanBaru();
+}
+
+void QtCanvas::halamanBaru() {
+    font_ = QFont();
+    font_.setBold(false);
+    font_.setItalic(false);
+    font_.setUnderline(false);
+    painter_.setFont(font_);
+    setPenWidth(1);
+}
+
+void QtPrinterDevice::beginJob() {
+    printer_.setPageOrientation(QPageLayout::Portrait);
+    mulai(&printer_);
+}
+
+void QtPrinterDevice::endJob() {
+    if (painter_.isActive())
+        painter_.end();
+}
+
+void QtDocumentDevice::beginJob() {
+    if (!painter_.isActive()) {
+        mulai(device_);
+    } else {
+        if (auto* paged = dynamic_cast<QPagedPaintDevice*>(device_))
+            paged->newPage();
+        halamanBaru();
+    }
+    if (auto* image = dynamic_cast<QImage*>(device_))
+        image->fill(Qt::white);
+    ++halaman_;
+}
+
+void QtDocumentDevice::selesai() {
+    if (painter_.isActive())
+        painter_.end();
+}
+
+QtPrinterPort::QtPrinterPort(QPrinter& printer, std::function<bool(QPrinter*)> dialog)
+    : printer_(printer), dialog_(std::move(dialog)), device_(printer) {}
+
+bool QtPrinterPort::pilihPrinter() {
+    return dialog_ && dialog_(&printer_);
+}
+
+int QtPrinterPort::resolusiX() {
+    return printer_.logicalDpiX();
+}
+
+int QtPrinterPort::tinggiCetak() {
+    return printer_.height();
+}
+
+int QtPrinterPort::lebarCetak() {
+    return printer_.width();
+}
+
+void QtPrinterPort::setJudul(const std::string& judul) {
+    printer_.setDocName(qs(judul));
+}
+
+PdfPrinterPort::PdfPrinterPort(const QString& fileName, int dpi)
+    : dpi_(dpi), writer_(std::make_unique<QPdfWriter>(fileName)) {
+    writer_->setResolution(dpi);
+    writer_->setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer_->setCreator(qs(std::string(JudulAplikasi)));
+    device_ = std::make_unique<QtDocumentDevice>(writer_.get());
+}
+
+PdfPrinterPort::~PdfPrinterPort() {
+    selesai();
+}
+
+int PdfPrinterPort::tinggiCetak() {
+    return writer_->height();
+}
+
+int PdfPrinterPort::lebarCetak() {
+    return writer_->width();
+}
+
+void PdfPrinterPort::setJudul(const std::string& judul) {
+    if (device_->jumlahHalaman() == 0)
+        writer_->setTitle(qs(judul));
+}
+
+int PdfPrinterPort::selesai() {
+    device_->selesai();
+    return device_->jumlahHalaman();
+}
+
+bool cetakPdf(const QString& fileName, const std::vector<int>& lembar, int dpi,
+              const PageInputs& isi, const CetakHooks& hooks) {
+    PdfPrinterPort port(fileName, dpi);
+    if (!cetakLembar(lembar, port, isi, hooks))
+        return false;
+    port.selesai();
+    return true;
+}

@@ -1,0 +1,125 @@
+#pragma once
+// The Qt back end of the page canvas: a QPainter on a printer, a PDF writer or an image.
+#include "print/PrintCommands.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QPaintDevice;
+class QPdfWriter;
+class QPrinter;
+
+// A picture held as a QImage.
+class QtPicture : public Picture {
+public:
+    explicit QtPicture(QImage image) : image(std::move(image)) {}
+    int width() const override { return image.width(); }
+    int height() const override { return image.height(); }
+    QImage image;
+};
+
+// Canvas operations on a QPainter: "Times New Roman" and sizes in points, the pen in device
+// pixels, text placed by the top-left corner of its cell (baseline at y + ascent).
+class QtCanvas : public PageDevice {
+public:
+    ~QtCanvas() override;
+
+    std::unique_ptr<Picture> loadBitmap(const std::string& fileName) override;
+    std::unique_ptr<Picture> renderStampHolder(const std::string& fileName) override;
+
+    void setFontFamily(const std::string& family) override;
+    void setFontSize(int points) override;
+    void setBold(bool bold) override;
+    void setItalic(bool italic) override;
+    void setPenWidth(int pixels) override;
+    void line(int x1, int y1, int x2, int y2) override;
+    void text(int x, int y, const std::string& text) override;
+    int textWidth(const std::string& text) override;
+    void stretchDraw(const Rect& dest, const Picture& picture) override;
+    void copyRect(const Rect& dest, const Picture& picture, const Rect& source) override;
+
+protected:
+    // Begins painting on `device`; throws when the device cannot be painted on.
+    void mulai(QPaintDevice* device);
+    // Fresh pen and font at the start of every page.
+    void halamanBaru();
+
+    QPainter painter_;
+    QFont font_;
+};
+
+// Every job is one print job on the printer: begin and end of the painter.
+class QtPrinterDevice : public QtCanvas {
+public:
+    explicit QtPrinterDevice(QPrinter& printer) : printer_(printer) {}
+    void beginJob() override;
+    void endJob() override;
+
+private:
+    QPrinter& printer_;
+};
+
+// Every job is one page of one document (a PDF writer, or an image that each page repaints).
+class QtDocumentDevice : public QtCanvas {
+public:
+    explicit QtDocumentDevice(QPaintDevice* device) : device_(device) {}
+    void beginJob() override;
+    void endJob() override {}
+    // Ends the document; called by the destructor at the latest.
+    void selesai();
+    // Pages begun so far.
+    int jumlahHalaman() const { return halaman_; }
+
+private:
+    QPaintDevice* device_;
+    int halaman_ = 0;
+};
+
+// A QPrinter chosen through a print dialog.
+class QtPrinterPort : public PrinterPort {
+public:
+    // `dialog` shows the printer-selection dialog for the printer; false on cancel.
+    QtPrinterPort(QPrinter& printer, std::function<bool(QPrinter*)> dialog);
+    bool pilihPrinter() override;
+    int resolusiX() override;
+    int tinggiCetak() override;
+    int lebarCetak() override;
+    void setJudul(const std::string& judul) override;
+    PageDevice& halaman() override { return device_; }
+
+private:
+    QPrinter& printer_;
+    std::function<bool(QPrinter*)> dialog_;
+    QtPrinterDevice device_;
+};
+
+// A PDF document of A4 pages at a given resolution, without margins: the canvas origin is the
+// paper's top-left corner. Each copy is one page.
+class PdfPrinterPort : public PrinterPort {
+public:
+    PdfPrinterPort(const QString& fileName, int dpi);
+    ~PdfPrinterPort() override;
+    bool pilihPrinter() override { return true; }
+    int resolusiX() override { return dpi_; }
+    int tinggiCetak() override;
+    int lebarCetak() override;
+    void setJudul(const std::string& judul) override;
+    PageDevice& halaman() override { return *device_; }
+    // Ends the document; returns the number of pages written.
+    int selesai();
+
+private:
+    int dpi_;
+    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<QtDocumentDevice> device_;
+};
+
+// Prints the copies `lembar` in order into the PDF file `fileName` (A4, `dpi`), with the
+// checks of the print commands. Returns false when a check stopped it (message given to
+// hooks.pesan); throws when "logopajak.bmp" cannot be loaded. Pages already drawn are kept.
+bool cetakPdf(const QString& fileName, const std::vector<int>& lembar, int dpi,
+              const PageInputs& isi, const CetakHooks& hooks);

@@ -1,0 +1,421 @@
+#include "print/SSPPage.h"
+
+#include "text/Text.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+std::uint8_t TebalGaris = 0;
+
+float faktorSkala(int dpi) {
+    return static_cast<float>(static_cast<long double>(dpi) / 300.0L);
+}
+
+int Skala(int v, float faktor) {
+    return static_cast<int>(
+        std::trunc(static_cast<long double>(v) * static_cast<long double>(faktor)));
+}
+
+namespace {
+
+const std::string Elipsis = "\xE2\x80\xA6"; // U+2026
+
+std::string ulang(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += s;
+    return out;
+}
+
+// Nearest whole number, halves to the even neighbour.
+int bulatGenap(long double v) {
+    long double lantai = std::floor(v);
+    long double sisa = v - lantai;
+    long long n = static_cast<long long>(lantai);
+    if (sisa > 0.5L)
+        return static_cast<int>(n + 1);
+    if (sisa < 0.5L)
+        return static_cast<int>(n);
+    return static_cast<int>(n % 2 == 0 ? n : n + 1);
+}
+
+// The characters of a UTF-8 text, one string each, so that a box never gets half a character.
+std::vector<std::string> hurufUtf8(const std::string& s) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        std::size_t n = c < 0x80           ? 1
+                        : (c >> 5) == 0x6  ? 2
+                        : (c >> 4) == 0xE  ? 3
+                        : (c >> 3) == 0x1E ? 4
+                                           : 1;
+        std::size_t j = i + 1;
+        while (j < s.size() && j < i + n && (static_cast<unsigned char>(s[j]) & 0xC0) == 0x80)
+            ++j;
+        out.push_back(s.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+// The stamp picture is named after the NPWP; only a real NPWP (15 digits) names a file, so a
+// pasted text can never point outside the working directory.
+bool limaBelasAngka(const std::string& s) {
+    if (s.size() != 15)
+        return false;
+    for (char c : s)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+bool nihil(const std::string& nilai) {
+    return nilai.empty() || nilai == "0";
+}
+
+// One page being drawn: the frame values and the conversions.
+class Halaman {
+public:
+    Halaman(PageDevice& printer, float faktor) : c(printer), faktor(faktor) {
+        L = s(100);
+        T = s(100);
+        R = s(2350);
+        B = s(3220);
+    }
+
+    int s(int v) const { return Skala(v, faktor); }
+
+    void huruf(int ukuran, bool tebal = false, bool miring = false) {
+        c.setFontSize(ukuran);
+        c.setBold(tebal);
+        c.setItalic(miring);
+    }
+
+    void tulis(int x, int y, const std::string& teks, int ukuran, bool tebal = false,
+               bool miring = false) {
+        huruf(ukuran, tebal, miring);
+        c.text(x, y, teks);
+    }
+
+    // Centred on the middle between the signature divider and the right edge.
+    void tulisKolomKanan(int y, const std::string& teks) {
+        int w = c.textWidth(teks);
+        long double separuh = static_cast<long double>(R - L) / 2;
+        int x = L + static_cast<int>(std::trunc(separuh)) + bulatGenap((R - separuh - w) / 2);
+        c.text(x, y, teks);
+    }
+
+    // Centred within the frame.
+    void tulisTengah(int y, const std::string& teks) {
+        int w = c.textWidth(teks);
+        int x = L + bulatGenap(static_cast<long double>(R - L - w) / 2);
+        c.text(x, y, teks);
+    }
+
+    // A row of digit boxes: for every group an underline, a line left of every box and a
+    // closing line; then one character of `teks` per box in 12 pt regular.
+    void kotak(int y, const std::vector<int>& xs, std::initializer_list<int> kelompok,
+               const std::string& teks, bool garisNpwp = false) {
+        std::size_t i = 0;
+        bool pertama = true;
+        for (int n : kelompok) {
+            int xf = xs[i];
+            int xl = xs[i + n - 1];
+            c.line(xf - s(20), y + s(70), xl + s(50), y + s(70));
+            for (int k = 0; k < n; ++k) {
+                int x = xs[i + k] - s(20);
+                if (garisNpwp && pertama && k == 1)
+                    x = xf + s(50);
+                c.line(x, y, x, y + s(70));
+            }
+            c.line(xl + s(50), y, xl + s(50), y + s(70));
+            i += static_cast<std::size_t>(n);
+            pertama = false;
+        }
+        huruf(12);
+        std::vector<std::string> hs = hurufUtf8(teks);
+        for (std::size_t k = 0; k < xs.size() && k < hs.size(); ++k)
+            c.text(xs[k], y, hs[k]);
+    }
+
+    // Positions base + m * step for the given multipliers.
+    std::vector<int> posisi(int base, int step, std::initializer_list<int> ms) const {
+        std::vector<int> out;
+        for (int m : ms)
+            out.push_back(base + m * s(step));
+        return out;
+    }
+
+    void kotakTahun(int y, const std::string& teks) {
+        int b[5];
+        for (int k = 1; k <= 4; ++k)
+            b[k] = L + s(1770) + k * s(95);
+        c.line(b[1] - s(20), y + s(70), b[4] + s(50), y + s(70));
+        for (int k = 1; k <= 4; ++k)
+            c.line(b[k] - s(20), y, b[k] - s(20), y + s(70));
+        int tutup = L + s(1770) + 5 * s(95) - s(50);
+        c.line(tutup, y, tutup, y + s(70));
+        huruf(12);
+        std::vector<std::string> hs = hurufUtf8(teks);
+        for (std::size_t k = 0; k < 4 && k < hs.size(); ++k)
+            c.text(b[k + 1] + 5, y, hs[k]);
+    }
+
+    PageDevice& c;
+    float faktor;
+    int L = 0, T = 0, R = 0, B = 0;
+};
+
+} // namespace
+
+std::string teksJumlah(const std::string& nilai) {
+    if (nihil(nilai))
+        return "N i h i l";
+    return TitikRibuan(nilai) + ",-";
+}
+
+std::string teksTerbilang(const std::string& nilai) {
+    if (nihil(nilai))
+        return {};
+    std::string words = Terbilang(StrToFloat(nilai));
+    for (char& ch : words)
+        if (ch >= 'a' && ch <= 'z')
+            ch = static_cast<char>(ch - 'a' + 'A');
+    return words + " RUPIAH";
+}
+
+std::vector<std::string> bungkusTerbilang(const std::string& words, int batas,
+                                          const std::function<int(const std::string&)>& lebar) {
+    std::vector<std::string> potongan;
+    std::string sisa = words;
+    for (std::size_t pos; (pos = sisa.find(' ')) != std::string::npos;) {
+        potongan.push_back(sisa.substr(0, pos + 1));
+        sisa.erase(0, pos + 1);
+    }
+    potongan.push_back(sisa);
+
+    std::vector<std::string> baris;
+    std::string line;
+    for (const std::string& p : potongan) {
+        line += p + " ";
+        if (lebar(line) > batas) {
+            baris.push_back(line.substr(0, line.size() - p.size() - 1));
+            line = p;
+        }
+    }
+    baris.push_back(line);
+    return baris;
+}
+
+void Button2Click(PageDevice& printer, const PageInputs& isi, const PageState& lembar,
+                  std::uint8_t tebalGaris) {
+    // The logo is loaded before the job begins: without it nothing of this copy is printed.
+    std::unique_ptr<Picture> logo = printer.loadBitmap(NamaFileLogo);
+    // Everything that can fail is worked out before the job begins too, so a failure never
+    // leaves half a page in the printing system.
+    const std::string jumlah = teksJumlah(isi.Nilai);
+    const std::string terbilang = teksTerbilang(isi.Nilai);
+
+    Halaman h(printer, lembar.FaktorSkala);
+    PageDevice& c = printer;
+    const int L = h.L, T = h.T, R = h.R, B = h.B;
+    auto s = [&h](int v) { return h.s(v); };
+    int Y = T;
+
+    printer.beginJob();
+    c.stretchDraw(Rect{L + s(15), T + s(25), s(400), s(390)}, *logo);
+    logo.reset();
+    c.setFontFamily("Times New Roman");
+    c.setPenWidth(tebalGaris);
+
+    // Header.
+    c.line(L, T, R, T);
+    c.line(L + s(1000), T, L + s(1000), s(400));
+    c.line(L + s(1760), T, L + s(1760), s(400));
+    h.tulis(L + s(330), s(185), "KEMENTERIAN KEUANGAN R.I.", 10);
+    h.tulis(L + s(330), s(265), "DIREKTORAT JENDERAL PAJAK", 10);
+    h.tulis(s(1130), s(150), "SURAT SETORAN PAJAK", 14);
+    h.tulis(s(1310), s(225), "(SSP)", 30);
+    h.tulis(s(1880), s(200), "LEMBAR", 12);
+    h.tulis(s(2210), s(120), lembar.NoLembar, 36);
+    c.line(R - s(30), s(130), R - s(170), s(130));
+    c.line(R - s(30), s(280), R - s(170), s(280));
+    c.line(R - s(30), s(130), R - s(30), s(280));
+    c.line(R - s(170), s(130), R - s(170), s(280));
+    if (lembar.NoLembar == "1" || lembar.NoLembar == "2") {
+        h.tulis(s(1880), s(320), lembar.KetLembar1, 12);
+    } else if (lembar.NoLembar == "3" || lembar.NoLembar == "4") {
+        h.tulis(s(1880), s(290), lembar.KetLembar1, 12);
+        h.tulis(s(1880), s(340), lembar.KetLembar2, 12);
+    } else if (lembar.NoLembar == "5") {
+        h.tulis(s(1880), s(290), lembar.KetLembar1, 10);
+        h.tulis(s(1880), s(340), lembar.KetLembar2, 12);
+    }
+    c.line(L, T + s(300), R, T + s(300));
+
+    // Taxpayer block.
+    Y = s(450);
+    h.tulis(L + s(50), Y, "NPWP", 12, true);
+    h.tulis(L + s(330), Y, ":", 12, true);
+    h.tulis(L + s(50), Y + s(80), "Diisi sesuai dengan Nomor Pokok Wajib Pajak yang dimiliki", 8,
+            false, true);
+    h.kotak(Y, h.posisi(L + s(350), 70, {1, 2, 4, 5, 6, 8, 9, 10, 12, 14, 15, 16, 18, 19, 20}),
+            {2, 3, 3, 1, 3, 3}, isi.NPWP, true);
+    Y += s(180);
+    h.tulis(L + s(50), Y, "NAMA WP", 12, true);
+    h.tulis(L + s(330), Y, ":", 12, true);
+    h.tulis(L + s(420), Y, isi.NamaWP, 12);
+    Y += s(100);
+    h.tulis(L + s(50), Y, "ALAMAT", 12, true);
+    h.tulis(L + s(330), Y, ":", 12, true);
+    h.tulis(L + s(420), Y, isi.Alamat1, 12);
+    Y += s(80);
+    h.tulis(L + s(420), Y, isi.Alamat2, 12);
+    Y += s(70);
+    c.line(L, Y, R, Y);
+
+    // Tax-object block.
+    Y += s(100);
+    h.tulis(L + s(50), Y, "NOP", 12, true);
+    h.tulis(L + s(330), Y, ":", 12, true);
+    h.tulis(L + s(50), Y + s(80), "Diisi sesuai dengan Nomor Objek Pajak", 8);
+    h.kotak(
+        Y,
+        h.posisi(L + s(350), 70, {1, 2, 4, 5, 7, 8, 9, 11, 12, 13, 15, 16, 17, 19, 20, 21, 22, 24}),
+        {2, 2, 3, 3, 3, 4, 1}, isi.NOP);
+    Y += s(180);
+    h.tulis(L + s(50), Y, "Alamat OP", 12, true);
+    h.tulis(L + s(330), Y, ":", 12, true);
+    h.tulis(L + s(420), Y, isi.AlamatOP1, 12);
+    Y += s(80);
+    h.tulis(L + s(420), Y, isi.AlamatOP2, 12);
+    Y += s(70);
+    c.line(L, Y, R, Y);
+    c.line(L + s(1100), Y, L + s(1100), Y + s(350));
+
+    // Code block.
+    Y += s(50);
+    h.tulis(L + s(100), Y, "Kode Akun Pajak", 12);
+    h.tulis(L + s(670), Y, "Kode Jenis Setoran", 12);
+    h.tulis(L + s(1500), Y, "Uraian Pembayaran", 12);
+    int U = Y + s(30);
+    for (const std::string* uraian : {&isi.Uraian1, &isi.Uraian2, &isi.Uraian3}) {
+        U += s(60);
+        h.tulis(L + s(1120), U, *uraian, 12);
+    }
+    Y += s(150);
+    h.kotak(Y, h.posisi(L + s(50), 90, {0, 1, 2, 3, 4, 5}), {6}, isi.KodeAkun);
+    h.kotak(Y, h.posisi(L + s(750), 90, {0, 1, 2}), {3}, isi.KodeSetor);
+    Y += s(150);
+    c.line(L, Y, R, Y);
+
+    // Tax-period block.
+    const int G = L + 12 * s(150) - s(20);
+    static const char* const namaBulan[12] = {"Jan", "Feb", "Mar", "Apr", "Mei", "Jun",
+                                              "Jul", "Ags", "Sep", "Okt", "Nov", "Des"};
+    Y += s(20);
+    h.tulis(L + s(800), Y, "Masa Pajak", 12);
+    h.tulis(R - s(300), Y, "Tahun", 12);
+    Y += s(70);
+    c.line(L, Y, G, Y);
+    h.huruf(12);
+    for (int m = 1; m <= 12; ++m)
+        c.text(L + s(20) + (m - 1) * s(150), Y + 10, namaBulan[m - 1]);
+    for (int m = 1; m <= 12; ++m)
+        c.line(L + m * s(150) - s(20), Y, L + m * s(150) - s(20), Y + s(190));
+    for (int m = 1; m <= 12; ++m)
+        if (isi.Bulan[static_cast<std::size_t>(m - 1)] == "X")
+            c.text(L - s(120) + m * s(150), Y + s(110), "X");
+    c.line(G, Y - s(90), G, Y + s(260));
+    Y += s(90);
+    c.line(L, Y, G, Y);
+    Y += s(100);
+    c.line(L, Y, G, Y);
+    Y -= s(100);
+    h.kotakTahun(Y, isi.Tahun);
+    Y += s(100);
+    h.tulis(L + s(1800), Y, "Diisi Tahun Terutangnya Pajak", 8, false, true);
+    Y += s(20);
+    h.tulis(L + s(20), Y,
+            "Beri tanda silang (x) pada kolom bulan sesuai dengan pembayaran untuk masa yang "
+            "berkenaan",
+            8, false, true);
+    Y += s(50);
+    c.line(L, Y, R, Y);
+
+    // Assessment block.
+    Y += s(50);
+    h.tulis(L + s(20), Y, "Nomor Ketetapan", 12, true);
+    h.tulis(L + s(550), Y, ":", 12, true);
+    h.kotak(Y, h.posisi(L + s(600), 70, {0, 1, 2, 3, 4, 6, 7, 8, 10, 11, 13, 14, 15, 17, 18}),
+            {5, 3, 2, 3, 2}, isi.No_Ketetapan);
+    Y += s(80);
+    h.tulis(L + s(20), Y, "Diisi sesuai Nomor Ketetapan : STP, SKPKB, SKPKBT", 8, false, true);
+    Y += s(50);
+    c.line(L, Y, R, Y);
+
+    // Amount block.
+    Y += s(20);
+    h.tulis(L + s(20), Y, "Jumlah Pembayaran    :", 12, true);
+    h.tulis(L + s(600), Y, jumlah, 12, true);
+    h.tulis(L + s(1750), Y, "Diisi dengan rupiah penuh", 10, false, true);
+    Y += s(70);
+    h.tulis(L + 20, Y, "Terbilang :", 10, true);
+    if (terbilang.empty()) {
+        c.text(L + s(300), Y, "N i h i l");
+    } else {
+        int W = Y;
+        for (const std::string& baris : bungkusTerbilang(
+                 terbilang, L + s(1800), [&c](const std::string& t) { return c.textWidth(t); })) {
+            c.text(L + s(300), W, baris);
+            W += s(60);
+        }
+    }
+    Y += s(200);
+    c.line(L, Y, R, Y);
+
+    // Signature block.
+    const int D = L + (L + R) / 2; // (L + R) / 2 truncated, both positive
+    Y += s(20);
+    h.tulis(L + s(100), Y, "Diterima oleh Kantor Penerima Pembayaran", 10, true);
+    h.tulis(L + s(1580), Y, "Wajib Pajak/Penyetor", 10, true);
+    Y += s(50);
+    h.tulis(L + s(200), Y, "Tanggal " + ulang(Elipsis, 9), 10, true);
+    h.tulisKolomKanan(Y, isi.Kota + ", Tanggal " + isi.Tanggal);
+    Y += s(50);
+    h.tulis(L + s(300), Y, "Cap dan tanda tangan", 8, false, true);
+    h.tulis(L + s(1600), Y, "  Cap dan tanda tangan", 8, false, true);
+    Y += s(230);
+    h.tulis(L + s(100), Y, "Nama Jelas : " + ulang(Elipsis, 18), 10, true);
+    h.tulisKolomKanan(Y, isi.TTD);
+    if (limaBelasAngka(isi.NPWP)) {
+        try {
+            std::unique_ptr<Picture> cap = printer.renderStampHolder(isi.NPWP + ".png");
+            if (cap)
+                c.copyRect(
+                    Rect{L + s(1470), T + s(2500), cap->width() * s(10), cap->height() * s(24)},
+                    *cap, Rect{0, 0, cap->width(), cap->height()});
+        } catch (...) {
+            // The page goes on without the stamp picture.
+        }
+    }
+    Y += s(70);
+    c.line(D, Y, D, Y - s(420));
+    c.line(L, Y, R, Y);
+
+    // Closing block.
+    Y += s(20);
+    h.huruf(10);
+    h.tulisTengah(Y, "\"Terima Kasih Telah Membayar Pajak - Pajak Untuk Pembangunan Bangsa\"");
+    Y += s(70);
+    h.huruf(10, true);
+    h.tulisTengah(Y, "Ruang Validasi Kantor Penerima Pembayaran");
+    h.tulis(L + s(10), B - s(50), "F.2.0.32.01", 8);
+    c.line(L, B, R, B);
+    c.line(L, T, L, B);
+    c.line(R, T, R, B);
+
+    printer.endJob();
+}
