@@ -9,6 +9,7 @@
 // cannot be spelled.
 std::string Terbilang(long double value);
 // Digits grouped by threes with "."; "Nilai Terlalu Besar" for empty text or more than 15.
+// Positions are counted in UTF-8 characters, so a mark never splits one.
 std::string TitikRibuan(std::string_view text);
 // Only the characters '0' to '9', in order.
 std::string HanyaAngka(std::string_view text);
@@ -16,7 +17,7 @@ std::string HanyaAngka(std::string_view text);
 std::string NamaBulan(int month);
 // "14 November 2013".
 std::string TanggalTeks(int year, int month, int day);
-// NPWP display form while typing: 01 234 567 8-901 234.
+// NPWP display form while typing: 01 234 567 8-901 234 (at most the first 15 characters).
 std::string npwpTeks(std::string_view text);
 // General number format with 15 significant digits (1000000, 12.5, 1E15, 1E-5).
 std::string FormatGeneral(long double value);
@@ -28,7 +29,8 @@ public:
 };
 // Decimal whole number (optional sign, surrounding blanks not allowed) as signed 32-bit.
 std::int32_t StrToInt(std::string_view text);
-// Decimal number with "." as separator, optional exponent.
+// Decimal number with "." as separator, optional sign and exponent, no surrounding blanks, no
+// "inf" or "nan"; a value out of range is refused too. Independent of the C locale.
 long double StrToFloat(std::string_view text);
 
 // The text with every byte that does not belong to a well-formed UTF-8 character replaced by
