@@ -22,6 +22,8 @@ void buatJendela() {
     Form8 = new TForm8();
     Form9 = new TForm9();
     Form11 = new TForm11();
+    // The main window's start-up loads the taxpayer window, which exists only now.
+    Form1->FormCreateSelesai();
 }
 
 template <typename T> static void hapus(T*& form) {

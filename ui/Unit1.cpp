@@ -1,5 +1,500 @@
+// Main window: construction, start-up (FormCreate, FormShow), the menus and the rule that the
+// main window is disabled while one of the longer-task windows is open. The entry form's
+// handlers are in Unit1Entri.cpp, the table's in Unit1Tabel.cpp.
 #include "ui/Unit1.h"
+
+#include "data/HistoryFile.h"
+#include "text/Judul.h"
+#include "ui/ErrorReport.h"
+#include "ui/ModelTabelSSP.h"
+#include "ui/Saring.h"
+#include "ui/Seams.h"
+#include "ui/Unit11.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit6.h"
+#include "ui/Unit7.h"
+#include "ui/Unit9.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTableView>
+#include <QUrl>
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {}
+namespace {
+const char* const NamaFileAwal = "tanpajudul1.dssp";
+
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w = 100,
+              int h = 20) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(x, y, w, h);
+    return l;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, int maxLength, const QString& text, int x, int y,
+                int w) {
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    e->setGeometry(x, y, w, 24);
+    return e;
+}
+
+QComboBox* combo(QWidget* parent, const char* name, int maxLength, int x, int y, int w) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->lineEdit()->setMaxLength(maxLength);
+    c->setGeometry(x, y, w, 26);
+    return c;
+}
+
+QAction* item(QMenu* menu, const char* name, const QString& caption) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    return a;
+}
+
+QAction* itemAtas(QMenuBar* bar, const char* name, const QString& caption) {
+    QAction* a = bar->addAction(caption);
+    a->setObjectName(name);
+    return a;
+}
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("Form1");
+    resize(800, 536);
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+    setCentralWidget(new QWidget(this));
+    bangunForm();
+    bangunTabel();
+    bangunMenu();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::bangunForm() {
+    QWidget* c = centralWidget();
+
+    Label14 = label(c, "Label14", "No", 8, 8, 26);
+    Label1 = label(c, "Label1", "1", 36, 4, 60, 26);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label1->setAutoFillBackground(true);
+    {
+        QPalette p = Label1->palette();
+        p.setColor(QPalette::Window, Qt::red);
+        p.setColor(QPalette::WindowText, Qt::white);
+        Label1->setPalette(p);
+        QFont f = Label1->font();
+        f.setBold(true);
+        f.setPixelSize(16);
+        Label1->setFont(f);
+    }
+    Label8 = label(c, "Label8", "Kode Akun Pajak", 104, 8, 110);
+    ComboBox1 = combo(c, "ComboBox1", 6, 214, 4, 92);
+    ComboBox1->addItem(QString());
+    ComboBox1->setEditText("411128");
+    Button19 = new QPushButton("...", c);
+    Button19->setObjectName("Button19");
+    Button19->setGeometry(308, 4, 30, 26);
+    Label9 = label(c, "Label9", "Kode Jenis Setoran", 346, 8, 120);
+    ComboBox2 = combo(c, "ComboBox2", 3, 468, 4, 62);
+    ComboBox2->addItems({"100", "199", "200", "300", "310", "390", "401", "402", "420"});
+    ComboBox2->setCurrentIndex(ComboBox2->count() - 1);
+
+    Label10 = label(c, "Label10", "Uraian\nPembayaran", 8, 36, 80, 40);
+    Label10->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Edit7 = edit(c, "Edit7", 50, "PPh Final PP46", 95, 36, 435);
+    Edit8 = edit(c, "Edit8", 50, "", 95, 62, 435);
+    Edit9 = edit(c, "Edit9", 50, "", 95, 88, 435);
+
+    const char* const judulBulan[12] = {"Jan", "Feb", "Mar", "Apr", "Mei", "Jun",
+                                        "Jul", "Ags", "Sep", "Okt", "Nov", "Des"};
+    const char* const namaLabel[12] = {"Label7",  "Label17", "Label18", "Label19",
+                                       "Label20", "Label21", "Label22", "Label23",
+                                       "Label24", "Label25", "Label26", "Label27"};
+    QPushButton** tombol[12] = {&Button4,  &Button5,  &Button6,  &Button7,  &Button8,  &Button9,
+                                &Button10, &Button11, &Button12, &Button13, &Button14, &Button15};
+    Label11 = label(c, "Label11", "Masa Pajak", 8, 138, 85);
+    for (int i = 0; i < 12; ++i) {
+        const int x = 95 + i * 36;
+        LabelBulan[i] = label(c, namaLabel[i], judulBulan[i], x, 116, 34);
+        LabelBulan[i]->setAlignment(Qt::AlignCenter);
+        auto* b = new QPushButton(QString(), c);
+        b->setObjectName(QString("Button%1").arg(i + 4));
+        b->setGeometry(x, 134, 34, 26);
+        *tombol[i] = b;
+        connect(b, &QPushButton::clicked, this, [this, i] { BulanClick(i + 1); });
+    }
+
+    Label12 = label(c, "Label12", "Tahun", 8, 170, 80);
+    Edit12 = edit(c, "Edit12", 0, "", 95, 166, 70);
+    Edit12->setAlignment(Qt::AlignRight);
+    pasangSaringAngka(Edit12); // Edit12KeyPress
+    Label28 = label(c, "Label28", "Nomor Ketetapan", 180, 170, 110);
+    Edit6 = edit(c, "Edit6", 15, "", 290, 166, 140);
+
+    Label13 = label(c, "Label13", "Jumlah Pembayaran", 8, 200, 130);
+    Edit13 = edit(c, "Edit13", 15, "1000000", 140, 196, 150);
+    Edit13->setAlignment(Qt::AlignRight);
+    pasangSaringAngka(Edit13); // Edit13KeyPress
+    LTampak = label(c, "LTampak", QString(), 296, 192, 234, 32);
+    LTampak->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LTampak->setWordWrap(true);
+    LTampak->setAutoFillBackground(true);
+    {
+        QFont f = LTampak->font();
+        f.setPixelSize(19);
+        f.setBold(true);
+        LTampak->setFont(f);
+        QPalette p = LTampak->palette();
+        p.setColor(QPalette::Window, QColor(255, 255, 200));
+        LTampak->setPalette(p);
+    }
+
+    Label15 = label(c, "Label15", "Tanggal", 8, 230, 80);
+    Edit15 = edit(c, "Edit15", 25, "", 95, 226, 200);
+    Label16 = label(c, "Label16", "Tanda Tangan", 8, 260, 85);
+    ComboBox3 = combo(c, "ComboBox3", 30, 95, 256, 250);
+    ComboBox3->setEditText("Budi Santoso");
+
+    Calendar1 = new QCalendarWidget(c);
+    Calendar1->setObjectName("Calendar1");
+    Calendar1->setGeometry(540, 4, 252, 188);
+    Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+
+    Panel1 = new QFrame(c);
+    Panel1->setObjectName("Panel1");
+    Panel1->setGeometry(540, 196, 252, 74);
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    Button3 = new QPushButton("No/SSP Baru", Panel1);
+    Button3->setObjectName("Button3");
+    Button3->setGeometry(6, 4, 240, 32);
+    Button3->setStyleSheet("background-color: #d03030; color: white; font-weight: bold;");
+    Button1 = new QPushButton("Simpan  SSP", Panel1);
+    Button1->setObjectName("Button1");
+    Button1->setGeometry(6, 38, 240, 32);
+    Button1->setStyleSheet("background-color: #30a040; color: white; font-weight: bold;");
+    Button2 = new QPushButton("Cetak", c);
+    Button2->setObjectName("Button2");
+    Button2->hide();
+
+    Label29 = new QLabel(c);
+    Label29->setObjectName("Label29");
+    Label29->move(540, 276);
+    Label29->setAutoFillBackground(true);
+    {
+        QPalette p = Label29->palette();
+        p.setColor(QPalette::Window, Qt::yellow);
+        p.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
+        Label29->setPalette(p);
+        QFont f = Label29->font();
+        f.setPixelSize(16);
+        f.setUnderline(true);
+        Label29->setFont(f);
+    }
+    saatKlik(Label29, [this] { Label29Click(); });
+
+    Edit16 = new QLineEdit(c);
+    Edit16->setObjectName("Edit16");
+    Edit16->setReadOnly(true);
+    Edit16->setEnabled(false);
+    {
+        QFont f = Edit16->font();
+        f.setPixelSize(19);
+        Edit16->setFont(f);
+    }
+
+    // Picture holder of the page layout: exists for rendering, never seen.
+    Panel3 = new QFrame(c);
+    Panel3->setObjectName("Panel3");
+    Panel3->setGeometry(-1000, -1000, 211, 118);
+    Image2 = new QLabel(Panel3);
+    Image2->setObjectName("Image2");
+    Image2->setGeometry(0, 0, 193, 118);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button19, &QPushButton::clicked, this, &TForm1::Button19Click);
+    connect(Edit13, &QLineEdit::textChanged, this, &TForm1::Edit13Change);
+    saatKlik(Edit13, [this] { Edit13Click(); });
+    connect(Calendar1, &QCalendarWidget::clicked, this, &TForm1::Calendar1Click);
+}
+
+void TForm1::bangunMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MainMenu1");
+    mnFile = bar->addMenu("File");
+    mnFile->setObjectName("mnFile");
+    mnsimpan1 = item(mnFile, "mnsimpan1", "Baru");
+    mnBuka = item(mnFile, "mnBuka", "Buka File");
+    MnSimpa2 = item(mnFile, "MnSimpa2", "Simpan Sebagai");
+    mnHis = item(mnFile, "mnHis", "Sejarah File");
+    mnsparator1 = item(mnFile, "mnsparator1", "---------------------");
+    MnTutup = item(mnFile, "MnTutup", "Keluar");
+
+    mnDataWP = itemAtas(bar, "mnDataWP", "Data_Wajib_Pajak");
+
+    mnCetak = bar->addMenu("Cetak_SSP");
+    mnCetak->setObjectName("mnCetak");
+    MenuItem5 = item(mnCetak, "MenuItem5", "Pengaturan tebal garis pada cetakan");
+    mnCetak1 = item(mnCetak, "mnCetak1", "Cetak Hal 1");
+    mnCetak2 = item(mnCetak, "mnCetak2", "Cetak Hal 2");
+    mnCetak3 = item(mnCetak, "mnCetak3", "Cetak Hal 3");
+    mnCetak4 = item(mnCetak, "mnCetak4", "Cetak Hal 4");
+    mnCetak5 = item(mnCetak, "mnCetak5", "Cetak Hal 5");
+    mnCetakall = item(mnCetak, "mnCetakall", "Cetak Hal 4 s/d 1");
+    mnCetak15 = item(mnCetak, "mnCetak15", "Cetak Hal 5 s/d 1");
+    MenuItem3 = item(mnCetak, "MenuItem3", "Cetak Hal 1 s/d 4 ");
+    MenuItem4 = item(mnCetak, "MenuItem4", "Cetak Hal 1 s/d 5");
+
+    mnLap = itemAtas(bar, "mnLap", "Laporan");
+
+    mnDSSP = bar->addMenu("Data_SSP");
+    mnDSSP->setObjectName("mnDSSP");
+    mnAll = item(mnDSSP, "mnAll", "Tampilkan satu Layar");
+    mnAwal = item(mnDSSP, "mnAwal", "Tampilan Semula");
+
+    MenuItem1 = itemAtas(bar, "MenuItem1", "Donasi");
+
+    // The File commands "Baru", "Buka File" and "Simpan Sebagai" and the print commands are
+    // connected by their own units.
+    connect(mnHis, &QAction::triggered, this, &TForm1::mnHisClick);
+    connect(MnTutup, &QAction::triggered, this, &TForm1::MnTutupClick);
+    connect(mnDataWP, &QAction::triggered, this, &TForm1::mnDataWPClick);
+    connect(MenuItem5, &QAction::triggered, this, &TForm1::MenuItem5Click);
+    connect(mnLap, &QAction::triggered, this, &TForm1::mnLapClick);
+    connect(mnAll, &QAction::triggered, this, &TForm1::mnAllClick);
+    connect(mnAwal, &QAction::triggered, this, &TForm1::mnAwalClick);
+    connect(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
+}
+
+// --- Start-up -------------------------------------------------------------------------------
+
+void TForm1::FormCreate() {
+    Label29->setCursor(Qt::PointingHandCursor);
+    NamaFileData = NamaFileAwal;
+    NamaFileBuka = NamaFileAwal;
+    if (QFile::exists(QString::fromUtf8(NamaFileAwal))) {
+        try {
+            FileSSP.open(NamaFileAwal);
+        } catch (const FileError& e) {
+            // The program cannot go on with this file; the user chooses another one from the
+            // recent-files window shown at first show.
+            NamaFileBuka.clear();
+            seams::pesan(QString("File data \"%1\" tidak dapat dibuka untuk dibaca dan ditulis: "
+                                 "%2. Silahkan buka atau buat file data lain.")
+                             .arg(qs(NamaFileAwal), qs(e.reason())));
+        }
+        if (FileSSP.isOpen()) {
+            try {
+                Tampil2();
+            } catch (...) {
+                // A failure of this loading is ignored; the table stays empty.
+            }
+        }
+    } else {
+        aman("Membuat file data " + qs(NamaFileAwal), [this] { FileSSP.create(NamaFileAwal); });
+        if (!FileSSP.isOpen())
+            NamaFileBuka.clear();
+    }
+    Label29->setText(qs(AlamatTautan.substr(7)));
+    Label29->adjustSize();
+}
+
+void TForm1::FormCreateSelesai() {
+    // The taxpayer window exists only after the main window; its fields are loaded now.
+    if (!FileSSP.isOpen())
+        return;
+    try {
+        isi2();
+    } catch (...) {
+        // Ignored: the taxpayer window keeps its design-time values.
+    }
+}
+
+void TForm1::FormShow() {
+    awalan();
+    for (int k = 411121; k <= 411129; ++k)
+        ComboBox1->addItem(QString::number(k));
+    for (int k = 411111; k <= 411119; ++k)
+        ComboBox1->addItem(QString::number(k));
+    for (int k = 411211; k <= 411229; ++k)
+        ComboBox1->addItem(QString::number(k));
+    for (int k = 411611; k <= 411624; ++k)
+        ComboBox1->addItem(QString::number(k));
+    aturJudul();
+    aman("Membaca sejarah file", [] { Tampil1(); });
+    aman("Membaca pengaturan tebal garis", [this] {
+        ensureTaxCodeFile();
+        PengaturanTebal = readThickness();
+    });
+    if (Form9) {
+        Form9->setWindowTitle(qs(AlamatTautan));
+        tampilkanJendela(Form9);
+    }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (tampilPertama_ && !event->spontaneous()) {
+        tampilPertama_ = false;
+        FormShow();
+    }
+}
+
+void TForm1::aturJudul() {
+    JudulForm = qs(JudulAplikasi) + " (" + qs(NamaFileData) + ")";
+    setWindowTitle(JudulForm);
+}
+
+bool TForm1::dataFileSiap() {
+    if (FileSSP.isOpen())
+        return true;
+    seams::pesan("Data File tidak ada, silahkan membuat file terlebih dahulu.");
+    return false;
+}
+
+// --- Other windows ----------------------------------------------------------------------
+
+void TForm1::tampilkanJendela(QWidget* jendela) {
+    // Whichever way the window is closed, its hiding enables this window again.
+    jendela->installEventFilter(this);
+    jendela->show();
+    jendela->raise();
+    jendela->activateWindow();
+    setEnabled(false);
+}
+
+bool TForm1::eventFilter(QObject* obj, QEvent* event) {
+    if (obj == StringGrid2 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        StringGrid2KeyPress(27);
+        return true;
+    }
+    if (event->type() == QEvent::Hide && !event->spontaneous() && obj != this &&
+        obj->isWidgetType() && static_cast<QWidget*>(obj)->isWindow())
+        setEnabled(true);
+    return QMainWindow::eventFilter(obj, event);
+}
+
+void TForm1::isi2() {
+    if (!Form2)
+        return;
+    if (std::optional<TSSP> wp = FileSSP.findTaxpayer()) {
+        Form2->Edit1->setText(qs(wp->NPWP.str()));
+        Form2->Edit2->setText(qs(wp->NamaWP.str()));
+        Form2->Edit3->setText(qs(wp->Alamat1.str()));
+        Form2->Edit7->setText(qs(wp->Alamat2.str()));
+        Form2->Edit4->setText(qs(wp->NOP.str()));
+        Form2->Edit5->setText(qs(wp->AlamatOP1.str()));
+        Form2->Edit6->setText(qs(wp->AlamatOP2.str()));
+        Form2->Edit14->setText(qs(wp->Kota.str()));
+        Form2->Edit16->setText(qs(wp->TTD.str()));
+    }
+    Form2->TampilDTTD();
+}
+
+void TForm1::DaftarTTD() {
+    ComboBox3->clear();
+    ComboBox3->clearEditText();
+    for (const std::string& nama : FileSSP.listSigners())
+        ComboBox3->addItem(qs(nama));
+    ComboBox3->setCurrentIndex(-1);
+    ComboBox3->clearEditText();
+}
+
+void TForm1::mnDataWPClick() {
+    bool berhasil = false;
+    try {
+        if (!FileSSP.isOpen())
+            throw FileError(NamaFileBuka, "tidak ada file data yang terbuka");
+        isi2();
+        berhasil = true;
+    } catch (...) {
+    }
+    if (!berhasil) {
+        seams::pesan("Data File tidak ada, silahkan membuat file terlebih dahulu.");
+        mnsimpan1->trigger(); // File > "Baru"
+        return;
+    }
+    tampilkanJendela(Form2);
+}
+
+void TForm1::mnHisClick() {
+    aman("Membaca sejarah file", [] { Tampil1(); });
+    if (Form9)
+        tampilkanJendela(Form9);
+}
+
+void TForm1::MnTutupClick() {
+    close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the program, whatever other windows are still shown.
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        QCoreApplication::quit();
+}
+
+void TForm1::Button19Click() {
+    if (Form7)
+        tampilkanJendela(Form7);
+}
+
+void TForm1::mnLapClick() {
+    if (Form6)
+        tampilkanJendela(Form6);
+}
+
+void TForm1::MenuItem5Click() {
+    if (Form11)
+        tampilkanJendela(Form11);
+}
+
+void TForm1::MenuItem1Click() {
+    // The information window does not disable the main window.
+    if (Form3) {
+        Form3->show();
+        Form3->raise();
+        Form3->activateWindow();
+    }
+}
+
+void TForm1::Label29Click() {
+    QDesktopServices::openUrl(QUrl(qs(AlamatTautan)));
+}
+
+void TForm1::Button2Click() {
+    // The page itself is drawn by the print commands, which connect to Button2.
+}

@@ -1,11 +1,182 @@
 #pragma once
-#include <QMainWindow>
+#include "data/SSPFile.h"
+#include "data/TaxCodeFile.h"
 
-// Placeholder until the window is built.
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+#include <string>
+
+class QAction;
+class QCalendarWidget;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTableView;
+class QFileDialog;
+class ModelTabelSSP;
+
+// Main window: the SSP entry form, the table of entries and the menus. It owns the program's
+// shared state: the open data file FileSSP (with its RecSSP and PosRec), the file names and the
+// page state of printing.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // --- Shared state ---------------------------------------------------------------------
+    SSPFile FileSSP;
+    std::string NamaFileData; // the current data file name (caption, history)
+    std::string NamaFileBuka; // the name of the data file actually open (FileSSP)
+    QString JudulForm;        // JudulAplikasi + " (" + NamaFileData + ")"
+    int NoPilih = 0;          // the entry chosen for deletion
+    // Page state of printing.
+    double FaktorSkala = 1.0;
+    int NoLembar = 1;
+    QString KetLembar1;
+    QString KetLembar2;
+    // The line-thickness setting read from "Setor.kset" at first show.
+    ThicknessSetting PengaturanTebal;
+
+    // --- Entry form -------------------------------------------------------------------------
+    QLabel* Label14;        // "No"
+    QLabel* Label1;         // the entry number NoSSP
+    QLabel* Label8;         // "Kode Akun Pajak"
+    QComboBox* ComboBox1;   // KodeAkun
+    QPushButton* Button19;  // "..." tax-code list
+    QLabel* Label9;         // "Kode Jenis Setoran"
+    QComboBox* ComboBox2;   // KodeSetor
+    QLabel* Label10;        // "Uraian" / "Pembayaran"
+    QLineEdit* Edit7;       // Uraian1
+    QLineEdit* Edit8;       // Uraian2
+    QLineEdit* Edit9;       // Uraian3
+    QLabel* LabelBulan[12]; // Label7, Label17 .. Label27: "Jan" .. "Des"
+    QLabel* Label11;        // "Masa Pajak"
+    QPushButton *Button4, *Button5, *Button6, *Button7, *Button8, *Button9;       // Jan .. Jun
+    QPushButton *Button10, *Button11, *Button12, *Button13, *Button14, *Button15; // Jul .. Des
+    QLabel* Label12;                                                              // "Tahun"
+    QLineEdit* Edit12;                                                            // Tahun
+    QLabel* Label28;   // "Nomor Ketetapan"
+    QLineEdit* Edit6;  // No_Ketetapan
+    QLabel* Label13;   // "Jumlah Pembayaran"
+    QLineEdit* Edit13; // Nilai
+    QLabel* Label15;   // "Tanggal"
+    QLineEdit* Edit15; // Tanggal
+    QCalendarWidget* Calendar1;
+    QLabel* Label16;      // "Tanda Tangan"
+    QComboBox* ComboBox3; // TTD
+    QLabel* LTampak;      // the amount grouped by threes
+    QLineEdit* Edit16;    // the amount in words
+    QFrame* Panel1;       // holds Button3 and Button1
+    QPushButton* Button3; // "No/SSP Baru"
+    QPushButton* Button1; // "Simpan  SSP"
+    QPushButton* Button2; // "Cetak", never visible; run only by the print commands
+    QLabel* Label29;      // link label
+    QFrame* Panel3;       // picture holder of the page layout, outside the visible area
+    QLabel* Image2;
+
+    // --- Table ------------------------------------------------------------------------------
+    QTableView* StringGrid2;
+    ModelTabelSSP* ModelSSP;
+    QMenu* PopupMenu1;
+    QAction* MenuItem2; // "Hapus data terpilih"
+    QAction* MnAll1;    // "Tampilkan satu layar"
+    QAction* mnAwal1;   // "Tampilan Semula"
+
+    // --- Main menu --------------------------------------------------------------------------
+    QMenu* mnFile;
+    QAction* mnsimpan1;   // "Baru"
+    QAction* mnBuka;      // "Buka File"
+    QAction* MnSimpa2;    // "Simpan Sebagai"
+    QAction* mnHis;       // "Sejarah File"
+    QAction* mnsparator1; // "---------------------"
+    QAction* MnTutup;     // "Keluar"
+    QAction* mnDataWP;    // "Data_Wajib_Pajak"
+    QMenu* mnCetak;       // "Cetak_SSP"
+    QAction* MenuItem5;   // "Pengaturan tebal garis pada cetakan"
+    QAction *mnCetak1, *mnCetak2, *mnCetak3, *mnCetak4, *mnCetak5; // "Cetak Hal 1" .. "5"
+    QAction* mnCetakall;                                           // "Cetak Hal 4 s/d 1"
+    QAction* mnCetak15;                                            // "Cetak Hal 5 s/d 1"
+    QAction* MenuItem3;                                            // "Cetak Hal 1 s/d 4 "
+    QAction* MenuItem4;                                            // "Cetak Hal 1 s/d 5"
+    QAction* mnLap;                                                // "Laporan"
+    QMenu* mnDSSP;                                                 // "Data_SSP"
+    QAction* mnAll;                                                // "Tampilkan satu Layar"
+    QAction* mnAwal;                                               // "Tampilan Semula"
+    QAction* MenuItem1;                                            // "Donasi"
+
+    // --- Routines -----------------------------------------------------------------------
+    // Runs once while the window is created: opens or creates "tanpajudul1.dssp".
+    void FormCreate();
+    // Runs once all windows exist: loads the taxpayer window from the data file (failure
+    // ignored).
+    void FormCreateSelesai();
+    // Runs when the window is first shown.
+    void FormShow();
+    // Resets the date part of the entry form to today.
+    void awalan();
+    // Rebuilds the table of entries from the data file.
+    void Tampil2();
+    // Empties the table down to its title row.
+    void kosongkanTabel();
+    // Fills RecSSP from the entry form and writes it at PosRec.
+    void STran();
+    // Loads the first taxpayer record into the taxpayer window and refreshes its signer grid.
+    void isi2();
+    // Refills ComboBox3 with the signer names of the data file.
+    void DaftarTTD();
+    // Rebuilds JudulForm and makes it the caption.
+    void aturJudul();
+    // True when a data file is open; otherwise shows "Data File tidak ada, silahkan membuat
+    // file terlebih dahulu." and returns false.
+    bool dataFileSiap();
+    // Shows `jendela` and disables this window until `jendela` is closed.
+    void tampilkanJendela(QWidget* jendela);
+    // The month buttons, January first.
+    QPushButton* tombolBulan(int bulan) const;
+
+public slots:
+    // Entry form
+    void Button1Click();        // "Simpan  SSP"
+    void Button2Click();        // draws the SSP page (set by the print commands)
+    void Button3Click();        // "No/SSP Baru"
+    void Button19Click();       // "..."
+    void BulanClick(int bulan); // Button4Click .. Button15Click
+    void Edit13Change();
+    void Edit13Click();
+    void Calendar1Click();
+    void Label29Click();
+    // Table
+    void StringGrid2Click();
+    void StringGrid2KeyPress(int key);
+    void MenuItem2Click();
+    void mnAllClick();
+    void mnAwalClick();
+    // Menus
+    void mnDataWPClick();
+    void mnHisClick();
+    void MnTutupClick();
+    void mnLapClick();
+    void MenuItem1Click();
+    void MenuItem5Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* obj, QEvent* event) override;
+
+private:
+    void bangunForm();
+    void bangunTabel();
+    void bangunMenu();
+    void aturLetakTabel();
+    bool tampilPertama_ = true;
+    bool tabelSatuLayar_ = false;
 };
 
 extern TForm1* Form1;

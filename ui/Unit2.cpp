@@ -1,5 +1,282 @@
 #include "ui/Unit2.h"
 
+#include "text/Text.h"
+#include "ui/ErrorReport.h"
+#include "ui/Saring.h"
+#include "ui/Seams.h"
+#include "ui/Unit1.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+
 TForm2* Form2 = nullptr;
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent) {}
+namespace {
+constexpr int KolomNo = 1;
+constexpr int KolomNama = 2;
+
+std::string utf8(const QLineEdit* e) {
+    return e->text().toStdString();
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(x, y + 3, 100, 20);
+    return l;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, int maxLength, const QString& text, int x, int y,
+                int w) {
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    e->setMaxLength(maxLength);
+    e->setGeometry(x, y, w, 24);
+    return e;
+}
+} // namespace
+
+TForm2::TForm2(QWidget* parent) : QWidget(parent) {
+    setObjectName("Form2");
+    setWindowTitle("Data WP");
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    resize(670, 480);
+    setMaximumSize(670, 480);
+
+    LTampak = new QLabel(this);
+    LTampak->setObjectName("LTampak");
+    LTampak->setGeometry(0, 0, 670, 48);
+    LTampak->setWordWrap(true);
+    LTampak->setAutoFillBackground(true);
+    LTampak->setIndent(8);
+    {
+        QFont f = LTampak->font();
+        f.setPixelSize(27);
+        LTampak->setFont(f);
+        QPalette p = LTampak->palette();
+        p.setColor(QPalette::Window, QColor(255, 255, 210));
+        LTampak->setPalette(p);
+    }
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setGeometry(0, 48, 670, 250);
+    Panel1->setAutoFillBackground(true);
+    {
+        QPalette p = Panel1->palette();
+        p.setColor(QPalette::Window, QColor(166, 202, 240)); // sky blue
+        Panel1->setPalette(p);
+    }
+    const int x = 110, w = 540;
+    Label1 = label(Panel1, "Label1", "NPWP", 10, 8);
+    Edit1 = edit(Panel1, "Edit1", 15, "", x, 8, 160);
+    Label2 = label(Panel1, "Label2", "Nama WP", 10, 34);
+    Edit2 = edit(Panel1, "Edit2", 50, "PT Temboraya Sejahtera", x, 34, w);
+    Label3 = label(Panel1, "Label3", "Alamat", 10, 60);
+    Edit3 = edit(Panel1, "Edit3", 75, "Jl. Merdeka No. 17", x, 60, w);
+    Edit7 = edit(Panel1, "Edit7", 75, "Kecamatan Sukamaju", x, 86, w);
+    Label4 = label(Panel1, "Label4", "NOP", 10, 112);
+    Edit4 = edit(Panel1, "Edit4", 18, "", x, 112, 200);
+    Edit5 = edit(Panel1, "Edit5", 75, "", x, 138, w);
+    Label5 = label(Panel1, "Label5", "Alamat OP", 10, 164);
+    Edit6 = edit(Panel1, "Edit6", 50, "", x, 164, w);
+    Label14 = label(Panel1, "Label14", "Kota", 10, 190);
+    Edit14 = edit(Panel1, "Edit14", 50, "Bandung", x, 190, 300);
+    Button1 = new QPushButton("Simpan", Panel1);
+    Button1->setObjectName("Button1");
+    Button1->setGeometry(550, 214, 100, 30);
+    pasangSaringAngka(Edit1);
+
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName("Panel2");
+    Panel2->setGeometry(0, 298, 670, 182);
+    Panel2->setAutoFillBackground(true);
+    {
+        QPalette p = Panel2->palette();
+        p.setColor(QPalette::Window, QColor(0, 128, 128)); // teal
+        p.setColor(QPalette::WindowText, Qt::white);
+        Panel2->setPalette(p);
+    }
+    Label16 = label(Panel2, "Label16", "Nama Tanda tangan", 10, 8);
+    Label16->setFixedWidth(130);
+    Edit16 = edit(Panel2, "Edit16", 50, "Budi Santoso", 140, 8, 300);
+    Button2 = new QPushButton("Tambah", Panel2);
+    Button2->setObjectName("Button2");
+    Button2->setGeometry(450, 6, 100, 28);
+
+    StringGrid1 = new QTableWidget(0, 3, Panel2);
+    StringGrid1->setObjectName("StringGrid1");
+    StringGrid1->setGeometry(10, 40, 650, 134);
+    StringGrid1->setHorizontalHeaderLabels({"", "No", "Nama Tanda Tangan"});
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->verticalHeader()->setDefaultSectionSize(25);
+    StringGrid1->horizontalHeader()->setMinimumSectionSize(0);
+    StringGrid1->setColumnWidth(0, 0);
+    StringGrid1->setColumnWidth(KolomNo, 50);
+    StringGrid1->setColumnWidth(KolomNama, 280);
+    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setAlternatingRowColors(true);
+    StringGrid1->setSortingEnabled(true);
+    StringGrid1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    StringGrid1->installEventFilter(this);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    mnHapus = PopupMenu1->addAction("Hapus Data Terpilih");
+    mnHapus->setObjectName("mnHapus");
+
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(StringGrid1, &QTableWidget::cellClicked, this, &TForm2::StringGrid1Click);
+    connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        PopupMenu1->popup(StringGrid1->viewport()->mapToGlobal(p));
+    });
+    connect(mnHapus, &QAction::triggered, this, &TForm2::mnHapusClick);
+
+    // The echo label shows, enlarged, the field last typed in or clicked.
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { npwp(); }); // Edit1Change
+    saatKlik(Edit1, [this] { npwp(); });                               // Edit1Click
+    for (QLineEdit* e : {Edit2, Edit3, Edit7, Edit4, Edit5, Edit6, Edit14, Edit16}) {
+        connect(e, &QLineEdit::textChanged, this, [this](const QString& t) { gema(t); });
+        saatKlik(e, [this, e] { gema(e->text()); });
+    }
+}
+
+void TForm2::gema(const QString& text) {
+    LTampak->setText(text);
+}
+
+void TForm2::npwp() {
+    LTampak->setText(QString::fromStdString(npwpTeks(utf8(Edit1))));
+}
+
+void TForm2::sdatawp() {
+    TSSP& r = Form1->FileSSP.RecSSP;
+    r.Jenis = kind::Taxpayer;
+    r.NPWP.assign(utf8(Edit1));
+    r.NamaWP.assign(utf8(Edit2));
+    r.Alamat1.assign(utf8(Edit3));
+    r.Alamat2.assign(utf8(Edit7));
+    r.NOP.assign(utf8(Edit4));
+    r.AlamatOP1.assign(utf8(Edit5));
+    r.AlamatOP2.assign(utf8(Edit6));
+    r.Kota.assign(utf8(Edit14));
+    r.TTD.assign(utf8(Edit16));
+    Form1->FileSSP.write();
+}
+
+void TForm2::Button1Click() {
+    if (!Form1->dataFileSiap())
+        return;
+    aman("Menyimpan data wajib pajak", [this] {
+        // Overwrites the first taxpayer record in place, or appends one.
+        Form1->FileSSP.positionForTaxpayer();
+        sdatawp();
+        seams::pesan("Data Wajib Pajak Sudah di Simpan");
+    });
+}
+
+void TForm2::Button2Click() {
+    if (!Form1->dataFileSiap())
+        return;
+    aman("Menambah tanda tangan", [this] {
+        // The name is compared as it will be stored (cut to 30 bytes), so pressing twice with a
+        // long name does not add it twice.
+        if (!Form1->FileSSP.addSigner(utf8(Edit16)))
+            return;
+        TampilDTTD();
+        Form1->DaftarTTD();
+        seams::pesan("Daftar Tanda Tangan Sudah Ditambahkan");
+    });
+}
+
+void TForm2::TampilDTTD() {
+    StringGrid1->setSortingEnabled(false);
+    StringGrid1->clearContents();
+    StringGrid1->setRowCount(0);
+    StringGrid1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    const std::vector<std::string> names = Form1->FileSSP.listSigners();
+    StringGrid1->setRowCount(static_cast<int>(names.size()));
+    for (int k = 0; k < static_cast<int>(names.size()); ++k) {
+        auto* no = new QTableWidgetItem(QString::number(k + 1));
+        no->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        StringGrid1->setItem(k, KolomNo, no);
+        StringGrid1->setItem(k, KolomNama, new QTableWidgetItem(QString::fromUtf8(names[k])));
+    }
+    StringGrid1->setSortingEnabled(true);
+}
+
+QString TForm2::selNama(int row) const {
+    const QTableWidgetItem* item = row >= 0 ? StringGrid1->item(row, KolomNama) : nullptr;
+    return item ? item->text() : QString();
+}
+
+void TForm2::StringGrid1Click() {
+    TTDTerpilih = selNama(StringGrid1->currentRow()).toStdString();
+}
+
+void TForm2::StringGrid1KeyPress(int key) {
+    if (key != 27)
+        return;
+    TTDTerpilih = selNama(StringGrid1->currentRow()).toStdString();
+    Hapusttd();
+}
+
+void TForm2::mnHapusClick() {
+    Hapusttd();
+}
+
+void TForm2::Hapusttd() {
+    if (!Form1->dataFileSiap())
+        return;
+    aman("Menghapus tanda tangan", [this] {
+        Form1->FileSSP.deleteSigner(TTDTerpilih);
+        TampilDTTD();
+    });
+}
+
+bool TForm2::eventFilter(QObject* obj, QEvent* event) {
+    if (obj == StringGrid1 && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            StringGrid1KeyPress(27);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(obj, event);
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        // Centred on the desktop when shown.
+        if (QScreen* s = QGuiApplication::primaryScreen())
+            move(s->availableGeometry().center() - rect().center());
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm2::closeEvent(QCloseEvent* event) {
+    if (Form1)
+        Form1->setEnabled(true);
+    QWidget::closeEvent(event);
+}
+
+void TForm2::hideEvent(QHideEvent* event) {
+    // Closing the window in any way enables the main window again.
+    if (Form1 && !event->spontaneous())
+        Form1->setEnabled(true);
+    QWidget::hideEvent(event);
+}

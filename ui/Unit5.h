@@ -1,11 +1,25 @@
 #pragma once
 #include <QDialog>
 
-// Placeholder until the window is built.
+class QLabel;
+class QPushButton;
+
+// Confirmation "Data SSP akan diedit?" when a save finds an entry with the same number. It is
+// run modally (seams::jalankanModal): the main window is blocked until it is answered, so the
+// number in the form and the record found cannot change while it waits. "Ya" gives
+// QDialog::Accepted; "Tidak" and the close box give Rejected.
 class TForm5 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm5(QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QPushButton* Button1; // "Ya"
+    QPushButton* Button2; // "Tidak"
+
+public slots:
+    void Button1Click();
+    void Button2Click();
 };
 
 extern TForm5* Form5;

@@ -1,5 +1,32 @@
 #include "ui/Unit8.h"
 
+#include "ui/Konfirmasi.h"
+#include "ui/Unit1.h"
+
+#include <QLabel>
+#include <QPushButton>
+
 TForm8* Form8 = nullptr;
 
-TForm8::TForm8(QWidget* parent) : QDialog(parent) {}
+TForm8::TForm8(QWidget* parent) : QDialog(parent) {
+    setObjectName("Form8");
+    bangunKonfirmasi(this, QSize(479, 240), "akan dihapus ?", Label2, Button1, Button2);
+    Label2->setObjectName("Label2");
+    setWindowTitle("Hapus Data SSP");
+    connect(Button1, &QPushButton::clicked, this, &TForm8::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm8::Button2Click);
+}
+
+void TForm8::Button1Click() {
+    accept();
+}
+
+void TForm8::Button2Click() {
+    reject();
+}
+
+void TForm8::hideEvent(QHideEvent* event) {
+    if (Form1)
+        Form1->setEnabled(true);
+    QDialog::hideEvent(event);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Small input helpers shared by the windows.
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+// Typed-key filter of the number edits: a typed character passes when it is a digit '0' to '9',
+// Backspace (8) or Delete (127); any other printable character is dropped before it reaches
+// the edit. Keys without text (arrows, Home, ...) and control combinations (copy, paste) pass;
+// pasted text is not filtered here.
+class SaringAngka : public QObject {
+public:
+    using QObject::QObject;
+    static bool diterima(QChar c);
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* event) override;
+};
+
+// Installs the digit filter on `edit` (the filter lives as long as the edit).
+void pasangSaringAngka(QWidget* edit);
+// Runs `f` when `w` is clicked with the mouse (on the button's release).
+void saatKlik(QWidget* w, std::function<void()> f);

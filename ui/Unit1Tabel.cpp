@@ -1,0 +1,176 @@
+// Main window: the table of SSP entries (StringGrid2) with its pop-up menu, the row click that
+// loads an entry into the form, the deletion through TForm8 and the two view commands.
+#include "text/Text.h"
+#include "ui/ErrorReport.h"
+#include "ui/ModelTabelSSP.h"
+#include "ui/Seams.h"
+#include "ui/Unit1.h"
+#include "ui/Unit8.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTableView>
+
+namespace {
+constexpr int AtasTabel = 376; // the table's top edge in the designed layout
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+} // namespace
+
+void TForm1::bangunTabel() {
+    using M = ModelTabelSSP;
+    ModelSSP = new ModelTabelSSP(this);
+    StringGrid2 = new QTableView(centralWidget());
+    StringGrid2->setObjectName("StringGrid2");
+    StringGrid2->setModel(ModelSSP);
+    StringGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    StringGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid2->setAlternatingRowColors(true);
+    StringGrid2->setWordWrap(false);
+    QHeaderView* baris = StringGrid2->verticalHeader();
+    baris->hide();
+    baris->setSectionResizeMode(QHeaderView::Fixed);
+    baris->setDefaultSectionSize(25);
+    QHeaderView* judul = StringGrid2->horizontalHeader();
+    judul->setMinimumSectionSize(0);
+    judul->setSectionResizeMode(QHeaderView::Interactive);
+    judul->setHighlightSections(false);
+    const int lebar[M::JumlahKolom] = {0, 50, 50, 120, 150, 70, 50, 200, 0,   0,   0,   0,  0,
+                                       0, 0,  0,  0,   0,   0,  0,  0,   100, 100, 100, 100};
+    for (int k = 0; k < M::JumlahKolom; ++k)
+        StringGrid2->setColumnWidth(k, lebar[k]);
+    // No_Ketetapan, the twelve month flags and Bayar are carried for the row click only.
+    for (int k = M::KNoKetetapan; k <= M::KBayar; ++k)
+        StringGrid2->setColumnHidden(k, true);
+    StringGrid2->setSortingEnabled(true);
+    judul->setSortIndicator(-1, Qt::AscendingOrder);
+    StringGrid2->installEventFilter(this); // StringGrid2KeyPress
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    MenuItem2 = PopupMenu1->addAction("Hapus data terpilih");
+    MenuItem2->setObjectName("MenuItem2");
+    MnAll1 = PopupMenu1->addAction("Tampilkan satu layar");
+    MnAll1->setObjectName("MnAll1");
+    mnAwal1 = PopupMenu1->addAction("Tampilan Semula");
+    mnAwal1->setObjectName("mnAwal1");
+    StringGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(StringGrid2, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        PopupMenu1->popup(StringGrid2->viewport()->mapToGlobal(p));
+    });
+    connect(MenuItem2, &QAction::triggered, this, &TForm1::MenuItem2Click);
+    // The pop-up view items run the main-menu items of the same name.
+    connect(MnAll1, &QAction::triggered, this, [this] { mnAll->trigger(); });
+    connect(mnAwal1, &QAction::triggered, this, [this] { mnAwal->trigger(); });
+    connect(StringGrid2, &QTableView::clicked, this, &TForm1::StringGrid2Click);
+    aturLetakTabel();
+}
+
+void TForm1::Tampil2() {
+    // A failure while reading leaves the rows the table had.
+    std::vector<TSSP> entri = FileSSP.entriesInFileOrder();
+    StringGrid2->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    ModelSSP->isi(std::move(entri));
+    if (ModelSSP->rowCount() > 0)
+        StringGrid2->setCurrentIndex(ModelSSP->index(0, ModelTabelSSP::KNo));
+}
+
+void TForm1::kosongkanTabel() {
+    StringGrid2->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    ModelSSP->kosongkan();
+}
+
+void TForm1::StringGrid2Click() {
+    using M = ModelTabelSSP;
+    if (ModelSSP->rowCount() == 0)
+        return;
+    const int r = std::max(0, StringGrid2->currentIndex().row());
+    // Every value comes from the row itself, so loading works the same after a sort.
+    auto sel = [&](int kolom) { return qs(ModelSSP->teks(r, kolom)); };
+    Label1->setText(sel(M::KNo));
+    ComboBox1->setEditText(sel(M::KKodeAkun));
+    ComboBox2->setEditText(sel(M::KKodeSetor));
+    Edit7->setText(sel(M::KUraian));
+    Edit8->setText(sel(M::KUraian2));
+    Edit9->setText(sel(M::KUraian3));
+    Edit6->setText(sel(M::KNoKetetapan));
+    Edit12->setText(sel(M::KTahun));
+    Edit13->setText(sel(M::KBayar));
+    Edit15->setText(sel(M::KTanggal));
+    for (int m = 1; m <= 12; ++m)
+        tombolBulan(m)->setText(sel(M::KJan + m - 1) == "1" ? "X" : "");
+    ComboBox3->setEditText(sel(M::KTTD));
+}
+
+void TForm1::StringGrid2KeyPress(int key) {
+    if (key == 27)
+        MenuItem2Click();
+}
+
+void TForm1::MenuItem2Click() {
+    using M = ModelTabelSSP;
+    if (ModelSSP->rowCount() == 0)
+        return;
+    const int r = std::max(0, StringGrid2->currentIndex().row());
+    const std::string no = ModelSSP->teks(r, M::KNo);
+    if (!aman("Memilih data SSP", [&] { NoPilih = StrToInt(no); }))
+        return;
+    Form8->Label2->setText("No " + qs(no) + ", Tanggal: " + qs(ModelSSP->teks(r, M::KTanggal)) +
+                           ", akan dihapus?");
+    // The main window stays disabled until the answer, so NoPilih cannot change meanwhile.
+    setEnabled(false);
+    const int jawaban = seams::jalankanModal(Form8);
+    setEnabled(true);
+    if (jawaban != QDialog::Accepted)
+        return;
+    if (!dataFileSiap())
+        return;
+    aman("Menghapus data SSP", [this] {
+        FileSSP.deleteEntry(static_cast<std::uint16_t>(NoPilih));
+        Tampil2();
+    });
+}
+
+void TForm1::mnAllClick() {
+    tabelSatuLayar_ = true;
+    aturLetakTabel();
+}
+
+void TForm1::mnAwalClick() {
+    // Back to the designed place, reaching down to the window's bottom edge again.
+    tabelSatuLayar_ = false;
+    aturLetakTabel();
+}
+
+void TForm1::aturLetakTabel() {
+    QWidget* c = centralWidget();
+    const int w = c->width(), h = c->height();
+    if (tabelSatuLayar_) {
+        StringGrid2->setGeometry(0, 0, w, std::max(0, std::min(height() - 15, h)));
+        StringGrid2->raise();
+    } else {
+        StringGrid2->setGeometry(0, AtasTabel, w, std::max(0, h - AtasTabel));
+    }
+    Edit16->setGeometry(8, 330, std::max(100, w - 16), 34);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    aturLetakTabel();
+}
+
+QPushButton* TForm1::tombolBulan(int bulan) const {
+    QPushButton* const t[12] = {Button4,  Button5,  Button6,  Button7,  Button8,  Button9,
+                                Button10, Button11, Button12, Button13, Button14, Button15};
+    return bulan >= 1 && bulan <= 12 ? t[bulan - 1] : nullptr;
+}
