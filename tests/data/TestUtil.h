@@ -1,0 +1,189 @@
+#pragma once
+// Helpers for the record-file tests: a private temporary folder per test, and records built
+// byte by byte at their offsets (independent of the structures under test).
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace testutil {
+
+using Bytes = std::vector<unsigned char>;
+
+// A fresh folder, removed again at the end of the test.
+class TempDir {
+public:
+    TempDir() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "sspdata-XXXXXX").string();
+        if (!::mkdtemp(tmpl.data()))
+            throw std::runtime_error("mkdtemp failed");
+        path_ = tmpl;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline void writeFile(const std::string& name, const Bytes& bytes) {
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + name);
+}
+
+inline Bytes readFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + name);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Little-endian fields at fixed offsets.
+struct Record {
+    Bytes b;
+    explicit Record(std::size_t size, unsigned char fill = 0) : b(size, fill) {}
+    Record& u8(std::size_t off, std::uint8_t v) {
+        b.at(off) = v;
+        return *this;
+    }
+    Record& u16(std::size_t off, std::uint16_t v) {
+        b.at(off) = v & 0xFF;
+        b.at(off + 1) = v >> 8;
+        return *this;
+    }
+    Record& i32(std::size_t off, std::int32_t v) {
+        auto u = static_cast<std::uint32_t>(v);
+        for (int i = 0; i < 4; ++i)
+            b.at(off + i) = (u >> (8 * i)) & 0xFF;
+        return *this;
+    }
+    Record& f64(std::size_t off, double v) {
+        auto u = std::bit_cast<std::uint64_t>(v);
+        for (int i = 0; i < 8; ++i)
+            b.at(off + i) = (u >> (8 * i)) & 0xFF;
+        return *this;
+    }
+    // A string[cap]: length byte, then the text.
+    Record& str(std::size_t off, std::size_t cap, const std::string& text) {
+        if (text.size() > cap)
+            throw std::logic_error("fixture text too long");
+        b.at(off) = static_cast<unsigned char>(text.size());
+        for (std::size_t i = 0; i < text.size(); ++i)
+            b.at(off + 1 + i) = static_cast<unsigned char>(text[i]);
+        return *this;
+    }
+    // A raw length byte (may exceed the capacity) and raw bytes after it.
+    Record& rawStr(std::size_t off, std::uint8_t len, const std::string& bytes) {
+        b.at(off) = len;
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            b.at(off + 1 + i) = static_cast<unsigned char>(bytes[i]);
+        return *this;
+    }
+};
+
+// TSSP offsets.
+namespace ssp {
+constexpr std::size_t Size = 744, Jenis = 0, NoSSP = 2, NPWP = 4, Kota = 20, Tanggal = 46,
+                      Uraian1 = 72, Uraian2 = 123, Uraian3 = 174, NamaWP = 225, Alamat1 = 301,
+                      AlamatOP1 = 377, Alamat2 = 453, AlamatOP2 = 529, TTD = 605, NOP = 636,
+                      KodeAkun = 655, KodeSetor = 662, Bulan = 666, Tahun = 680, No_Ketetapan = 684,
+                      Nilai = 704, NamaTTD = 712;
+inline Record entry(std::uint16_t no) {
+    Record r(Size);
+    r.u8(Jenis, 3).u16(NoSSP, no);
+    return r;
+}
+inline Record signer(const std::string& name) {
+    Record r(Size);
+    r.u8(Jenis, 4).str(NamaTTD, 30, name);
+    return r;
+}
+inline Record ofKind(std::uint8_t jenis) {
+    Record r(Size);
+    r.u8(Jenis, jenis);
+    return r;
+}
+} // namespace ssp
+
+// TMAP offsets.
+namespace tmap {
+constexpr std::size_t Size = 165, Jenis = 0, Uraian1 = 1, Uraian2 = 52, Uraian3 = 103,
+                      KodeAkun = 154, KodeSetor = 161;
+inline Record code(const std::string& akun, const std::string& setor, const std::string& u1 = "",
+                   const std::string& u2 = "", const std::string& u3 = "") {
+    Record r(Size);
+    r.u8(Jenis, 3)
+        .str(KodeAkun, 6, akun)
+        .str(KodeSetor, 3, setor)
+        .str(Uraian1, 50, u1)
+        .str(Uraian2, 50, u2)
+        .str(Uraian3, 50, u3);
+    return r;
+}
+inline Record settings(const std::string& text) {
+    Record r(Size);
+    r.u8(Jenis, 9).str(KodeSetor, 3, text);
+    return r;
+}
+} // namespace tmap
+
+// THis offsets.
+namespace his {
+constexpr std::size_t Size = 272, Jenis = 0, Waktu = 8, NamaFile = 16;
+inline Record entry(const std::string& name, double waktu, std::uint8_t jenis = 3) {
+    Record r(Size);
+    r.u8(Jenis, jenis).f64(Waktu, waktu).str(NamaFile, 250, name);
+    return r;
+}
+} // namespace his
+
+inline Bytes concat(std::initializer_list<Bytes> parts) {
+    Bytes out;
+    for (const Bytes& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+inline Bytes slice(const Bytes& b, std::size_t off, std::size_t n) {
+    return Bytes(b.begin() + static_cast<std::ptrdiff_t>(off),
+                 b.begin() + static_cast<std::ptrdiff_t>(off + n));
+}
+
+inline std::uint16_t le16(const Bytes& b, std::size_t off) {
+    return static_cast<std::uint16_t>(b.at(off) | (b.at(off + 1) << 8));
+}
+inline std::int32_t le32(const Bytes& b, std::size_t off) {
+    std::uint32_t u = 0;
+    for (int i = 3; i >= 0; --i)
+        u = (u << 8) | b.at(off + i);
+    return static_cast<std::int32_t>(u);
+}
+inline double leDouble(const Bytes& b, std::size_t off) {
+    std::uint64_t u = 0;
+    for (int i = 7; i >= 0; --i)
+        u = (u << 8) | b.at(off + i);
+    return std::bit_cast<double>(u);
+}
+// The text of a string field as stored: length byte, then that many bytes.
+inline std::string storedStr(const Bytes& b, std::size_t off) {
+    return std::string(b.begin() + static_cast<std::ptrdiff_t>(off + 1),
+                       b.begin() + static_cast<std::ptrdiff_t>(off + 1 + b.at(off)));
+}
+
+} // namespace testutil
