@@ -1,5 +1,117 @@
 #include "ui/Unit11.h"
 
+#include "print/SSPPage.h"
+#include "text/Text.h"
+#include "ui/ErrorReport.h"
+#include "ui/Seams.h"
+#include "ui/Unit1.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
 TForm11* Form11 = nullptr;
 
-TForm11::TForm11(QWidget* parent) : QWidget(parent) {}
+namespace {
+QFont hurufPx(const QWidget* w, int px) {
+    QFont f = w->font();
+    f.setPixelSize(px);
+    return f;
+}
+} // namespace
+
+TForm11::TForm11(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
+    setObjectName("Form11");
+    setWindowTitle(QString());
+    setFixedSize(640, 369);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xC0, 0xDC, 0xC0)); // clMoneyGreen
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setGeometry(16, 16, 609, 184);
+    Memo1->setFont(hurufPx(Memo1, 16));
+    Memo1->setReadOnly(true);
+    Memo1->setPlainText(
+        "Untuk printer laser yang sudah di isi ulang tonernya kadang-kadang garis tidak bisa \n"
+        "tercetak karena kwalitas serbuk toner atau drumnya yang sudah tidak prima. Untuk \n"
+        "itu diperlukan pengaturan ketebalan garis sehingga terlihat pada saat dicetak.\n"
+        "\n"
+        "Garis paling tipis 0 dan paling tebal 10, silahkan sesuaikan dengan kondisi printer \n"
+        "anda. \n"
+        "\n"
+        "Semoga Bermanfaat");
+
+    Label9 = new QLabel("Tebal Garis", this);
+    Label9->setObjectName("Label9");
+    Label9->setFont(hurufPx(Label9, 16));
+    Label9->move(16, 224);
+    Label9->adjustSize();
+
+    ComboBox2 = new QComboBox(this);
+    ComboBox2->setObjectName("ComboBox2");
+    ComboBox2->setFont(hurufPx(ComboBox2, 16));
+    ComboBox2->setGeometry(136, 224, 98, ComboBox2->sizeHint().height());
+    for (int i = 0; i <= 10; ++i)
+        ComboBox2->addItem(QString::number(i));
+    ComboBox2->setCurrentIndex(-1);
+
+    Button1 = new QPushButton("Simpan", this);
+    Button1->setObjectName("Button1");
+    Button1->setFont(hurufPx(Button1, 21));
+    Button1->setGeometry(256, 224, 128, 32);
+    connect(Button1, &QPushButton::clicked, this, &TForm11::Button1Click);
+}
+
+void TForm11::setPilihan(const QString& teks) {
+    ComboBox2->setCurrentIndex(ComboBox2->findText(teks));
+}
+
+void TForm11::terapkanPengaturan(const ThicknessSetting& pengaturan) {
+    TebalGaris = pengaturan.TebalGaris;
+    if (pengaturan.found)
+        setPilihan(QString::fromStdString(pengaturan.selectorText));
+}
+
+void TForm11::Button1Click() {
+    aman("Menyimpan tebal garis", [this] {
+        const std::string teks = ComboBox2->currentText().toStdString();
+        try {
+            StrToInt(teks);
+        } catch (const ConvertError&) {
+            seams::pesan("Masukkan bilangan bulat dari 0 sd 255");
+            return;
+        }
+        TebalGaris = storeThickness(teks);
+        seams::pesan("Data Sudah di Simpan");
+    });
+}
+
+void TForm11::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (QScreen* layar = screen() ? screen() : QGuiApplication::primaryScreen())
+        move(layar->availableGeometry().center() - rect().center());
+    if (Form1)
+        static_cast<QWidget*>(Form1)->setEnabled(false);
+}
+
+void TForm11::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Closed (or hidden) by any means, not merely minimised.
+    if (!event->spontaneous())
+        FormClose();
+}
+
+void TForm11::FormClose() {
+    if (Form1)
+        static_cast<QWidget*>(Form1)->setEnabled(true);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The nine print commands as the main window runs them: the checks, the print dialog and the
+// copies on the printer chosen there, with messages in message boxes.
+#include "print/PrintCommands.h"
+
+class QPrinter;
+class QWidget;
+
+// The printer of the print commands; the one chosen in the dialog stays chosen for later
+// commands.
+QPrinter& printerSSP();
+
+// Runs print command `perintah` (1..9, in the order of DaftarPerintahCetak: "Cetak Hal 1" ..
+// "Cetak Hal 5", "Cetak Hal 4 s/d 1", "Cetak Hal 5 s/d 1", "Cetak Hal 1 s/d 4 ",
+// "Cetak Hal 1 s/d 5") for what the entry form and the taxpayer window show in `isi`.
+// A failed check shows its message (an NPWP of the wrong length also shows the taxpayer
+// window); a cancelled dialog prints nothing; a copy that cannot be printed (the logo) goes to
+// the central error report and ends the run.
+void jalankanCetak(int perintah, const PageInputs& isi, QWidget* induk);
