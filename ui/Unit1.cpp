@@ -288,6 +288,9 @@ void TForm1::bangunMenu() {
 
     // The File commands "Baru", "Buka File" and "Simpan Sebagai" and the print commands are
     // connected by their own units.
+    connect(mnsimpan1, &QAction::triggered, this, &TForm1::mnsimpan1Click);
+    connect(mnBuka, &QAction::triggered, this, &TForm1::mnBukaClick);
+    connect(MnSimpa2, &QAction::triggered, this, &TForm1::MnSimpa2Click);
     connect(mnHis, &QAction::triggered, this, &TForm1::mnHisClick);
     connect(MnTutup, &QAction::triggered, this, &TForm1::MnTutupClick);
     connect(mnDataWP, &QAction::triggered, this, &TForm1::mnDataWPClick);
@@ -353,7 +356,8 @@ void TForm1::FormShow() {
     for (int k = 411611; k <= 411624; ++k)
         ComboBox1->addItem(QString::number(k));
     aturJudul();
-    aman("Membaca sejarah file", [] { Tampil1(); });
+    if (Form9)
+        Form9->Tampil1();
     aman("Membaca pengaturan tebal garis", [this] {
         ensureTaxCodeFile();
         PengaturanTebal = readThickness();
@@ -451,9 +455,10 @@ void TForm1::mnDataWPClick() {
 }
 
 void TForm1::mnHisClick() {
-    aman("Membaca sejarah file", [] { Tampil1(); });
-    if (Form9)
+    if (Form9) {
+        Form9->Tampil1();
         tampilkanJendela(Form9);
+    }
 }
 
 void TForm1::MnTutupClick() {
@@ -474,7 +479,7 @@ void TForm1::Button19Click() {
 
 void TForm1::mnLapClick() {
     if (Form6)
-        tampilkanJendela(Form6);
+        Form6->bukaLaporan(); // fills the choice lists, then shows the window
 }
 
 void TForm1::MenuItem5Click() {
@@ -492,7 +497,7 @@ void TForm1::MenuItem1Click() {
 }
 
 void TForm1::Label29Click() {
-    QDesktopServices::openUrl(QUrl(qs(AlamatTautan)));
+    bukaAlamatTautan();
 }
 
 void TForm1::Button2Click() {

@@ -129,6 +129,9 @@ public:
     void isi2();
     // Refills ComboBox3 with the signer names of the data file.
     void DaftarTTD();
+    // Records NamaFileData as used now in "sejarah.dsj" (TambahH appends a new entry).
+    void simpanhis();
+    void TambahH();
     // Rebuilds JudulForm and makes it the caption.
     void aturJudul();
     // True when a data file is open; otherwise shows "Data File tidak ada, silahkan membuat
@@ -159,6 +162,9 @@ public slots:
     // Menus
     void mnDataWPClick();
     void mnHisClick();
+    void mnsimpan1Click(); // "Baru"
+    void mnBukaClick();    // "Buka File"
+    void MnSimpa2Click();  // "Simpan Sebagai"
     void MnTutupClick();
     void mnLapClick();
     void MenuItem1Click();

@@ -1,5 +1,253 @@
 #include "ui/Unit6.h"
 
+#include "data/SSPFile.h"
+#include "text/Judul.h"
+#include "ui/ErrorReport.h"
+#include "ui/Seams.h"
+#include "ui/Unit1.h"
+#include "ui/UrutKolom.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTableWidget>
+
 TForm6* Form6 = nullptr;
 
-TForm6::TForm6(QWidget* parent) : QWidget(parent) {}
+namespace {
+QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(x, y, w, 24);
+    return l;
+}
+
+QComboBox* combo(QWidget* parent, const char* name, bool editable, int x, int y, int w) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(editable);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setGeometry(x, y, w, 24);
+    return c;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, int x, int y, int w) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setGeometry(x, y, w, 28);
+    b->setAutoDefault(false);
+    return b;
+}
+
+std::string utf8(const QComboBox* c) {
+    return c->currentText().toStdString();
+}
+
+// Removes all items and the text.
+void kosongkan(QComboBox* c) {
+    c->clear();
+    c->setCurrentIndex(-1);
+    if (c->isEditable())
+        c->setEditText(QString());
+}
+
+// Adds the texts without choosing one: the box shows an empty text afterwards.
+void isi(QComboBox* c, const std::vector<std::string>& texts) {
+    for (const std::string& t : texts)
+        c->addItem(QString::fromStdString(t));
+    c->setCurrentIndex(-1);
+    if (c->isEditable())
+        c->setEditText(QString());
+}
+} // namespace
+
+TForm6::TForm6(QWidget* parent) : QWidget(parent) {
+    setObjectName("Form6");
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    resize(800, 419);
+
+    Label1 = label(this, "Label1", "Dari Tahun", 10, 10, 80);
+    ComboBox1 = combo(this, "ComboBox1", true, 95, 10, 80);
+    Label2 = label(this, "Label2", "s/d", 185, 10, 30);
+    Label3 = label(this, "Label3", "Tahun", 215, 10, 45);
+    ComboBox2 = combo(this, "ComboBox2", true, 265, 10, 80);
+    Button1 = button(this, "Button1", "Total Pembayaran Tahunan", 355, 8, 210);
+
+    Label8 = label(this, "Label8", "Kode Akun Pajak", 10, 42, 120);
+    ComboBox3 = combo(this, "ComboBox3", true, 130, 42, 90);
+    ComboBox3->lineEdit()->setMaxLength(6);
+    Label9 = label(this, "Label9", "Kode Jenis Setoran", 235, 42, 130);
+    ComboBox4 = combo(this, "ComboBox4", true, 370, 42, 80);
+    ComboBox4->lineEdit()->setMaxLength(5);
+
+    Label13 = label(this, "Label13", "Bulan", 10, 74, 45);
+    ComboBox5 = combo(this, "ComboBox5", false, 60, 74, 60);
+    for (int b = 1; b <= 12; ++b)
+        ComboBox5->addItem(QString::number(b));
+    ComboBox5->setCurrentIndex(0);
+    Label12 = label(this, "Label12", "Tahun", 130, 74, 45);
+    ComboBox6 = combo(this, "ComboBox6", false, 180, 74, 80);
+    Button2 = button(this, "Button2", "Total Pembayaran Bulanan", 270, 72, 210);
+    Button3 = button(this, "Button3", "Ekspor CSV", 490, 72, 110);
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName("Edit1");
+    Edit1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Edit1->setReadOnly(true);
+    {
+        QFont f = Edit1->font();
+        f.setPixelSize(28);
+        f.setBold(true);
+        Edit1->setFont(f);
+    }
+    Edit1->setGeometry(580, 8, 210, 60);
+
+    StringGrid1 = new QTableWidget(0, 11, this);
+    StringGrid1->setObjectName("StringGrid1");
+    QStringList judul{""};
+    for (const char* j : JudulKolomLaporan)
+        judul << QString::fromUtf8(j);
+    StringGrid1->setHorizontalHeaderLabels(judul);
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setAlternatingRowColors(true);
+    StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    StringGrid1->setColumnWidth(0, 0);
+    pasangUrutKolom(StringGrid1);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm6::Button3Click);
+}
+
+void TForm6::isiPilihan() {
+    kosongkan(ComboBox1);
+    kosongkan(ComboBox2);
+    kosongkan(ComboBox3);
+    kosongkan(ComboBox4);
+    kosongkan(ComboBox6);
+    const PilihanLaporan p = pilihanLaporan(Form1->FileSSP);
+    isi(ComboBox1, p.tahun);
+    isi(ComboBox2, p.tahun);
+    isi(ComboBox6, p.tahun);
+    isi(ComboBox3, p.kodeAkun); // "Semua" first
+    isi(ComboBox4, p.kodeSetor);
+}
+
+void TForm6::bukaLaporan() {
+    if (!Form1 || !Form1->dataFileSiap())
+        return;
+    if (!aman("Laporan", [this] { isiPilihan(); }))
+        return;
+    if (isVisible()) {
+        FormShow();
+        raise();
+        activateWindow();
+    } else {
+        show();
+    }
+}
+
+void TForm6::FormShow() {
+    StringGrid1->clearContents();
+    StringGrid1->setRowCount(0);
+    StringGrid1->horizontalHeader()->setSortIndicatorShown(false);
+    Edit1->clear();
+    terakhir_.reset();
+    if (Form1)
+        Form1->setEnabled(false);
+    setWindowTitle(QString::fromUtf8(JudulJendela));
+}
+
+void TForm6::tampilkan(const HasilLaporan& hasil) {
+    Edit1->setText(QString::fromStdString(hasil.totalTeks));
+    StringGrid1->clearContents();
+    StringGrid1->setRowCount(0);
+    StringGrid1->horizontalHeader()->setSortIndicatorShown(false);
+    StringGrid1->setRowCount(static_cast<int>(hasil.baris.size()));
+    for (int k = 0; k < static_cast<int>(hasil.baris.size()); ++k) {
+        const auto& kolom = hasil.baris[k].kolom;
+        for (int c = 0; c < 10; ++c) {
+            auto* it = new QTableWidgetItem(QString::fromStdString(kolom[c]));
+            if (c == 0 || c == 1 || c == 3)
+                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            StringGrid1->setItem(k, c + 1, it);
+        }
+    }
+    terakhir_ = hasil;
+}
+
+void TForm6::Button1Click() {
+    if (!Form1 || !Form1->dataFileSiap())
+        return;
+    aman("Total Pembayaran Tahunan", [this] {
+        try {
+            tampilkan(totalTahunan(Form1->FileSSP, utf8(ComboBox1), utf8(ComboBox2),
+                                   utf8(ComboBox3), utf8(ComboBox4)));
+        } catch (const LaporanSalah& e) {
+            seams::pesan(QString::fromUtf8(e.what()));
+        }
+    });
+}
+
+void TForm6::Button2Click() {
+    if (!Form1 || !Form1->dataFileSiap())
+        return;
+    aman("Total Pembayaran Bulanan", [this] {
+        try {
+            tampilkan(totalBulanan(Form1->FileSSP, utf8(ComboBox5), utf8(ComboBox6),
+                                   utf8(ComboBox3), utf8(ComboBox4)));
+        } catch (const LaporanSalah& e) {
+            seams::pesan(QString::fromUtf8(e.what()));
+        }
+    });
+}
+
+void TForm6::Button3Click() {
+    if (!terakhir_) {
+        seams::pesan("Belum ada laporan, klik Total Pembayaran terlebih dahulu");
+        return;
+    }
+    QString nama = seams::pilihFileSimpan(this, "Ekspor CSV", "*.csv");
+    if (nama.isEmpty())
+        return;
+    if (!nama.endsWith(".csv", Qt::CaseInsensitive))
+        nama += ".csv";
+    const HasilLaporan hasil = *terakhir_;
+    if (aman("Ekspor CSV", [&] { tulisLaporanCsv(hasil, nama.toStdString()); }))
+        seams::pesan("Laporan Sudah di Ekspor");
+}
+
+void TForm6::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        if (QScreen* s = QGuiApplication::primaryScreen())
+            move(s->availableGeometry().center() - rect().center());
+        FormShow();
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm6::closeEvent(QCloseEvent* event) {
+    if (Form1)
+        Form1->setEnabled(true);
+    QWidget::closeEvent(event);
+}
+
+void TForm6::hideEvent(QHideEvent* event) {
+    // Closing the window in any way enables the main window again.
+    if (Form1 && !event->spontaneous())
+        Form1->setEnabled(true);
+    QWidget::hideEvent(event);
+}
+
+void TForm6::resizeEvent(QResizeEvent* event) {
+    // The list keeps to all four edges.
+    StringGrid1->setGeometry(8, 110, width() - 16, height() - 118);
+    QWidget::resizeEvent(event);
+}

@@ -1,11 +1,63 @@
 #pragma once
-#include <QWidget>
+#include "data/Report.h"
 
-// Placeholder until the window is built.
+#include <QWidget>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+// Report window: yearly and monthly payment totals over the entries of the open data file,
+// optionally limited to one account code and one deposit-type code. Reads only.
 class TForm6 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm6(QWidget* parent = nullptr);
+
+    QLabel* Label1;            // "Dari Tahun"
+    QComboBox* ComboBox1;      // first year
+    QLabel* Label2;            // "s/d"
+    QLabel* Label3;            // "Tahun"
+    QComboBox* ComboBox2;      // last year
+    QPushButton* Button1;      // "Total Pembayaran Tahunan"
+    QLabel* Label8;            // "Kode Akun Pajak"
+    QComboBox* ComboBox3;      // account-code filter
+    QLabel* Label9;            // "Kode Jenis Setoran"
+    QComboBox* ComboBox4;      // deposit-type filter
+    QLabel* Label13;           // "Bulan"
+    QComboBox* ComboBox5;      // month "1" .. "12"
+    QLabel* Label12;           // "Tahun"
+    QComboBox* ComboBox6;      // year of the monthly total
+    QPushButton* Button2;      // "Total Pembayaran Bulanan"
+    QPushButton* Button3;      // "Ekspor CSV"
+    QLineEdit* Edit1;          // the total
+    QTableWidget* StringGrid1; // the counted entries
+
+    // "Laporan" of the main window: refills the year and code lists from the data file and
+    // shows the window. Says "Data File tidak ada, ..." when no data file is open.
+    void bukaLaporan();
+    // Clears the year and code lists and fills them from the open data file.
+    void isiPilihan();
+    void FormShow();
+
+public slots:
+    void Button1Click(); // yearly total
+    void Button2Click(); // monthly total
+    void Button3Click(); // export of the report shown to CSV
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override; // FormClose
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void tampilkan(const HasilLaporan& hasil);
+    // The report last shown, kept only for the CSV export.
+    std::optional<HasilLaporan> terakhir_;
 };
 
 extern TForm6* Form6;

@@ -1,5 +1,215 @@
 #include "ui/Unit7.h"
 
+#include "data/TaxCodeFile.h"
+#include "text/Judul.h"
+#include "text/Text.h"
+#include "ui/ErrorReport.h"
+#include "ui/Saring.h"
+#include "ui/Seams.h"
+#include "ui/Unit1.h"
+#include "ui/UrutKolom.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+
 TForm7* Form7 = nullptr;
 
-TForm7::TForm7(QWidget* parent) : QWidget(parent) {}
+namespace {
+enum Kolom { KolomNo = 1, KolomAkun, KolomSetor, KolomUraian1, KolomUraian2, KolomUraian3 };
+
+QString teks(const std::string& s) {
+    return QString::fromStdString(Utf8Sah(s));
+}
+std::string utf8(const QLineEdit* e) {
+    return e->text().toStdString();
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, int maxLength, const QString& text, int x, int y,
+                int w) {
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    e->setMaxLength(maxLength);
+    e->setGeometry(x, y, w, 24);
+    return e;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(x, y, w, 24);
+    return l;
+}
+} // namespace
+
+TForm7::TForm7(QWidget* parent) : QWidget(parent) {
+    setObjectName("Form7");
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    resize(701, 536);
+
+    Label8 = label(this, "Label8", "Kode Akun Pajak", 10, 10, 140);
+    Edit1 = edit(this, "Edit1", 6, "411128", 160, 10, 90);
+    Label9 = label(this, "Label9", "Kode Jenis Setoran", 10, 40, 140);
+    Edit2 = edit(this, "Edit2", 3, "420", 160, 40, 60);
+    Label10 = label(this, "Label10", "Uraian\nPembayaran", 10, 70, 140);
+    Label10->setFixedHeight(40);
+    Label10->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Edit3 = edit(this, "Edit3", 50, "PPh Final PP46", 160, 70, 420);
+    Edit4 = edit(this, "Edit4", 50, "", 160, 98, 420);
+    Edit5 = edit(this, "Edit5", 50, "", 160, 126, 420);
+    Button1 = new QPushButton("Simpan", this);
+    Button1->setObjectName("Button1");
+    Button1->setGeometry(590, 124, 100, 28);
+    pasangSaringAngka(Edit1);
+    pasangSaringAngka(Edit2);
+
+    StringGrid1 = new QTableWidget(0, 7, this);
+    StringGrid1->setObjectName("StringGrid1");
+    StringGrid1->setHorizontalHeaderLabels(
+        {"", "No", "Kode Akun Pajak", "Kode Jenis Setoran", "Uraian", "Uraian2", "Uraian3"});
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    StringGrid1->setAlternatingRowColors(true);
+    StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    StringGrid1->setColumnWidth(0, 0);
+    StringGrid1->setColumnWidth(KolomNo, 40);
+    StringGrid1->setColumnWidth(KolomAkun, 120);
+    StringGrid1->setColumnWidth(KolomSetor, 130);
+    StringGrid1->setColumnWidth(KolomUraian1, 200);
+    StringGrid1->setColumnWidth(KolomUraian2, 150);
+    StringGrid1->setColumnWidth(KolomUraian3, 150);
+    pasangUrutKolom(StringGrid1);
+    StringGrid1->installEventFilter(this);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    MenuItem1 = PopupMenu1->addAction("Hapus");
+    MenuItem1->setObjectName("MenuItem1");
+    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        PopupMenu1->popup(StringGrid1->viewport()->mapToGlobal(p));
+    });
+
+    connect(Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
+    connect(MenuItem1, &QAction::triggered, this, &TForm7::MenuItem1Click);
+    connect(StringGrid1, &QTableWidget::cellDoubleClicked, this,
+            [this](int, int) { StringGrid1DblClick(); });
+}
+
+QString TForm7::sel(int row, int col) const {
+    const QTableWidgetItem* it = StringGrid1->item(row, col);
+    return it ? it->text() : QString();
+}
+
+void TForm7::Tampil1() {
+    StringGrid1->clearContents();
+    StringGrid1->setRowCount(0);
+    StringGrid1->horizontalHeader()->setSortIndicatorShown(false);
+    const std::vector<TMAP> kode = listCodes();
+    StringGrid1->setRowCount(static_cast<int>(kode.size()));
+    int n = 0;
+    for (const TMAP& m : kode) {
+        auto* no = new QTableWidgetItem();
+        no->setData(Qt::DisplayRole, QString::number(n + 1));
+        no->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        StringGrid1->setItem(n, KolomNo, no);
+        StringGrid1->setItem(n, KolomAkun, new QTableWidgetItem(teks(m.KodeAkun.str())));
+        StringGrid1->setItem(n, KolomSetor, new QTableWidgetItem(teks(m.KodeSetor.str())));
+        StringGrid1->setItem(n, KolomUraian1, new QTableWidgetItem(teks(m.Uraian1.str())));
+        StringGrid1->setItem(n, KolomUraian2, new QTableWidgetItem(teks(m.Uraian2.str())));
+        StringGrid1->setItem(n, KolomUraian3, new QTableWidgetItem(teks(m.Uraian3.str())));
+        ++n;
+    }
+    if (n > 0)
+        StringGrid1->setCurrentCell(0, KolomNo);
+}
+
+void TForm7::FormShow() {
+    aman("Menampilkan daftar kode pajak", [this] { Tampil1(); });
+    setWindowTitle(QString::fromUtf8(JudulJendela));
+}
+
+void TForm7::Button1Click() {
+    if (Edit1->text().isEmpty() || Edit2->text().isEmpty() || Edit3->text().isEmpty()) {
+        seams::pesan("data tidak boleh kosong");
+        return;
+    }
+    aman("Menyimpan kode pajak", [this] {
+        storeCode(utf8(Edit1), utf8(Edit2), utf8(Edit3), utf8(Edit4), utf8(Edit5));
+        Tampil1();
+        seams::pesan("Data Sudah di Simpan");
+    });
+}
+
+void TForm7::MenuItem1Click() {
+    aman("Menghapus kode pajak", [this] {
+        const int row = StringGrid1->currentRow();
+        if (row >= 0 && row < StringGrid1->rowCount())
+            deleteCode(sel(row, KolomAkun).toStdString(), sel(row, KolomSetor).toStdString());
+        Tampil1();
+    });
+}
+
+void TForm7::StringGrid1DblClick() {
+    if (StringGrid1->rowCount() == 0)
+        return;
+    int row = StringGrid1->currentRow();
+    if (row < 0)
+        row = 0;
+    if (Form1) {
+        Form1->ComboBox1->setCurrentText(sel(row, KolomAkun));
+        Form1->ComboBox2->setCurrentText(sel(row, KolomSetor));
+        Form1->Edit7->setText(sel(row, KolomUraian1));
+        Form1->Edit8->setText(sel(row, KolomUraian2));
+        Form1->Edit9->setText(sel(row, KolomUraian3));
+    }
+    close();
+}
+
+bool TForm7::eventFilter(QObject* obj, QEvent* event) {
+    if (obj == StringGrid1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            StringGrid1DblClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(obj, event);
+}
+
+void TForm7::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        if (QScreen* s = QGuiApplication::primaryScreen())
+            move(s->availableGeometry().center() - rect().center());
+        FormShow();
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm7::closeEvent(QCloseEvent* event) {
+    if (Form1)
+        Form1->setEnabled(true);
+    QWidget::closeEvent(event);
+}
+
+void TForm7::hideEvent(QHideEvent* event) {
+    // Closing the window in any way enables the main window again.
+    if (Form1 && !event->spontaneous())
+        Form1->setEnabled(true);
+    QWidget::hideEvent(event);
+}
+
+void TForm7::resizeEvent(QResizeEvent* event) {
+    // The grid keeps to all four edges.
+    StringGrid1->setGeometry(8, 160, width() - 16, height() - 168);
+    QWidget::resizeEvent(event);
+}

@@ -1,5 +1,136 @@
 #include "ui/Unit9.h"
 
+#include "data/HistoryFile.h"
+#include "text/Text.h"
+#include "ui/ErrorReport.h"
+#include "ui/PerintahFile.h"
+#include "ui/Seams.h"
+#include "ui/Unit1.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTableWidget>
+
 TForm9* Form9 = nullptr;
 
-TForm9::TForm9(QWidget* parent) : QWidget(parent) {}
+namespace {
+constexpr int KolomNama = 1;
+// The stored name's bytes, kept beside the shown text so that a name that is not valid UTF-8
+// is opened as it was recorded.
+constexpr int PeranNama = Qt::UserRole;
+} // namespace
+
+TForm9::TForm9(QWidget* parent) : QWidget(parent) {
+    setObjectName("Form9");
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    resize(657, 441);
+
+    StringGrid1 = new QTableWidget(0, 2, this);
+    StringGrid1->setObjectName("StringGrid1");
+    StringGrid1->setHorizontalHeaderLabels({"", "Klik cepat 2x untuk membuka file"});
+    StringGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->verticalHeader()->setDefaultSectionSize(30);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringGrid1->setAlternatingRowColors(true);
+    StringGrid1->setColumnWidth(0, 12);
+    StringGrid1->setColumnWidth(KolomNama, 1200);
+
+    Button1 = new QPushButton("Buka File", this);
+    Button1->setObjectName("Button1");
+    Button1->setAutoDefault(false);
+    Button2 = new QPushButton("Baru", this);
+    Button2->setObjectName("Button2");
+    Button2->setAutoDefault(false);
+
+    connect(StringGrid1, &QTableWidget::cellDoubleClicked, this,
+            [this](int, int) { StringGrid1DblClick(); });
+    connect(Button1, &QPushButton::clicked, this, &TForm9::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm9::Button2Click);
+}
+
+void TForm9::Tampil1() {
+    std::vector<HistoryEntry> daftar;
+    if (!aman("Membaca sejarah file", [&] { daftar = ::Tampil1(); }))
+        return;
+    StringGrid1->clearContents();
+    StringGrid1->setRowCount(static_cast<int>(daftar.size()));
+    for (int i = 0; i < static_cast<int>(daftar.size()); ++i) {
+        const std::string& nama = daftar[i].NamaFile;
+        auto* it = new QTableWidgetItem(QString::fromStdString(Utf8Sah(nama)));
+        it->setData(PeranNama, QByteArray(nama.data(), static_cast<qsizetype>(nama.size())));
+        StringGrid1->setItem(i, KolomNama, it);
+    }
+    if (!daftar.empty())
+        StringGrid1->setCurrentCell(0, KolomNama);
+}
+
+void TForm9::StringGrid1DblClick() {
+    if (StringGrid1->rowCount() == 0)
+        return;
+    int row = StringGrid1->currentRow();
+    if (row < 0)
+        row = 0;
+    const QTableWidgetItem* it = StringGrid1->item(row, KolomNama);
+    if (!it)
+        return;
+    const QByteArray bytes = it->data(PeranNama).toByteArray();
+    const std::string nama(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (!perintahfile::bukaDariSejarah(nama)) {
+        // The file in use stays in use; the window stays open for another choice.
+        seams::pesan("File tidak dapat dibuka");
+        return;
+    }
+    close();
+    if (Form1)
+        aman("Mencatat sejarah file", [] { Form1->simpanhis(); });
+}
+
+void TForm9::Button1Click() {
+    // The window goes first, so the file dialog and the windows that follow are not hidden
+    // behind it.
+    close();
+    if (Form1)
+        Form1->mnBukaClick();
+}
+
+void TForm9::Button2Click() {
+    close();
+    if (Form1)
+        Form1->mnsimpan1Click();
+}
+
+void TForm9::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        if (QScreen* s = QGuiApplication::primaryScreen())
+            move(s->availableGeometry().center() - rect().center());
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm9::closeEvent(QCloseEvent* event) {
+    if (Form1)
+        Form1->setEnabled(true);
+    QWidget::closeEvent(event);
+}
+
+void TForm9::hideEvent(QHideEvent* event) {
+    // Closing the window in any way enables the main window again.
+    if (Form1 && !event->spontaneous())
+        Form1->setEnabled(true);
+    QWidget::hideEvent(event);
+}
+
+void TForm9::resizeEvent(QResizeEvent* event) {
+    const int tinggiTombol = 32;
+    StringGrid1->setGeometry(8, 8, width() - 16, height() - tinggiTombol - 24);
+    Button1->setGeometry(width() - 232, height() - tinggiTombol - 8, 108, tinggiTombol);
+    Button2->setGeometry(width() - 116, height() - tinggiTombol - 8, 108, tinggiTombol);
+    QWidget::resizeEvent(event);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The File menu of the main window: new file, open, save as, the recent-files choice, and the
+// history record of the file in use. The menu handlers themselves are TForm1's
+// (mnsimpan1Click, mnBukaClick, MnSimpa2Click); the work is here.
+#include <string>
+
+class TForm1;
+
+namespace perintahfile {
+
+// A data file name ends in ".dssp" in any letter case.
+bool lolosEkstensi(const std::string& nama);
+// `nama`, with ".dssp" appended when it does not pass the extension test.
+std::string denganEkstensi(const std::string& nama);
+
+// Copies `dari` byte for byte to `ke`, replacing any file of that name. The bytes go to a
+// temporary file in the target's folder, which is synced and then renamed over the target, so
+// a failure never leaves a half-written target; on failure the temporary file is removed and
+// FileError is thrown.
+void salinFile(const std::string& dari, const std::string& ke);
+
+// Makes `nama` the data file in use of `form`. The new file is opened and read through first;
+// only when that succeeds does it replace the file in use. Throws FileError and leaves the
+// file in use, its names and everything shown unchanged when the new file cannot be opened
+// or read.
+void gantiDataFile(TForm1& form, const std::string& nama);
+// The same for a new file: creates `nama` empty (or empties it) and makes it the file in use.
+// Throws FileError, the file in use unchanged, when it cannot be created.
+void buatDataFile(TForm1& form, const std::string& nama);
+
+// Shows the file just opened: the table, the taxpayer window's data and signers, the caption,
+// the next entry number, the date defaults and the signer box.
+void tampilkanDataFile(TForm1& form);
+
+// The recent-files choice: opens `nama` (no extension test, the file in use is opened
+// again), shows it and records it in the history. False, with nothing changed, when the file
+// cannot be opened or read.
+bool bukaDariSejarah(const std::string& nama);
+
+// Today's date and time from the clock as a TDateTime.
+double waktuSekarang();
+
+} // namespace perintahfile
