@@ -151,6 +151,7 @@ int SSPFile::checkedNoBaru() {
 
 std::vector<TSSP> SSPFile::entriesInFileOrder() {
     std::vector<TSSP> entries;
+    entries.reserve(static_cast<std::size_t>(recordCount()));
     forEachBlock([&](std::int32_t, const unsigned char* bytes, std::int32_t n) {
         for (std::int32_t i = 0; i < n; ++i) {
             const unsigned char* rec = bytes + static_cast<std::size_t>(i) * RecSize;
@@ -165,17 +166,32 @@ std::vector<TSSP> SSPFile::entriesInFileOrder() {
 std::vector<TSSP> SSPFile::listEntries() {
     std::vector<TSSP> entries = entriesInFileOrder();
     // Sort positions by number, highest first; a stable sort keeps equal numbers in file
-    // order, the same order as repeated neighbour swaps give.
+    // order, the same order as repeated neighbour swaps give. The records are then moved into
+    // that order in place.
     std::vector<std::uint32_t> order(entries.size());
     std::iota(order.begin(), order.end(), 0u);
     std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
         return entries[a].NoSSP > entries[b].NoSSP;
     });
-    std::vector<TSSP> sorted;
-    sorted.reserve(entries.size());
-    for (std::uint32_t i : order)
-        sorted.push_back(entries[i]);
-    return sorted;
+    // Put entries[order[j]] at j, following each cycle of the permutation in place.
+    std::vector<bool> placed(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (placed[i])
+            continue;
+        TSSP held = entries[i];
+        std::size_t j = i;
+        for (;;) {
+            placed[j] = true;
+            std::size_t from = order[j];
+            if (from == i) {
+                entries[j] = held;
+                break;
+            }
+            entries[j] = entries[from];
+            j = from;
+        }
+    }
+    return entries;
 }
 
 std::vector<std::string> SSPFile::listSigners() {

@@ -326,3 +326,38 @@ TEST(SSPFile, ManyRecordsSpanSeveralReadBlocks) {
     EXPECT_EQ(list.front().NoSSP, n);
     EXPECT_EQ(list.back().NoSSP, 1);
 }
+
+TEST(SSPFile, OrderEqualsRepeatedNeighbourSwaps) {
+    TempDir dir;
+    std::string name = dir.file("a.dssp");
+    Bytes all;
+    std::vector<std::pair<std::uint16_t, std::string>> reference;
+    for (int i = 0; i < 400; ++i) {
+        auto no = static_cast<std::uint16_t>((i * 37 + i / 7) % 53); // many equal numbers
+        Record r = ssp::entry(no);
+        r.str(ssp::Uraian1, 50, std::to_string(i));
+        if (i % 11 == 0)
+            r.u8(ssp::Jenis, i % 2 ? 0 : 4); // not entries
+        else
+            reference.emplace_back(no, std::to_string(i));
+        all.insert(all.end(), r.b.begin(), r.b.end());
+    }
+    writeFile(name, all);
+    // The table's sort: swap neighbours while the second has the higher number.
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        for (std::size_t i = 0; i + 1 < reference.size(); ++i)
+            if (reference[i + 1].first > reference[i].first) {
+                std::swap(reference[i], reference[i + 1]);
+                swapped = true;
+            }
+    }
+    SSPFile f;
+    f.open(name);
+    auto list = f.listEntries();
+    ASSERT_EQ(list.size(), reference.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i].NoSSP, reference[i].first) << i;
+        EXPECT_EQ(list[i].Uraian1.str(), reference[i].second) << i;
+    }
+}
