@@ -1,17 +1,27 @@
 #include "FuzzFiles.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+
+// Kept as plain characters so the clean-up at exit does not depend on destruction order.
+static char scratchName[4096];
 
 static const fs::path& scratchDir() {
     static const fs::path dir = [] {
         fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
         fs::path d = base / ("ssp-fuzz-" + std::to_string(::getpid()));
         fs::create_directories(d);
+        d.string().copy(scratchName, sizeof scratchName - 1);
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(fs::path(scratchName), ignored);
+        });
         return d;
     }();
     return dir;
