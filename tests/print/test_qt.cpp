@@ -1,0 +1,221 @@
+// The Qt back end: text placed by the top-left of its cell, pen widths in device pixels, the
+// logo stretched, the stamp picture in its white holder, and whole pages into images and PDF.
+#include "print/QtCanvas.h"
+
+#include <QColor>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace {
+
+// A 24-bit BMP of one colour, written byte by byte.
+void tulisBmp(const std::string& nama, int w, int h, std::uint8_t r, std::uint8_t g,
+              std::uint8_t b) {
+    const int baris = (w * 3 + 3) / 4 * 4;
+    const std::uint32_t data = static_cast<std::uint32_t>(baris * h);
+    std::vector<std::uint8_t> f;
+    auto u16 = [&f](std::uint32_t v) {
+        f.push_back(v & 0xFF);
+        f.push_back((v >> 8) & 0xFF);
+    };
+    auto u32 = [&](std::uint32_t v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    };
+    f.push_back('B');
+    f.push_back('M');
+    u32(54 + data);
+    u32(0);
+    u32(54);
+    u32(40);
+    u32(static_cast<std::uint32_t>(w));
+    u32(static_cast<std::uint32_t>(h));
+    u16(1);
+    u16(24);
+    u32(0);
+    u32(data);
+    u32(2835);
+    u32(2835);
+    u32(0);
+    u32(0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < baris; ++x)
+            f.push_back(x < w * 3 ? (x % 3 == 0 ? b : x % 3 == 1 ? g : r) : 0);
+    std::ofstream(nama, std::ios::binary)
+        .write(reinterpret_cast<const char*>(f.data()), static_cast<std::streamsize>(f.size()));
+}
+
+PageInputs contoh() {
+    PageInputs isi;
+    isi.NPWP = "012345678901234";
+    isi.NamaWP = "PT Contoh";
+    isi.Kota = "Bandung";
+    isi.KodeAkun = "411128";
+    isi.KodeSetor = "420";
+    isi.Tahun = "2013";
+    isi.Nilai = "1000000";
+    isi.Tanggal = "14 November 2013";
+    isi.TTD = "Budi Santoso";
+    return isi;
+}
+
+QImage kanvas(int dpi, int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.setDotsPerMeterX(static_cast<int>(dpi / 0.0254 + 0.5));
+    img.setDotsPerMeterY(static_cast<int>(dpi / 0.0254 + 0.5));
+    img.fill(Qt::white);
+    return img;
+}
+
+bool gelap(const QImage& img, int x, int y) {
+    return qGray(img.pixel(x, y)) < 128;
+}
+
+class QtBackEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        lama = std::filesystem::current_path();
+        std::filesystem::current_path(dir.path().toStdString());
+    }
+    void TearDown() override { std::filesystem::current_path(lama); }
+    QTemporaryDir dir;
+    std::filesystem::path lama;
+};
+
+TEST_F(QtBackEnd, TextByTopLeftCornerAndPenInDevicePixels) {
+    QImage img = kanvas(300, 800, 800);
+    QtDocumentDevice dev(&img);
+    dev.beginJob();
+    dev.setFontFamily("Times New Roman");
+    dev.setFontSize(30);
+    dev.text(100, 100, "H");
+    const int lebar = dev.textWidth("HHHH");
+    dev.setPenWidth(9);
+    dev.line(50, 500, 400, 500);
+    dev.setPenWidth(0);
+    dev.line(50, 600, 400, 600);
+    dev.selesai();
+
+    // 30 pt at 300 dpi is 125 pixels; "H" stands on the baseline at 100 + ascent.
+    const int ascent = QFontMetrics(QFont("Times New Roman", 30), &img).ascent();
+    int atas = 10000, bawah = -1, kiri = 10000;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (gelap(img, x, y)) {
+                atas = std::min(atas, y);
+                bawah = std::max(bawah, y);
+                kiri = std::min(kiri, x);
+            }
+    EXPECT_GE(atas, 100);
+    EXPECT_LE(atas, 100 + ascent / 3);
+    EXPECT_NEAR(bawah, 100 + ascent, 2);
+    EXPECT_GE(kiri, 100);
+    EXPECT_LE(kiri, 110);
+    EXPECT_GT(lebar, 4 * 60);
+    EXPECT_LT(lebar, 4 * 125);
+
+    int tebal = 0, tipis = 0;
+    for (int y = 480; y < 520; ++y)
+        tebal += gelap(img, 200, y);
+    for (int y = 590; y < 610; ++y)
+        tipis += gelap(img, 200, y);
+    EXPECT_EQ(tebal, 9);
+    EXPECT_EQ(tipis, 1); // below 1 draws as 1
+}
+
+TEST_F(QtBackEnd, PicturesLoadOrFailAsTold) {
+    QtDocumentDevice dev(nullptr);
+    try {
+        dev.loadBitmap("logopajak.bmp");
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("logopajak.bmp"), std::string::npos);
+    }
+    std::ofstream("logopajak.bmp") << "not a picture";
+    EXPECT_THROW(dev.loadBitmap("logopajak.bmp"), std::runtime_error);
+    tulisBmp("logopajak.bmp", 3, 2, 0, 0, 255);
+    auto logo = dev.loadBitmap("logopajak.bmp");
+    EXPECT_EQ(logo->width(), 3);
+    EXPECT_EQ(logo->height(), 2);
+
+    EXPECT_EQ(dev.renderStampHolder("012345678901234.png"), nullptr);
+    std::ofstream("012345678901234.png") << "not a picture";
+    EXPECT_EQ(dev.renderStampHolder("012345678901234.png"), nullptr);
+    QImage merah(40, 30, QImage::Format_RGB32);
+    merah.fill(QColor(255, 0, 0));
+    ASSERT_TRUE(merah.save("012345678901234.png", "PNG"));
+    auto cap = dev.renderStampHolder("012345678901234.png");
+    ASSERT_NE(cap, nullptr);
+    const QImage& holder = static_cast<const QtPicture&>(*cap).image;
+    EXPECT_EQ(holder.size(), QSize(211, 118));
+    EXPECT_EQ(QColor(holder.pixel(0, 0)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(holder.pixel(192, 117)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(holder.pixel(193, 0)), QColor(Qt::white));
+    EXPECT_EQ(QColor(holder.pixel(210, 117)), QColor(Qt::white));
+}
+
+TEST_F(QtBackEnd, WholePageOnAnImage) {
+    tulisBmp("logopajak.bmp", 16, 16, 0, 0, 255);
+    QImage merah(40, 30, QImage::Format_RGB32);
+    merah.fill(QColor(255, 0, 0));
+    ASSERT_TRUE(merah.save("012345678901234.png", "PNG"));
+
+    // 150 dpi: FaktorSkala 0.5, an A4 page of 1240 x 1754 pixels.
+    QImage img = kanvas(150, 1240, 1754);
+    QtDocumentDevice dev(&img);
+    Button2Click(dev, contoh(), PageState{faktorSkala(150), "3", "Untuk Dilaporkan Oleh", "B"}, 2);
+    dev.selesai();
+    EXPECT_EQ(dev.jumlahHalaman(), 1);
+    EXPECT_TRUE(gelap(img, 50, 800));   // left edge of the frame
+    EXPECT_TRUE(gelap(img, 1175, 800)); // right edge
+    EXPECT_TRUE(gelap(img, 600, 50));   // top edge
+    EXPECT_FALSE(gelap(img, 600, 30));
+    EXPECT_EQ(QColor(img.pixel(128, 128)), QColor(0, 0, 255)); // the logo fills (57, 62)-(200, 195)
+    // The stamp holder fills (785, 1300)-(1055, 1416): picture left, white holder right.
+    EXPECT_EQ(QColor(img.pixel(800, 1350)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(img.pixel(1050, 1350)), QColor(Qt::white));
+}
+
+TEST_F(QtBackEnd, PdfOfSeveralCopies) {
+    tulisBmp("logopajak.bmp", 16, 16, 0, 0, 255);
+    std::vector<std::string> pesan;
+    CetakHooks hooks;
+    hooks.pesan = [&pesan](const std::string& s) { pesan.push_back(s); };
+
+    ASSERT_TRUE(cetakPdf("tiga.pdf", {3, 2, 1}, 300, contoh(), hooks));
+    EXPECT_TRUE(pesan.empty());
+    QFile f("tiga.pdf");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray isi = f.readAll();
+    EXPECT_TRUE(isi.startsWith("%PDF"));
+    EXPECT_TRUE(isi.contains("/Count 3"));
+
+    PageInputs salah = contoh();
+    salah.NPWP = "0123";
+    EXPECT_FALSE(cetakPdf("salah.pdf", {1}, 300, salah, hooks));
+    EXPECT_EQ(pesan, std::vector<std::string>{"NPWP harus 15 Angka"});
+    EXPECT_FALSE(QFile::exists("salah.pdf"));
+
+    std::filesystem::remove("logopajak.bmp");
+    EXPECT_THROW(cetakPdf("tanpalogo.pdf", {1, 2}, 300, contoh(), hooks), std::runtime_error);
+    EXPECT_FALSE(QFile::exists("tanpalogo.pdf"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
