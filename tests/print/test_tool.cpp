@@ -1,0 +1,226 @@
+// ssp-tool print end to end: a data file made byte by byte, the PDF read back with poppler's
+// tools (or its page count from the file itself when they are missing).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Rekaman = std::array<std::uint8_t, 744>;
+
+void teks(Rekaman& r, std::size_t off, const std::string& s) {
+    r[off] = static_cast<std::uint8_t>(s.size());
+    std::memcpy(r.data() + off + 1, s.data(), s.size());
+}
+
+Rekaman wajibPajak(const std::string& npwp) {
+    Rekaman r{};
+    r[0] = 1;
+    teks(r, 4, npwp);
+    teks(r, 20, "Bandung");
+    teks(r, 225, "PT Contoh Sejahtera");
+    teks(r, 301, "Jl. Merdeka 17");
+    teks(r, 636, "327301000100200030");
+    return r;
+}
+
+Rekaman entri(std::uint16_t no, const std::string& ttd, double nilai) {
+    Rekaman r{};
+    r[0] = 3;
+    r[2] = no & 0xFF;
+    r[3] = no >> 8;
+    teks(r, 46, "14 November 2013");
+    teks(r, 72, "PPh Final PP46");
+    teks(r, 605, ttd);
+    teks(r, 655, "411128");
+    teks(r, 662, "420");
+    r[666 + 9] = 1; // October
+    const std::int32_t tahun = 2013;
+    std::memcpy(r.data() + 680, &tahun, 4);
+    std::memcpy(r.data() + 704, &nilai, 8);
+    return r;
+}
+
+std::string baca(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void tulisBmp(const fs::path& p) {
+    // 1 x 1 pixel, 24 bits, blue.
+    const std::uint8_t b[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0,  0, 54, 0, 0, 0, 40,  0, 0, 0, 1, 0,
+                              0,   0,   1,  0, 0, 0, 1, 0, 24, 0, 0,  0, 0, 0, 4,   0, 0, 0, 0, 0,
+                              0,   0,   0,  0, 0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 255, 0, 0, 0};
+    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b), sizeof b);
+}
+
+struct Hasil {
+    int status;
+    std::string err;
+};
+
+class ToolPrint : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("ssp-print-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        tulisBmp(dir / "logopajak.bmp");
+        buatData("012345678901234", "Budi Santoso");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void buatData(const std::string& npwp, const std::string& ttd) {
+        std::ofstream f(dir / "wp.dssp", std::ios::binary);
+        for (const Rekaman& r : {wajibPajak(npwp), entri(3, "Lain", 5), entri(7, ttd, 1000000.0)})
+            f.write(reinterpret_cast<const char*>(r.data()), r.size());
+    }
+
+    Hasil jalankan(const std::string& argumen) {
+        std::string cmd = "cd '" + dir.string() + "' && '" SSP_TOOL "' print wp.dssp " + argumen +
+                          " 2> err.txt > out.txt";
+        int rc = std::system(cmd.c_str());
+        return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, baca(dir / "err.txt")};
+    }
+
+    static bool ada(const char* program) {
+        return std::system(("command -v " + std::string(program) + " > /dev/null").c_str()) == 0;
+    }
+
+    std::string keluaran(const std::string& cmd) {
+        std::string full = "cd '" + dir.string() + "' && " + cmd + " > hasil.txt 2>/dev/null";
+        EXPECT_EQ(std::system(full.c_str()), 0) << cmd;
+        return baca(dir / "hasil.txt");
+    }
+
+    int jumlahHalaman(const std::string& pdf) {
+        if (ada("pdfinfo")) {
+            std::smatch m;
+            std::string info = keluaran("pdfinfo " + pdf);
+            if (std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")))
+                return std::stoi(m[1]);
+            return -1;
+        }
+        std::smatch m;
+        std::string isi = baca(dir / pdf);
+        if (std::regex_search(isi, m, std::regex("/Count (\\d+)")))
+            return std::stoi(m[1]);
+        return -1;
+    }
+
+    // x of the first word `kata` on page 1, in points, from pdftotext -bbox.
+    double xKata(const std::string& pdf, const std::string& kata) {
+        std::string html = keluaran("pdftotext -f 1 -l 1 -bbox " + pdf + " -");
+        std::smatch m;
+        if (!std::regex_search(html, m, std::regex("xMin=\"([0-9.]+)\"[^>]*>" + kata + "</word>")))
+            return -1;
+        return std::stod(m[1]);
+    }
+
+    fs::path dir;
+};
+
+TEST_F(ToolPrint, CopiesInListOrderOnA4) {
+    const std::string data = baca(dir / "wp.dssp");
+    struct {
+        const char* daftar;
+        std::vector<std::string> lembar; // caption of each page, in order
+    } kasus[] = {
+        {"4,3,2,1",
+         {"Untuk Bank Persepsi/", "Untuk Dilaporkan Oleh", "Untuk KPPN", "Untuk Arsip WP"}},
+        {"1-5",
+         {"Untuk Arsip WP", "Untuk KPPN", "Untuk Dilaporkan Oleh", "Untuk Bank Persepsi/",
+          "Untuk Arsip Wajib Pungut"}},
+        {"5-1",
+         {"Untuk Arsip Wajib Pungut", "Untuk Bank Persepsi/", "Untuk Dilaporkan Oleh", "Untuk KPPN",
+          "Untuk Arsip WP"}},
+        {"2,4-5", {"Untuk KPPN", "Untuk Bank Persepsi/", "Untuk Arsip Wajib Pungut"}},
+    };
+    for (const auto& ks : kasus) {
+        Hasil h = jalankan("--entry 7 --copies " + std::string(ks.daftar) + " --pdf hasil.pdf");
+        ASSERT_EQ(h.status, 0) << h.err;
+        EXPECT_EQ(h.err, "");
+        EXPECT_EQ(jumlahHalaman("hasil.pdf"), static_cast<int>(ks.lembar.size())) << ks.daftar;
+        if (ada("pdftotext")) {
+            for (std::size_t i = 0; i < ks.lembar.size(); ++i) {
+                std::string n = std::to_string(i + 1);
+                std::string hal = keluaran("pdftotext -f " + n + " -l " + n + " hasil.pdf -");
+                EXPECT_NE(hal.find(ks.lembar[i]), std::string::npos) << ks.daftar << " page " << n;
+                EXPECT_NE(hal.find("1.000.000,-"), std::string::npos);
+            }
+        }
+    }
+    if (ada("pdfinfo"))
+        EXPECT_NE(keluaran("pdfinfo hasil.pdf").find("595 x 842"), std::string::npos);
+    // Read only: the data file is unchanged and no tax-code file appears.
+    EXPECT_EQ(baca(dir / "wp.dssp"), data);
+    EXPECT_FALSE(fs::exists(dir / "Setor.kset"));
+}
+
+TEST_F(ToolPrint, TitlePositionsFromThePaperCorner) {
+    if (!ada("pdftotext"))
+        GTEST_SKIP() << "pdftotext not installed";
+    for (const char* dpi : {"300", "600"}) {
+        Hasil h = jalankan("--entry 7 --copies 1 --pdf hasil.pdf --dpi " + std::string(dpi));
+        ASSERT_EQ(h.status, 0) << h.err;
+        EXPECT_NEAR(xKata("hasil.pdf", "SURAT"), 1130.0 / 300 * 72, 0.5) << dpi;
+        EXPECT_NEAR(xKata("hasil.pdf", "KEMENTERIAN"), 430.0 / 300 * 72, 0.5) << dpi;
+    }
+}
+
+TEST_F(ToolPrint, ChecksAndErrorsGiveOneSentenceAndStatusOne) {
+    struct {
+        std::string npwp, ttd, argumen, pesan;
+    } kasus[] = {
+        {"01234567890123", "Budi", "--entry 7 --copies 1 --pdf x.pdf", "NPWP harus 15 Angka\n"},
+        {"012345678901234", "", "--entry 7 --copies 1 --pdf x.pdf", "Tanda Tangan Masih Kosong\n"},
+        {"012345678901234", "Budi", "--entry 8 --copies 1 --pdf x.pdf", ""},
+        {"012345678901234", "Budi", "--entry 7 --copies 0,6 --pdf x.pdf", ""},
+        {"012345678901234", "Budi", "--entry 7 --copies 1- --pdf x.pdf", ""},
+        {"012345678901234", "Budi", "--entry 7 --copies 1 --pdf wp.dssp", ""},
+        {"012345678901234", "Budi", "--entry 7 --copies 1 --pdf x.pdf --dpi 0", ""},
+    };
+    for (const auto& ks : kasus) {
+        buatData(ks.npwp, ks.ttd);
+        const std::string data = baca(dir / "wp.dssp");
+        Hasil h = jalankan(ks.argumen);
+        EXPECT_EQ(h.status, 1) << ks.argumen;
+        if (!ks.pesan.empty()) {
+            EXPECT_EQ(h.err, ks.pesan) << ks.argumen;
+        } else {
+            EXPECT_EQ(std::count(h.err.begin(), h.err.end(), '\n'), 1) << h.err;
+        }
+        EXPECT_FALSE(fs::exists(dir / "x.pdf")) << ks.argumen;
+        EXPECT_EQ(baca(dir / "wp.dssp"), data) << ks.argumen;
+    }
+}
+
+TEST_F(ToolPrint, MissingLogoIsAnErrorNamingTheFile) {
+    fs::remove(dir / "logopajak.bmp");
+    Hasil h = jalankan("--entry 7 --copies 4,3,2,1 --pdf x.pdf");
+    EXPECT_EQ(h.status, 1);
+    EXPECT_NE(h.err.find("logopajak.bmp"), std::string::npos) << h.err;
+    EXPECT_FALSE(fs::exists(dir / "x.pdf"));
+}
+
+} // namespace
