@@ -170,8 +170,9 @@ TEST_F(ToolPrint, CopiesInListOrderOnA4) {
             }
         }
     }
-    if (ada("pdfinfo"))
+    if (ada("pdfinfo")) {
         EXPECT_NE(keluaran("pdfinfo hasil.pdf").find("595 x 842"), std::string::npos);
+    }
     // Read only: the data file is unchanged and no tax-code file appears.
     EXPECT_EQ(baca(dir / "wp.dssp"), data);
     EXPECT_FALSE(fs::exists(dir / "Setor.kset"));
