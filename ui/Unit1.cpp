@@ -286,8 +286,11 @@ void TForm1::bangunMenu() {
 
     MenuItem1 = itemAtas(bar, "MenuItem1", "Donasi");
 
-    // The File commands "Baru", "Buka File" and "Simpan Sebagai" and the print commands are
-    // connected by their own units.
+    // The File commands' work is in PerintahFile.cpp, the print commands' in Cetak.cpp.
+    QAction* const cetak[9] = {mnCetak1,   mnCetak2,  mnCetak3,  mnCetak4, mnCetak5,
+                               mnCetakall, mnCetak15, MenuItem3, MenuItem4};
+    for (int i = 0; i < 9; ++i)
+        connect(cetak[i], &QAction::triggered, this, [this, i] { mnCetakKlik(i + 1); });
     connect(mnsimpan1, &QAction::triggered, this, &TForm1::mnsimpan1Click);
     connect(mnBuka, &QAction::triggered, this, &TForm1::mnBukaClick);
     connect(MnSimpa2, &QAction::triggered, this, &TForm1::MnSimpa2Click);
@@ -361,6 +364,10 @@ void TForm1::FormShow() {
     aman("Membaca pengaturan tebal garis", [this] {
         ensureTaxCodeFile();
         PengaturanTebal = readThickness();
+        if (Form11)
+            Form11->terapkanPengaturan(PengaturanTebal);
+        else
+            TebalGaris = PengaturanTebal.TebalGaris;
     });
     if (Form9) {
         Form9->setWindowTitle(qs(AlamatTautan));

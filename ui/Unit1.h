@@ -1,6 +1,7 @@
 #pragma once
 #include "data/SSPFile.h"
 #include "data/TaxCodeFile.h"
+#include "print/SSPPage.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -141,6 +142,8 @@ public:
     void tampilkanJendela(QWidget* jendela);
     // The month buttons, January first.
     QPushButton* tombolBulan(int bulan) const;
+    // What the entry form and the taxpayer window show now, for the page printer.
+    PageInputs isiHalaman() const;
 
 public slots:
     // Entry form
@@ -160,6 +163,7 @@ public slots:
     void mnAllClick();
     void mnAwalClick();
     // Menus
+    void mnCetakKlik(int perintah); // the nine print commands, 1 .. 9 in menu order
     void mnDataWPClick();
     void mnHisClick();
     void mnsimpan1Click(); // "Baru"

@@ -106,6 +106,7 @@ void TForm1::StringGrid2Click() {
     Edit6->setText(sel(M::KNoKetetapan));
     Edit12->setText(sel(M::KTahun));
     Edit13->setText(sel(M::KBayar));
+    Edit13Change(); // the displays follow also when the text was already the same
     Edit15->setText(sel(M::KTanggal));
     for (int m = 1; m <= 12; ++m)
         tombolBulan(m)->setText(sel(M::KJan + m - 1) == "1" ? "X" : "");

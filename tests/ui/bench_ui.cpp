@@ -1,0 +1,114 @@
+// Speed of the main window at the largest data file: 65,534 entries. Measures opening the file
+// with the table filled (Tampil2), saving entry 65,535 (the scans, the write and the table
+// rebuild) and a row click, and the peak memory. Built, not run by ctest.
+#include "ui/Forms.h"
+#include "ui/ModelTabelSSP.h"
+#include "ui/Seams.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit9.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+#include <sys/resource.h>
+
+static QByteArray entri(std::uint16_t no) {
+    QByteArray r(744, '\0');
+    r[0] = 3;
+    std::memcpy(r.data() + 2, &no, 2);
+    const std::string tgl = "12 September 2014";
+    r[46] = static_cast<char>(tgl.size());
+    std::memcpy(r.data() + 47, tgl.data(), tgl.size());
+    const double nilai = 1234567;
+    std::memcpy(r.data() + 704, &nilai, 8);
+    const std::int32_t tahun = 2014;
+    std::memcpy(r.data() + 680, &tahun, 4);
+    return r;
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    {
+        QFile f("tanpajudul1.dssp");
+        f.open(QIODevice::WriteOnly);
+        QByteArray semua;
+        semua.reserve(65534 * 744);
+        for (int no = 1; no <= 65534; ++no)
+            semua += entri(static_cast<std::uint16_t>(no));
+        f.write(semua);
+    }
+    QStringList pesan;
+    seams::hooks().pesan = [&](const QString& t) { pesan << t; };
+    seams::hooks().laporGalat = [&](const QString& a, const QString& s) { pesan << a + s; };
+
+    const int ulang = 5;
+    double bukaMs = 0;
+    QElapsedTimer t;
+    t.start();
+    buatJendela(); // opens the default file and fills the table
+    Form1->show();
+    Form9->close();
+    QApplication::processEvents();
+    const double mulaiMs = t.nsecsElapsed() / 1e6;
+    for (int i = 0; i < ulang; ++i) {
+        t.restart();
+        Form1->Tampil2();
+        QApplication::processEvents(); // the view paints the rows it shows
+        bukaMs += t.nsecsElapsed() / 1e6;
+    }
+    bukaMs /= ulang;
+
+    Form2->Edit1->setText("012345678901234");
+    Form1->ComboBox3->setEditText("Budi");
+    t.restart();
+    Form1->Button3Click();
+    Form1->Button1Click();
+    QApplication::processEvents();
+    const double simpanMs = t.nsecsElapsed() / 1e6;
+    const bool tersimpan = pesan.contains("Data Sudah di Simpan") &&
+                           Form1->ModelSSP->rowCount() == 65535 &&
+                           Form1->ModelSSP->teks(0, ModelTabelSSP::KNo) == "65535";
+
+    double klikMs = 0;
+    for (int i = 0; i < ulang; ++i) {
+        Form1->StringGrid2->setCurrentIndex(Form1->ModelSSP->index(1000 + i, 1));
+        t.restart();
+        Form1->StringGrid2Click();
+        QApplication::processEvents();
+        klikMs += t.nsecsElapsed() / 1e6;
+    }
+    klikMs /= ulang;
+
+    // Sorting by a column title at this size.
+    t.restart();
+    Form1->ModelSSP->sort(ModelTabelSSP::KTanggal, Qt::AscendingOrder);
+    QApplication::processEvents();
+    const double urutMs = t.nsecsElapsed() / 1e6;
+
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    std::printf("start-up with 65534 entries (windows, open, table): %8.1f ms\n", mulaiMs);
+    std::printf("table rebuild (Tampil2), mean of %d:                %8.1f ms  (target < 150)\n",
+                ulang, bukaMs);
+    std::printf("save entry 65535 (scans, write, rebuild):           %8.1f ms  (target < 250)%s\n",
+                simpanMs, tersimpan ? "" : "  NOT SAVED");
+    std::printf("row click, mean of %d:                             %8.3f ms\n", ulang, klikMs);
+    std::printf("sort by the Tanggal title:                          %8.1f ms\n", urutMs);
+    std::printf("peak memory (max RSS):                              %8.1f MB  (target < 200)\n",
+                ru.ru_maxrss / 1024.0);
+    hapusJendela();
+    return tersimpan ? 0 : 1;
+}

@@ -1,0 +1,581 @@
+// The main window, the SSP entry form, the table and the taxpayer window, driven through their
+// real controls on the offscreen platform. Every case starts the program in a fresh working
+// directory; messages and Ya/Tidak answers go through the seams.
+#include "Fixture.h"
+
+#include "ui/Forms.h"
+#include "ui/ModelTabelSSP.h"
+#include "ui/Seams.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit5.h"
+#include "ui/Unit8.h"
+#include "ui/Unit9.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace fx;
+
+class TestUI : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QStringList pesan;      // every message shown
+    QStringList galat;      // every error report
+    QStringList pertanyaan; // the text of every Ya/Tidak window run
+    QString jawaban = "Ya"; // the button the next Ya/Tidak window gets
+    QDateTime sekarang{QDate(2014, 3, 15), QTime(10, 0)};
+
+    // Starts the program in the working directory prepared by the case.
+    void mulai() {
+        buatJendela();
+        Form1->show();
+    }
+    // Starts, then closes the recent-files window so that the main window is usable.
+    void mulaiSiap() {
+        mulai();
+        Form9->close();
+        QVERIFY(Form1->isEnabled());
+    }
+    QString nama(const char* f) const { return dir->filePath(f); }
+    QByteArray dataFile() const { return baca(nama("tanpajudul1.dssp")); }
+    void klik(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    QString sel(int row, int col) const {
+        return Form1->ModelSSP->data(Form1->ModelSSP->index(row, col)).toString();
+    }
+    void klikBaris(int row) {
+        QTableView* t = Form1->StringGrid2;
+        const QRect r = t->visualRect(Form1->ModelSSP->index(row, ModelTabelSSP::KNo));
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    // A valid NPWP and signer, so that a save goes ahead.
+    void siapSimpan() {
+        Form2->Edit1->setText("012345678901234");
+        Form1->ComboBox3->setEditText("Budi Santoso");
+    }
+
+private slots:
+    void init() {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        QVERIFY(QDir::setCurrent(dir->path()));
+        pesan.clear();
+        galat.clear();
+        pertanyaan.clear();
+        jawaban = "Ya";
+        sekarang = QDateTime(QDate(2014, 3, 15), QTime(10, 0));
+        auto& h = seams::hooks();
+        h.pesan = [this](const QString& t) { pesan << t; };
+        h.laporGalat = [this](const QString& a, const QString& s) { galat << a + " | " + s; };
+        h.sekarang = [this] { return sekarang; };
+        h.pilihFileBuka = [](const QString&, const QString&) { return QString(); };
+        h.pilihFileSimpan = [](const QString&, const QString&) { return QString(); };
+        h.jalankanModal = [this](QDialog* d) {
+            d->setResult(0);
+            d->show();
+            for (QLabel* l : d->findChildren<QLabel*>())
+                pertanyaan << l->text();
+            for (QPushButton* b : d->findChildren<QPushButton*>())
+                if (b->text() == jawaban) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    break;
+                }
+            return d->result();
+        };
+    }
+    void cleanup() {
+        hapusJendela();
+        seams::hooks() = {};
+        QDir::setCurrent(QDir::tempPath());
+        dir.reset();
+    }
+
+    // --- Start-up -------------------------------------------------------------------------
+
+    void startDiDirektoriKosong() {
+        mulai();
+        for (const char* f : {"tanpajudul1.dssp", "Setor.kset", "sejarah.dsj"}) {
+            QVERIFY2(QFileInfo::exists(nama(f)), f);
+            QCOMPARE(QFileInfo(nama(f)).size(), 0);
+        }
+        QCOMPARE(Form1->windowTitle(), QString("Temboraya SSP v4 (tanpajudul1.dssp)"));
+        QCOMPARE(Form1->Label1->text(), QString("1"));
+        QCOMPARE(Form1->ModelSSP->rowCount(), 0);
+        QCOMPARE(Form1->ComboBox1->count(), 52); // the empty item and the 51 built-in codes
+        QCOMPARE(Form1->ComboBox1->itemText(1), QString("411121"));
+        QCOMPARE(Form1->ComboBox1->itemText(51), QString("411624"));
+        QCOMPARE(Form1->ComboBox1->currentText(), QString("411128"));
+        // The recent-files window is shown above the disabled main window; closing it enables
+        // the main window again.
+        QVERIFY(Form9->isVisible());
+        QCOMPARE(Form9->windowTitle(), QString("http://temboraya-ssp.id"));
+        QVERIFY(!Form1->isEnabled());
+        Form9->close();
+        QVERIFY(Form1->isEnabled());
+        QVERIFY(pesan.isEmpty());
+        QVERIFY(galat.isEmpty());
+    }
+
+    void tanggalAwal_data() {
+        QTest::addColumn<QDate>("hari");
+        QTest::addColumn<QString>("tahun");
+        QTest::addColumn<QString>("tanggal");
+        QTest::addColumn<int>("bulanX");
+        QTest::newRow("15 Januari") << QDate(2014, 1, 15) << "2013"
+                                    << "15 Januari 2014" << 12;
+        QTest::newRow("1 Maret") << QDate(2014, 3, 1) << "2014"
+                                 << "1 Maret 2014" << 2;
+    }
+    void tanggalAwal() {
+        QFETCH(QDate, hari);
+        sekarang = QDateTime(hari, QTime(9, 0));
+        mulai();
+        QTEST(Form1->Edit12->text(), "tahun");
+        QTEST(Form1->Edit15->text(), "tanggal");
+        QFETCH(int, bulanX);
+        for (int m = 1; m <= 12; ++m)
+            QCOMPARE(Form1->tombolBulan(m)->text(), QString(m == bulanX ? "X" : ""));
+        QCOMPARE(Form1->Calendar1->selectedDate(), hari);
+    }
+
+    void defaultFileDenganEntri() {
+        tulis(nama("tanpajudul1.dssp"), entri(3) + entri(5) + entri(1) + entri(4) + entri(2));
+        mulai();
+        QCOMPARE(Form1->ModelSSP->rowCount(), 5);
+        for (int r = 0; r < 5; ++r)
+            QCOMPARE(sel(r, ModelTabelSSP::KNo), QString::number(5 - r));
+        QCOMPARE(Form1->Label1->text(), QString("1")); // no number is computed at start-up
+    }
+
+    // The default file exists but cannot be opened for reading and writing (here: it is a
+    // folder). The user is told which file and why, and can go on from the recent-files
+    // window; commands that need the file say so instead of failing low down.
+    void fileAwalTakBisaDibuka() {
+        QVERIFY(QDir(dir->path()).mkdir("tanpajudul1.dssp"));
+        mulai();
+        QCOMPARE(pesan.size(), 1);
+        QVERIFY2(pesan[0].contains("tanpajudul1.dssp"), qPrintable(pesan[0]));
+        QVERIFY2(pesan[0].contains("tidak dapat dibuka"), qPrintable(pesan[0]));
+        QVERIFY(Form9->isVisible());
+        QVERIFY(!Form1->isEnabled());
+        QVERIFY(!Form1->FileSSP.isOpen());
+        Form9->close();
+        pesan.clear();
+
+        const QString tidakAda = "Data File tidak ada, silahkan membuat file terlebih dahulu.";
+        klik(Form1->Button3);
+        QCOMPARE(pesan, QStringList{tidakAda});
+        siapSimpan();
+        pesan.clear();
+        klik(Form1->Button1);
+        QCOMPARE(pesan, QStringList{tidakAda});
+        pesan.clear();
+        Form1->mnDataWP->trigger();
+        QCOMPARE(pesan, QStringList{tidakAda});
+        QVERIFY(!Form2->isVisible());
+        pesan.clear();
+        klik(Form2->Button1);
+        klik(Form2->Button2);
+        QCOMPARE(pesan, (QStringList{tidakAda, tidakAda}));
+        QVERIFY(galat.isEmpty());
+    }
+
+    // --- Entry form -------------------------------------------------------------------------
+
+    void simpanEntriBaru() {
+        mulaiSiap();
+        siapSimpan();
+        Form1->ComboBox1->setEditText("411211");
+        Form1->ComboBox2->setEditText("100");
+        Form1->Edit7->setText("PPh Pasal 21");
+        Form1->Edit8->setText("Baris dua");
+        Form1->Edit9->setText(QString::fromUtf8("Rp ½")); // 5 bytes
+        Form1->Edit6->setText("KET-7");
+        Form1->Edit13->setText("1500000");
+        Form1->Edit15->setText("15 Maret 2014");
+        klik(Form1->Button6); // March: marked without a warning (15 March 2014)
+        QVERIFY(pesan.isEmpty());
+        klik(Form1->Button1);
+        QCOMPARE(pesan, QStringList{"Data Sudah di Simpan"});
+        QVERIFY(galat.isEmpty());
+
+        const QByteArray f = dataFile();
+        QCOMPARE(f.size(), Rec);
+        QCOMPARE(int(f[Jenis]), 3);
+        QCOMPARE(numDi<std::uint16_t>(f, 0, NoSSP), 1);
+        QCOMPARE(teksDi(f, 0, KodeAkun), std::string("411211"));
+        QCOMPARE(teksDi(f, 0, KodeSetor), std::string("100"));
+        QCOMPARE(teksDi(f, 0, NoKetetapan), std::string("KET-7"));
+        QCOMPARE(teksDi(f, 0, Uraian1), std::string("PPh Pasal 21"));
+        QCOMPARE(teksDi(f, 0, Uraian2), std::string("Baris dua"));
+        QCOMPARE(teksDi(f, 0, Uraian3), std::string("Rp \xc2\xbd"));
+        // February is marked by the start of day (15 March), March by the click.
+        for (int m = 0; m < 12; ++m)
+            QCOMPARE(int(f[Bulan + m]), (m == 1 || m == 2) ? 1 : 0);
+        QCOMPARE(numDi<std::int32_t>(f, 0, Tahun), 2014);
+        QCOMPARE(numDi<double>(f, 0, Nilai), 1500000.0);
+        QCOMPARE(teksDi(f, 0, Tanggal), std::string("15 Maret 2014"));
+        QCOMPARE(teksDi(f, 0, TTD), std::string("Budi Santoso"));
+
+        QCOMPARE(Form1->ModelSSP->rowCount(), 1);
+        QCOMPARE(sel(0, ModelTabelSSP::KNilai), QString("1.500.000"));
+        QCOMPARE(sel(0, ModelTabelSSP::KBayar), QString("1500000"));
+    }
+
+    void simpanDitolak_data() {
+        QTest::addColumn<QString>("npwp");
+        QTest::addColumn<QString>("ttd");
+        QTest::addColumn<QString>("tahun");
+        QTest::addColumn<QString>("nomor");
+        QTest::addColumn<QString>("pesanAtauGalat");
+        QTest::newRow("npwp pendek") << "01234567890123"
+                                     << "Ani"
+                                     << "2014"
+                                     << "1"
+                                     << "NPWP harus 15 Angka";
+        QTest::newRow("ttd kosong") << "012345678901234"
+                                    << ""
+                                    << "2014"
+                                    << "1"
+                                    << "Tanda Tangan Masih Kosong";
+        QTest::newRow("tahun bukan angka") << "012345678901234"
+                                           << "Ani"
+                                           << "20x4"
+                                           << "2"
+                                           << "Tahun";
+        QTest::newRow("nomor lewat 65535") << "012345678901234"
+                                           << "Ani"
+                                           << "2014"
+                                           << "65536"
+                                           << "65535";
+    }
+    void simpanDitolak() {
+        tulis(nama("tanpajudul1.dssp"), entri(1));
+        mulaiSiap();
+        QFETCH(QString, npwp);
+        QFETCH(QString, ttd);
+        QFETCH(QString, tahun);
+        QFETCH(QString, nomor);
+        QFETCH(QString, pesanAtauGalat);
+        Form2->Edit1->setText(npwp);
+        Form1->ComboBox3->setEditText(ttd);
+        Form1->Edit12->setText(tahun);
+        Form1->Label1->setText(nomor);
+        klik(Form1->Button1);
+        const QStringList semua = pesan + galat;
+        QCOMPARE(semua.size(), 1);
+        QVERIFY2(semua[0].contains(pesanAtauGalat), qPrintable(semua[0]));
+        QCOMPARE(dataFile(), entri(1)); // nothing written
+        QCOMPARE(Form2->isVisible(), npwp.size() != 15);
+        QVERIFY(Form1->isEnabled());
+    }
+
+    void simpanNomorSama_data() {
+        QTest::addColumn<QString>("jawab");
+        QTest::newRow("Ya") << "Ya";
+        QTest::newRow("Tidak") << "Tidak";
+    }
+    void simpanNomorSama() {
+        QFETCH(QString, jawab);
+        mulaiSiap();
+        siapSimpan();
+        Form1->Edit7->setText("Pertama");
+        klik(Form1->Button1);
+        QCOMPARE(pesan, QStringList{"Data Sudah di Simpan"});
+        const QByteArray sebelum = dataFile();
+
+        jawaban = jawab;
+        Form1->Edit7->setText("Kedua");
+        pesan.clear();
+        klik(Form1->Button1);
+        QCOMPARE(pertanyaan, QStringList{"Data SSP akan diedit?"});
+        QVERIFY(pesan.isEmpty()); // no message after either answer
+        const QByteArray f = dataFile();
+        QCOMPARE(f.size(), Rec); // the file does not grow
+        if (jawab == "Ya") {
+            QCOMPARE(teksDi(f, 0, Uraian1), std::string("Kedua"));
+            QCOMPARE(sel(0, ModelTabelSSP::KUraian), QString("Kedua"));
+        } else {
+            QCOMPARE(f, sebelum);
+        }
+        QVERIFY(!Form5->isVisible());
+    }
+
+    void hapusTengahLaluSimpanDiTempatnya() {
+        tulis(nama("tanpajudul1.dssp"),
+              entri(1, "1 Januari 2014") + entri(2, "3 Maret 2014") + entri(3, "4 April 2014"));
+        mulaiSiap();
+        QCOMPARE(sel(1, ModelTabelSSP::KNo), QString("2"));
+        klikBaris(1);
+        QCOMPARE(Form1->Label1->text(), QString("2"));
+        QTest::keyClick(Form1->StringGrid2, Qt::Key_Escape);
+        QCOMPARE(pertanyaan.value(0), QString("No 2, Tanggal: 3 Maret 2014, akan dihapus?"));
+        QVERIFY(Form1->isEnabled());
+        QByteArray f = dataFile();
+        QCOMPARE(f.size(), 3 * Rec); // the file keeps its size
+        QCOMPARE(int(f[1 * Rec + Jenis]), 0);
+        QCOMPARE(f.mid(Rec + 1, Rec - 1), entri(2, "3 Maret 2014").mid(1)); // only the kind byte
+        QCOMPARE(Form1->ModelSSP->rowCount(), 2);
+        QCOMPARE(sel(0, ModelTabelSSP::KNo), QString("3"));
+        QCOMPARE(sel(1, ModelTabelSSP::KNo), QString("1"));
+
+        klik(Form1->Button3);
+        QCOMPARE(Form1->Label1->text(), QString("4"));
+        siapSimpan();
+        klik(Form1->Button1);
+        QCOMPARE(pesan, QStringList{"Data Sudah di Simpan"});
+        f = dataFile();
+        QCOMPARE(f.size(), 3 * Rec);
+        QCOMPARE(int(f[1 * Rec + Jenis]), 3);
+        QCOMPARE(numDi<std::uint16_t>(f, 1, NoSSP), 4);
+    }
+
+    void hapusDenganMenuTidak() {
+        tulis(nama("tanpajudul1.dssp"), entri(7, "2 Juni 2014"));
+        mulaiSiap();
+        jawaban = "Tidak";
+        Form1->MenuItem2->trigger();
+        QCOMPARE(pertanyaan.value(0), QString("No 7, Tanggal: 2 Juni 2014, akan dihapus?"));
+        QCOMPARE(dataFile(), entri(7, "2 Juni 2014"));
+        QVERIFY(Form1->isEnabled());
+    }
+
+    void tanpaEntriKlikDanHapusTidakBerbuatApa() {
+        mulaiSiap();
+        Form1->StringGrid2Click();
+        Form1->MenuItem2->trigger();
+        QTest::keyClick(Form1->StringGrid2, Qt::Key_Escape);
+        QVERIFY(pertanyaan.isEmpty());
+        QCOMPARE(Form1->Label1->text(), QString("1"));
+    }
+
+    void tombolNoBaruHabis() {
+        tulis(nama("tanpajudul1.dssp"), entri(65535));
+        mulaiSiap();
+        klik(Form1->Button3);
+        QCOMPARE(pesan.size(), 1);
+        QVERIFY2(pesan[0].contains("65535"), qPrintable(pesan[0]));
+        QCOMPARE(Form1->Label1->text(), QString("1"));
+    }
+
+    void tombolTerketikDisaring() {
+        mulaiSiap();
+        Form1->Edit12->clear();
+        QTest::keyClicks(Form1->Edit12, "2a0b14");
+        QCOMPARE(Form1->Edit12->text(), QString("2014"));
+        QTest::keyClick(Form1->Edit12, Qt::Key_Backspace);
+        QCOMPARE(Form1->Edit12->text(), QString("201"));
+        Form1->Edit13->clear();
+        QTest::keyClicks(Form1->Edit13, "1x000.000");
+        QCOMPARE(Form1->Edit13->text(), QString("1000000"));
+        QCOMPARE(Form1->LTampak->text(), QString("1.000.000"));
+        QCOMPARE(Form1->Edit16->text(), QString("satu juta"));
+        QTest::keyClicks(Form1->Edit13, "123456789"); // the edit holds at most 15
+        QCOMPARE(Form1->Edit13->text(), QString("100000012345678"));
+    }
+
+    void tempelKeJumlah() {
+        mulaiSiap();
+        Form1->Edit13->clear();
+        QGuiApplication::clipboard()->setText("12a3");
+        Form1->Edit13->setFocus();
+        QTest::keyClick(Form1->Edit13, Qt::Key_V, Qt::ControlModifier);
+        if (Form1->Edit13->text().isEmpty())
+            Form1->Edit13->paste(); // a platform without a shortcut for paste
+        QCOMPARE(Form1->Edit13->text(), QString("123"));
+        QCOMPARE(Form1->LTampak->text(), QString("123"));
+        QCOMPARE(Form1->Edit16->text(), QString("seratus dua puluh tiga"));
+        // Text without a digit empties the edit and shows 0 and no words.
+        Form1->Edit13->setText("abc");
+        QCOMPARE(Form1->Edit13->text(), QString());
+        QCOMPARE(Form1->LTampak->text(), QString("0"));
+        QCOMPARE(Form1->Edit16->text(), QString());
+    }
+
+    void jumlahDikosongkanLaluDiklik() {
+        mulaiSiap();
+        Form1->Edit13->setText("1234");
+        QCOMPARE(Form1->LTampak->text(), QString("1.234"));
+        Form1->Edit13->clear();
+        QCOMPARE(Form1->LTampak->text(), QString("1.234")); // unchanged until clicked
+        klik(Form1->Edit13);
+        QCOMPARE(Form1->LTampak->text(), QString("0"));
+        QCOMPARE(Form1->Edit16->text(), QString());
+    }
+
+    void kalender() {
+        mulaiSiap();
+        const QDate d(2013, 8, 5);
+        Form1->Calendar1->setSelectedDate(d);
+        emit Form1->Calendar1->clicked(d);
+        QCOMPARE(Form1->Edit15->text(), QString("5 Agustus 2013"));
+    }
+
+    void tandaBulan() {
+        mulaiSiap(); // 15 March 2014, year 2014; February marked
+        const QString peringatan = "Anda Akan membayar pada bulan yang lebih besar dari hari ini";
+        klik(Form1->Button7); // April: warns, marks
+        QCOMPARE(pesan, QStringList{peringatan});
+        QCOMPARE(Form1->Button7->text(), QString("X"));
+        klik(Form1->Button7); // unmark: no warning
+        QCOMPARE(pesan.size(), 1);
+        QCOMPARE(Form1->Button7->text(), QString());
+        Form1->Edit12->setText("2013");
+        klik(Form1->Button15); // December 2013: no warning
+        QCOMPARE(pesan.size(), 1);
+        Form1->Edit12->clear();
+        klik(Form1->Button9); // no year: error report, mark unchanged
+        QCOMPARE(galat.size(), 1);
+        QCOMPARE(Form1->Button9->text(), QString());
+    }
+
+    // --- Table ------------------------------------------------------------------------------
+
+    void tabelUrutanDanKlikSetelahDiurutkan() {
+        // 2: March and April marked; 10 and 7 unmarked. Entry 7's date is not valid UTF-8.
+        tulis(nama("tanpajudul1.dssp"), entri(2, "1 Januari 2014", 1000000, 2013, 0b1100) +
+                                            entri(10, "3 Maret 2014", 250, 2014) +
+                                            entri(7, "2 Februari \xff\xfe", 12, 2014));
+        mulaiSiap();
+        QCOMPARE(Form1->ModelSSP->columnCount(), 25);
+        QStringList urutan;
+        for (int r = 0; r < 3; ++r)
+            urutan << sel(r, ModelTabelSSP::KNo);
+        QCOMPARE(urutan, (QStringList{"10", "7", "2"}));
+        QVERIFY(sel(1, ModelTabelSSP::KTanggal).contains(QChar(0xFFFD)));
+        QCOMPARE(Form1->ModelSSP->headerData(3, Qt::Horizontal).toString(), QString("Tanggal"));
+        QVERIFY(!Form1->StringGrid2->isColumnHidden(7));
+        QVERIFY(Form1->StringGrid2->isColumnHidden(8));
+        QVERIFY(Form1->StringGrid2->isColumnHidden(21));
+        QCOMPARE(Form1->StringGrid2->columnWidth(4), 150);
+
+        // Sort by a click on the "Tanggal" title: 1 Januari, 2 Februari, 3 Maret.
+        QHeaderView* h = Form1->StringGrid2->horizontalHeader();
+        const int x = h->sectionViewportPosition(ModelTabelSSP::KTanggal) + 20;
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
+        urutan.clear();
+        for (int r = 0; r < 3; ++r)
+            urutan << sel(r, ModelTabelSSP::KNo);
+        QCOMPARE(urutan, (QStringList{"2", "7", "10"}));
+
+        for (QPushButton* b : {Form1->Button4, Form1->Button12})
+            b->setText("X");
+        klikBaris(0); // entry 2, after the sort
+        QCOMPARE(Form1->Label1->text(), QString("2"));
+        QCOMPARE(Form1->Edit15->text(), QString("1 Januari 2014"));
+        QCOMPARE(Form1->Edit12->text(), QString("2013"));
+        QCOMPARE(Form1->Edit13->text(), QString("1000000"));
+        QCOMPARE(Form1->LTampak->text(), QString("1.000.000"));
+        QCOMPARE(Form1->Edit7->text(), QString("Uraian 2"));
+        QCOMPARE(Form1->ComboBox3->currentText(), QString("Ani"));
+        for (int m = 1; m <= 12; ++m)
+            QCOMPARE(Form1->tombolBulan(m)->text(), QString(m == 3 || m == 4 ? "X" : ""));
+        klikBaris(1); // entry 7 with the broken date: shown, no crash
+        QCOMPARE(Form1->Label1->text(), QString("7"));
+        QVERIFY(galat.isEmpty());
+    }
+
+    void tampilanSatuLayar() {
+        mulaiSiap();
+        Form1->mnAll->trigger();
+        QCOMPARE(Form1->StringGrid2->y(), 0);
+        Form1->mnAwal1->trigger();
+        QCOMPARE(Form1->StringGrid2->y(), 376);
+        Form1->MnAll1->trigger();
+        QCOMPARE(Form1->StringGrid2->y(), 0);
+    }
+
+    // --- Taxpayer window ----------------------------------------------------------------
+
+    void wajibPajakSimpanTambahHapus() {
+        mulaiSiap();
+        Form1->mnDataWP->trigger();
+        QVERIFY(Form2->isVisible());
+        QVERIFY(!Form1->isEnabled());
+
+        Form2->Edit1->clear();
+        QTest::keyClicks(Form2->Edit1, "01a2345678901234");
+        QCOMPARE(Form2->Edit1->text(), QString("012345678901234"));
+        QCOMPARE(Form2->LTampak->text(), QString("01 234 567 8-901 234"));
+        Form2->Edit14->setText("Kota Yang Namanya Sangat Panjang"); // 32 bytes, 25 kept
+        klik(Form2->Button1);
+        QCOMPARE(pesan, QStringList{"Data Wajib Pajak Sudah di Simpan"});
+        klik(Form2->Button1); // overwrites in place
+        QByteArray f = dataFile();
+        QCOMPARE(f.size(), Rec);
+        QCOMPARE(int(f[Jenis]), 1);
+        QCOMPARE(teksDi(f, 0, NPWP), std::string("012345678901234"));
+        QCOMPARE(teksDi(f, 0, Kota), std::string("Kota Yang Namanya Sangat "));
+        QCOMPARE(teksDi(f, 0, TTD), Form2->Edit16->text().toStdString());
+
+        // A name of 35 characters is stored as 30; the second press adds nothing.
+        pesan.clear();
+        const QString panjang = "Raden Mas Bagus Suryo Kusumo Negoro"; // 35
+        Form2->Edit16->setText(panjang);
+        klik(Form2->Button2);
+        klik(Form2->Button2);
+        QCOMPARE(pesan, QStringList{"Daftar Tanda Tangan Sudah Ditambahkan"});
+        f = dataFile();
+        QCOMPARE(f.size(), 2 * Rec);
+        QCOMPARE(int(f[Rec + Jenis]), 4);
+        QCOMPARE(teksDi(f, 1, NamaTTD), panjang.left(30).toStdString());
+        QCOMPARE(Form1->ComboBox3->count(), 1);
+        QCOMPARE(Form1->ComboBox3->currentText(), QString()); // empty until one is picked
+
+        Form2->Edit16->setText("Ani");
+        klik(Form2->Button2);
+        QCOMPARE(Form2->StringGrid1->rowCount(), 2);
+
+        // Esc deletes the current row's signer at once; the grid renumbers.
+        Form2->StringGrid1->setCurrentCell(0, 2);
+        QTest::keyClick(Form2->StringGrid1, Qt::Key_Escape);
+        f = dataFile();
+        QCOMPARE(f.size(), 3 * Rec);
+        QCOMPARE(int(f[Rec + Jenis]), 0);
+        QCOMPARE(int(f[2 * Rec + Jenis]), 4);
+        QCOMPARE(Form2->StringGrid1->rowCount(), 1);
+        QCOMPARE(Form2->StringGrid1->item(0, 1)->text(), QString("1"));
+        QCOMPARE(Form2->StringGrid1->item(0, 2)->text(), QString("Ani"));
+
+        Form2->close();
+        QVERIFY(Form1->isEnabled());
+        QVERIFY(galat.isEmpty());
+    }
+
+    void wajibPajakDimuatSaatStart() {
+        QByteArray wp(Rec, '\0');
+        wp[Jenis] = 1;
+        putText(wp, NPWP, "998877665544332");
+        putText(wp, NamaWP, "CV Maju");
+        putText(wp, Kota, "Bogor");
+        QByteArray ttd(Rec, '\0');
+        ttd[Jenis] = 4;
+        putText(ttd, NamaTTD, "Siti");
+        tulis(nama("tanpajudul1.dssp"), entri(1) + wp + ttd);
+        mulai();
+        QCOMPARE(Form2->Edit1->text(), QString("998877665544332"));
+        QCOMPARE(Form2->Edit2->text(), QString("CV Maju"));
+        QCOMPARE(Form2->Edit14->text(), QString("Bogor"));
+        QCOMPARE(Form2->StringGrid1->rowCount(), 1);
+        QCOMPARE(Form2->StringGrid1->item(0, 2)->text(), QString("Siti"));
+    }
+};
+
+QTEST_MAIN(TestUI)
+#include "test_ui.moc"
