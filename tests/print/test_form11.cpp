@@ -1,0 +1,142 @@
+// The line-thickness window, driven on the offscreen platform in a folder of its own.
+#include "print/SSPPage.h"
+#include "ui/Forms.h"
+#include "ui/Seams.h"
+#include "ui/Unit1.h"
+#include "ui/Unit11.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestForm11 : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir dir;
+    QString lama;
+    QStringList pesan;
+
+    QByteArray kset() {
+        QFile f("Setor.kset");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        lama = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        seams::hooks().pesan = [this](const QString& s) { pesan << s; };
+        seams::hooks().laporGalat = [this](const QString& a, const QString& b) {
+            pesan << "GALAT " + a + ": " + b;
+        };
+    }
+    void init() {
+        QFile::remove("Setor.kset");
+        pesan.clear();
+        TebalGaris = 0;
+        buatJendela();
+    }
+    void cleanup() { hapusJendela(); }
+    void cleanupTestCase() {
+        seams::hooks() = {};
+        QDir::setCurrent(lama);
+    }
+
+    void layoutAndHelpText() {
+        QCOMPARE(Form11->size(), QSize(640, 369));
+        QCOMPARE(Form11->Memo1->toPlainText(),
+                 QString("Untuk printer laser yang sudah di isi ulang tonernya kadang-kadang "
+                         "garis tidak bisa \n"
+                         "tercetak karena kwalitas serbuk toner atau drumnya yang sudah tidak "
+                         "prima. Untuk \n"
+                         "itu diperlukan pengaturan ketebalan garis sehingga terlihat pada saat "
+                         "dicetak.\n"
+                         "\n"
+                         "Garis paling tipis 0 dan paling tebal 10, silahkan sesuaikan dengan "
+                         "kondisi printer \n"
+                         "anda. \n"
+                         "\n"
+                         "Semoga Bermanfaat"));
+        QVERIFY(Form11->Memo1->isReadOnly());
+        QCOMPARE(Form11->ComboBox2->count(), 11);
+        QCOMPARE(Form11->ComboBox2->itemText(0), QString("0"));
+        QCOMPARE(Form11->ComboBox2->itemText(10), QString("10"));
+        QVERIFY(!Form11->ComboBox2->isEditable());
+        QCOMPARE(Form11->ComboBox2->currentIndex(), -1);
+        QCOMPARE(Form11->Button1->text(), QString("Simpan"));
+    }
+
+    void simpanWithoutChoiceStoresNothing() {
+        Form11->show();
+        QTest::mouseClick(Form11->Button1, Qt::LeftButton);
+        QCOMPARE(pesan, QStringList{"Masukkan bilangan bulat dari 0 sd 255"});
+        QVERIFY(!QFile::exists("Setor.kset"));
+        QCOMPARE(int(TebalGaris), 0);
+    }
+
+    void simpanStoresTheSettingsRecordOnce() {
+        QFile f("Setor.kset");
+        QVERIFY(f.open(QIODevice::WriteOnly)); // an empty file, as start-up leaves it
+        f.close();
+        Form11->show();
+        Form11->ComboBox2->setFocus();
+        QTest::keyClick(Form11->ComboBox2, Qt::Key_End); // the last item, "10"
+        QCOMPARE(Form11->ComboBox2->currentText(), QString("10"));
+        QTest::mouseClick(Form11->Button1, Qt::LeftButton);
+        QCOMPARE(pesan, QStringList{"Data Sudah di Simpan"});
+        QCOMPARE(int(TebalGaris), 10);
+        QByteArray b = kset();
+        QCOMPARE(b.size(), 165);
+        QCOMPARE(int(b[0]), 9);
+        QCOMPARE(int(b[161]), 2);
+        QCOMPARE(b.mid(162, 2), QByteArray("10"));
+
+        QTest::keyClick(Form11->ComboBox2, Qt::Key_Home); // "0"
+        QTest::mouseClick(Form11->Button1, Qt::LeftButton);
+        QCOMPARE(int(TebalGaris), 0);
+        b = kset();
+        QCOMPARE(b.size(), 165); // the same record rewritten
+        QCOMPARE(int(b[161]), 1);
+        QCOMPARE(b.mid(162, 1), QByteArray("0"));
+        QVERIFY(Form11->isVisible()); // the window stays open
+    }
+
+    void startUpSettingGoesToSelectorAndTebalGaris() {
+        Form11->terapkanPengaturan(ThicknessSetting{true, "7", 7});
+        QCOMPARE(Form11->ComboBox2->currentText(), QString("7"));
+        QCOMPARE(int(TebalGaris), 7);
+        TebalGaris = 0;
+        Form11->ComboBox2->setCurrentIndex(-1);
+        Form11->terapkanPengaturan(ThicknessSetting{});
+        QCOMPARE(Form11->ComboBox2->currentIndex(), -1);
+        QCOMPARE(int(TebalGaris), 0);
+    }
+
+    void mainWindowDisabledWhileShown() {
+        QVERIFY(Form1->isEnabled());
+        Form11->show();
+        QVERIFY(!Form1->isEnabled());
+        Form11->close();
+        QVERIFY(Form1->isEnabled());
+        Form11->show();
+        QVERIFY(!Form1->isEnabled());
+        Form11->hide();
+        QVERIFY(Form1->isEnabled());
+    }
+};
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TestForm11 t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_form11.moc"
