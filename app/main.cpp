@@ -1,6 +1,8 @@
-// Program entry: title, the ten windows, the event loop.
+// Program entry: working folder, title, the ten windows, the event loop.
 #include "app/Aplikasi.h"
+#include "app/StartFolder.h"
 #include "ui/Forms.h"
+#include "ui/Seams.h"
 #include "ui/Unit1.h"
 
 int main(int argc, char** argv) {
@@ -8,6 +10,15 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Temboraya SSP 4.5");
     // The program ends when the main window closes, even while other windows are shown.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    QStringList args = QApplication::arguments();
+    const StartFolderResult folder = chooseStartFolder(args);
+    if (!folder.ok) {
+        seams::laporGalat("Folder kerja tidak dapat dipakai.", folder.error);
+        return 1;
+    }
+    provideDefaultLogo(folder.folder);
+
     buatJendela();
     Form1->show();
     const int hasil = QApplication::exec();
