@@ -163,6 +163,14 @@ private slots:
         QCOMPARE(Form1->Label1->text(), QString("1")); // no number is computed at start-up
     }
 
+    void nomorSamaTetapUrutanFile() {
+        tulis(nama("tanpajudul1.dssp"), entri(5, "A") + entri(9, "C") + entri(5, "B"));
+        mulai();
+        QCOMPARE(sel(0, ModelTabelSSP::KTanggal), QString("C"));
+        QCOMPARE(sel(1, ModelTabelSSP::KTanggal), QString("A"));
+        QCOMPARE(sel(2, ModelTabelSSP::KTanggal), QString("B"));
+    }
+
     // The default file exists but cannot be opened for reading and writing (here: it is a
     // folder). The user is told which file and why, and can go on from the recent-files
     // window; commands that need the file say so instead of failing low down.
