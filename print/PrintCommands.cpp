@@ -109,6 +109,10 @@ bool cetakLembar(const std::vector<int>& lembar, PrinterPort& printer, const Pag
                  const CetakHooks& hooks) {
     if (!SiapCetak(printer, isi, hooks))
         return false;
+    struct Selesai {
+        PrinterPort& p;
+        ~Selesai() { p.selesaiCetak(); }
+    } selesai{printer};
     for (int n : lembar)
         CetakHal(n, printer, isi);
     return true;

@@ -22,6 +22,8 @@ public:
     virtual void setJudul(const std::string& judul) = 0;
     // Picture loading, print jobs and the page canvas of this printer.
     virtual PageDevice& halaman() = 0;
+    // The run of copies is over (also after a failed copy).
+    virtual void selesaiCetak() {}
 };
 
 // What the commands need from the windows around them.

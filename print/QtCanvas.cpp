@@ -114,11 +114,21 @@ void QtCanvas::halamanBaru() {
 }
 
 void QtPrinterDevice::beginJob() {
+    if (painter_.isActive()) { // printing to a file: the next page of the same file
+        printer_.newPage();
+        halamanBaru();
+        return;
+    }
     printer_.setPageOrientation(QPageLayout::Portrait);
     mulai(&printer_);
 }
 
 void QtPrinterDevice::endJob() {
+    if (painter_.isActive() && printer_.outputFormat() != QPrinter::PdfFormat)
+        painter_.end();
+}
+
+void QtPrinterDevice::selesai() {
     if (painter_.isActive())
         painter_.end();
 }

@@ -52,12 +52,16 @@ protected:
     QFont font_;
 };
 
-// Every job is one print job on the printer: begin and end of the painter.
+// Every job is one print job on the printer: begin and end of the painter. When the dialog's
+// "print to file" was chosen, the copies of one run become the pages of that one file (one job
+// per copy would write each copy over the one before).
 class QtPrinterDevice : public QtCanvas {
 public:
     explicit QtPrinterDevice(QPrinter& printer) : printer_(printer) {}
     void beginJob() override;
     void endJob() override;
+    // Ends the file of a run printed to a file.
+    void selesai();
 
 private:
     QPrinter& printer_;
@@ -90,6 +94,7 @@ public:
     int lebarCetak() override;
     void setJudul(const std::string& judul) override;
     PageDevice& halaman() override { return device_; }
+    void selesaiCetak() override { device_.selesai(); }
 
 private:
     QPrinter& printer_;

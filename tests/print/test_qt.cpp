@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -208,6 +211,27 @@ TEST_F(QtBackEnd, PdfOfSeveralCopies) {
     std::filesystem::remove("logopajak.bmp");
     EXPECT_THROW(cetakPdf("tanpalogo.pdf", {1, 2}, 300, contoh(), hooks), std::runtime_error);
     EXPECT_FALSE(QFile::exists("tanpalogo.pdf"));
+}
+
+TEST_F(QtBackEnd, PrinterPrintingToAFileKeepsEveryCopy) {
+    tulisBmp("logopajak.bmp", 16, 16, 0, 0, 255);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName("cetak.pdf");
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    int dialog = 0;
+    QtPrinterPort port(printer, [&dialog](QPrinter*) { return ++dialog > 0; });
+    std::vector<std::string> pesan;
+    CetakHooks hooks;
+    hooks.pesan = [&pesan](const std::string& s) { pesan.push_back(s); };
+    cetakPerintah(6, port, contoh(), hooks);
+    EXPECT_EQ(dialog, 1);
+    EXPECT_TRUE(pesan.empty());
+    EXPECT_EQ(Lembar.FaktorSkala, printer.logicalDpiX() / 300.0f);
+    QFile f("cetak.pdf");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("/Count 4"));
 }
 
 } // namespace
