@@ -290,6 +290,40 @@ private slots:
         QVERIFY(galat.isEmpty());
     }
 
+    // A new file that cannot be created leaves the file in use in use.
+    void baruGagal() {
+        tulis(nama("tanpajudul1.dssp"), fileAwal());
+        mulai();
+        fileDipilih = "tidakada/pajak";
+        Form1->mnsimpan1->trigger();
+        QCOMPARE(galat.size(), 1);
+        QCOMPARE(Form1->NamaFileData, std::string("tanpajudul1.dssp"));
+        QCOMPARE(Form1->FileSSP.fileName(), std::string("tanpajudul1.dssp"));
+        QCOMPARE(Form1->ModelSSP->rowCount(), 2);
+        QVERIFY(!Form2->isVisible());
+        QCOMPARE(fileSejarah().size(), 0);
+    }
+
+    // Without a data file (the default file could not be opened at start-up) the commands that
+    // need one say so instead of failing.
+    void tanpaFileData() {
+        tulis(nama("tanpajudul1.dssp"), fileAwal());
+        mulai();
+        Form1->FileSSP.close();
+        Form1->NamaFileBuka.clear();
+        Form1->mnLap->trigger();
+        QCOMPARE(pesan, QStringList{"Data File tidak ada, silahkan membuat file terlebih dahulu."});
+        QVERIFY(!Form6->isVisible());
+        QVERIFY(Form1->isEnabled());
+        // Opening a file works again.
+        tulis(nama("lain.dssp"), entri(1, 2014, 1));
+        fileDipilih = "lain.dssp";
+        Form1->mnBuka->trigger();
+        QVERIFY(Form1->FileSSP.isOpen());
+        QCOMPARE(Form1->ModelSSP->rowCount(), 1);
+        QVERIFY(galat.isEmpty());
+    }
+
     // --- "Simpan Sebagai" ---------------------------------------------------------------
 
     void simpanSebagaiSalinan() {
