@@ -130,6 +130,10 @@ int File::writeAll(std::uint64_t offset, const unsigned char* data, std::size_t 
 
 void File::writeAt(std::uint64_t offset, const void* data, std::size_t count) {
     const std::uint64_t oldSize = size();
+    if (count > 0 && offset <= oldSize && offset + count > oldSize) {
+        appendAt(offset, static_cast<const unsigned char*>(data), count, oldSize);
+        return;
+    }
     // Keep the bytes this write replaces, so that a failed write can be undone.
     std::vector<unsigned char> saved;
     if (offset < oldSize) {
@@ -146,6 +150,38 @@ void File::writeAt(std::uint64_t offset, const void* data, std::size_t count) {
         (void)writeAll(offset, saved.data(), saved.size());
     if (offset + count > oldSize)
         (void)::ftruncate(fd_, static_cast<off_t>(oldSize));
+    (void)::fdatasync(fd_);
+    fail(name_, err);
+}
+
+// A record that grows the file. A process killed in the middle of a plain write can leave
+// part of a record behind (the kernel stops a write between pages), so the record is written
+// in steps that each leave whole records: the file first grows by a whole record whose kind
+// byte is 0 (a free slot to every reader), then the rest of the record is written and synced,
+// and only then the kind byte, a single byte that lands whole or not at all.
+void File::appendAt(std::uint64_t offset, const unsigned char* data, std::size_t count,
+                    std::uint64_t oldSize) {
+    const unsigned char free = 0;
+    unsigned char tailKind = 0;
+    const bool brokenTail = offset < oldSize && readAt(offset, &tailKind, 1) == 1;
+    int err = 0;
+    if (brokenTail)
+        err = writeAll(offset, &free, 1); // a broken tail must not pass for a record
+    if (err == 0 && ::ftruncate(fd_, static_cast<off_t>(offset + count)) != 0)
+        err = errno;
+    if (err == 0 && count > 1)
+        err = writeAll(offset + 1, data + 1, count - 1);
+    if (err == 0 && ::fdatasync(fd_) != 0)
+        err = errno;
+    if (err == 0)
+        err = writeAll(offset, data, 1);
+    if (err == 0 && ::fdatasync(fd_) != 0)
+        err = errno;
+    if (err == 0)
+        return;
+    (void)::ftruncate(fd_, static_cast<off_t>(oldSize));
+    if (brokenTail)
+        (void)writeAll(offset, &tailKind, 1);
     (void)::fdatasync(fd_);
     fail(name_, err);
 }

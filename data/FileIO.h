@@ -52,6 +52,9 @@ public:
     void sync();
 
 private:
+    // writeAt for a write that grows the file: leaves whole records at every moment.
+    void appendAt(std::uint64_t offset, const unsigned char* data, std::size_t count,
+                  std::uint64_t oldSize);
     // Writes everything, looping over short writes; returns 0 or the errno of the failure.
     int writeAll(std::uint64_t offset, const unsigned char* data, std::size_t count);
 

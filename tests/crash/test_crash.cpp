@@ -64,7 +64,7 @@ TEST(Crash, EveryReportedSaveSurvivesKill9) {
 
     const int kills = envInt("SSP_CRASH_KILLS", 150);
     std::mt19937 rng(12345);
-    std::uniform_int_distribution<int> wait(1, 40);
+    std::uniform_int_distribution<int> wait(2, 80);
     enum class State { Saved, MaybeDeleted, Deleted };
     std::map<int, State> saved; // every number the saver reported
     long checkedEntries = 0;
@@ -94,7 +94,8 @@ TEST(Crash, EveryReportedSaveSurvivesKill9) {
                 continue;
             ASSERT_EQ(where.count(number), 1u) << "entry " << number << " lost after kill " << k;
             TSSP want = crashRecord(number);
-            ASSERT_EQ(std::memcmp(bytes.data() + where[number] * sizeof(TSSP), &want, sizeof want), 0)
+            ASSERT_EQ(std::memcmp(bytes.data() + where[number] * sizeof(TSSP), &want, sizeof want),
+                      0)
                 << "entry " << number << " changed after kill " << k;
             ++checkedEntries;
         }

@@ -27,7 +27,9 @@ static const fs::path& scratchDir() {
     return dir;
 }
 
-std::string scratchPath(const std::string& name) { return (scratchDir() / name).string(); }
+std::string scratchPath(const std::string& name) {
+    return (scratchDir() / name).string();
+}
 
 std::string writeScratch(const std::string& name, const std::uint8_t* data, std::size_t size) {
     std::string path = scratchPath(name);

@@ -50,7 +50,9 @@ void check(bool ok) {
         __builtin_trap();
 }
 
-std::string stored(const std::string& s, std::size_t cap) { return std::string(cutUtf8(s, cap)); }
+std::string stored(const std::string& s, std::size_t cap) {
+    return std::string(cutUtf8(s, cap));
+}
 
 void compareData(const std::string& path, const std::vector<ModelRecord>& model) {
     std::string bytes = readWhole(path);
@@ -170,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 model.push_back({kind::Signer, 0, stored(name, 30)});
             break;
         }
-        case 3: { // delete a signer
+        case 3: {                                       // delete a signer
             std::string name = stored(in.text(40), 30); // as the signer list shows it
             bool expect = false;
             for (auto& m : model)
@@ -200,7 +202,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::string a = stored(akun, 6), s = stored(setor, 3);
             std::size_t at = codes.size();
             for (std::size_t i = 0; i < codes.size(); ++i)
-                if (codes[i].jenis == kind::CodeEntry && codes[i].akun == a && codes[i].setor == s) {
+                if (codes[i].jenis == kind::CodeEntry && codes[i].akun == a &&
+                    codes[i].setor == s) {
                     at = i;
                     break;
                 }
