@@ -20,17 +20,21 @@ QRectF persegi(const Rect& r) {
 }
 } // namespace
 
+QImage muatBmp(const std::string& fileName) {
+    QImage image;
+    if (!image.load(qs(fileName), "BMP"))
+        throw std::runtime_error("Gambar \"" + fileName +
+                                 "\" tidak ada atau bukan gambar BMP yang dapat dibaca");
+    return image;
+}
+
 QtCanvas::~QtCanvas() {
     if (painter_.isActive())
         painter_.end();
 }
 
 std::unique_ptr<Picture> QtCanvas::loadBitmap(const std::string& fileName) {
-    QImage image;
-    if (!image.load(qs(fileName), "BMP"))
-        throw std::runtime_error("Gambar \"" + fileName +
-                                 "\" tidak ada atau bukan gambar BMP yang dapat dibaca");
-    return std::make_unique<QtPicture>(std::move(image));
+    return std::make_unique<QtPicture>(muatBmp(fileName));
 }
 
 std::unique_ptr<Picture> QtCanvas::renderStampHolder(const std::string& fileName) {
@@ -203,6 +207,34 @@ void PdfPrinterPort::setJudul(const std::string& judul) {
 int PdfPrinterPort::selesai() {
     device_->selesai();
     return device_->jumlahHalaman();
+}
+
+HalamanPrinterPort::HalamanPrinterPort(QPrinter& printer) : printer_(printer), device_(&printer) {
+    printer_.setPageOrientation(QPageLayout::Portrait);
+    printer_.setDocName(qs(judulPratinjau()));
+}
+
+int HalamanPrinterPort::resolusiX() {
+    return printer_.logicalDpiX();
+}
+
+int HalamanPrinterPort::tinggiCetak() {
+    return printer_.height();
+}
+
+int HalamanPrinterPort::lebarCetak() {
+    return printer_.width();
+}
+
+const std::vector<int> LembarPratinjau = {1, 2, 3, 4, 5};
+
+std::string judulPratinjau() {
+    return std::string(JudulAplikasi) + " Hal 1 s/d 5";
+}
+
+bool cetakPratinjau(QPrinter& printer, const PageInputs& isi, const CetakHooks& hooks) {
+    HalamanPrinterPort port(printer);
+    return cetakLembar(LembarPratinjau, port, isi, hooks);
 }
 
 bool cetakPdf(const QString& fileName, const std::vector<int>& lembar, int dpi,

@@ -13,6 +13,10 @@ class QPaintDevice;
 class QPdfWriter;
 class QPrinter;
 
+// Loads the BMP picture `fileName`; throws std::runtime_error naming the file when it is missing
+// or not a readable BMP picture (the message of a copy whose logo cannot be loaded).
+QImage muatBmp(const std::string& fileName);
+
 // A picture held as a QImage.
 class QtPicture : public Picture {
 public:
@@ -122,6 +126,38 @@ private:
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QtDocumentDevice> device_;
 };
+
+// A printer that is already chosen and whose copies become the pages of one document: the
+// printer of a print preview, or the printer the preview prints to. The page is drawn exactly as
+// the print commands draw it, at this printer's resolution; portrait, as every copy is.
+class HalamanPrinterPort : public PrinterPort {
+public:
+    explicit HalamanPrinterPort(QPrinter& printer);
+    bool pilihPrinter() override { return true; }
+    int resolusiX() override;
+    int tinggiCetak() override;
+    int lebarCetak() override;
+    // The document keeps the title given at construction (all copies are one job).
+    void setJudul(const std::string&) override {}
+    PageDevice& halaman() override { return device_; }
+    void selesaiCetak() override { device_.selesai(); }
+    // Pages begun so far.
+    int jumlahHalaman() const { return device_.jumlahHalaman(); }
+
+private:
+    QPrinter& printer_;
+    QtDocumentDevice device_;
+};
+
+// The copies of the print preview, in the order shown.
+extern const std::vector<int> LembarPratinjau;
+// The job title of the preview's document: JudulAplikasi + " Hal 1 s/d 5".
+std::string judulPratinjau();
+
+// Draws the preview's copies "Hal 1" to "Hal 5" as the pages of one document on `printer`, with
+// the checks of the print commands (data, then the paper of this printer). Returns false when a
+// check stopped it (message given to hooks.pesan); throws when "logopajak.bmp" cannot be loaded.
+bool cetakPratinjau(QPrinter& printer, const PageInputs& isi, const CetakHooks& hooks);
 
 // Prints the copies `lembar` in order into the PDF file `fileName` (A4, `dpi`), with the
 // checks of the print commands. Returns false when a check stopped it (message given to

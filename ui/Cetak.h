@@ -17,3 +17,10 @@ QPrinter& printerSSP();
 // window); a cancelled dialog prints nothing; a copy that cannot be printed (the logo) goes to
 // the central error report and ends the run.
 void jalankanCetak(int perintah, const PageInputs& isi, QWidget* induk);
+
+// "Pratinjau Cetak": the checks of the print commands (the data, the paper of the printer chosen
+// last, the logo), then the copies "Hal 1" to "Hal 5" in the toolkit's print preview window,
+// drawn exactly as the printer gets them; the user can print from there. A failed check shows
+// its message and no preview; a missing logo goes to the central error report as it does when
+// printing.
+void jalankanPratinjau(const PageInputs& isi, QWidget* induk);

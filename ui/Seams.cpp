@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QUrl>
 
@@ -53,6 +54,12 @@ bool dialogCetak(QWidget* parent, QPrinter* printer) {
         return hooks().dialogCetak(printer);
     QPrintDialog dialog(printer, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+void pratinjauCetak(QPrintPreviewDialog* dialog) {
+    if (hooks().pratinjauCetak)
+        return hooks().pratinjauCetak(dialog);
+    dialog->exec();
 }
 
 bool bukaTautan(const QUrl& url) {

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QDialog;
+class QPrintPreviewDialog;
 class QPrinter;
 class QUrl;
 class QWidget;
@@ -30,12 +31,18 @@ QString pilihFileSimpan(QWidget* parent, const QString& judul, const QString& sa
 // The printer-selection dialog; false when the user cancelled.
 bool dialogCetak(QWidget* parent, QPrinter* printer);
 
+// Runs the print preview window (the toolkit's QPrintPreviewDialog, its pages drawn on its
+// paintRequested signal) until the user closes it.
+void pratinjauCetak(QPrintPreviewDialog* dialog);
+
 // Opens a web link in the desktop's browser; false when none could be started.
 bool bukaTautan(const QUrl& url);
 
 // The clock.
 QDateTime sekarang();
-inline QDate hariIni() { return sekarang().date(); }
+inline QDate hariIni() {
+    return sekarang().date();
+}
 
 // Test hooks: replace any of the above; an empty function restores the default.
 struct Hooks {
@@ -47,6 +54,7 @@ struct Hooks {
     std::function<bool(QPrinter*)> dialogCetak;
     std::function<QDateTime()> sekarang;
     std::function<bool(const QUrl&)> bukaTautan;
+    std::function<void(QPrintPreviewDialog*)> pratinjauCetak;
 };
 Hooks& hooks();
 

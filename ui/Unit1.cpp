@@ -276,6 +276,7 @@ void TForm1::bangunMenu() {
     mnCetak15 = item(mnCetak, "mnCetak15", "Cetak Hal 5 s/d 1");
     MenuItem3 = item(mnCetak, "MenuItem3", "Cetak Hal 1 s/d 4 ");
     MenuItem4 = item(mnCetak, "MenuItem4", "Cetak Hal 1 s/d 5");
+    mnPratinjau = item(mnCetak, "mnPratinjau", "Pratinjau Cetak");
 
     mnLap = itemAtas(bar, "mnLap", "Laporan");
 
@@ -291,6 +292,7 @@ void TForm1::bangunMenu() {
                                mnCetakall, mnCetak15, MenuItem3, MenuItem4};
     for (int i = 0; i < 9; ++i)
         connect(cetak[i], &QAction::triggered, this, [this, i] { mnCetakKlik(i + 1); });
+    connect(mnPratinjau, &QAction::triggered, this, &TForm1::mnPratinjauClick);
     connect(mnsimpan1, &QAction::triggered, this, &TForm1::mnsimpan1Click);
     connect(mnBuka, &QAction::triggered, this, &TForm1::mnBukaClick);
     connect(MnSimpa2, &QAction::triggered, this, &TForm1::MnSimpa2Click);

@@ -104,6 +104,7 @@ public:
     QAction* mnCetak15;                                            // "Cetak Hal 5 s/d 1"
     QAction* MenuItem3;                                            // "Cetak Hal 1 s/d 4 "
     QAction* MenuItem4;                                            // "Cetak Hal 1 s/d 5"
+    QAction* mnPratinjau;                                          // "Pratinjau Cetak"
     QAction* mnLap;                                                // "Laporan"
     QMenu* mnDSSP;                                                 // "Data_SSP"
     QAction* mnAll;                                                // "Tampilkan satu Layar"
@@ -164,6 +165,7 @@ public slots:
     void mnAwalClick();
     // Menus
     void mnCetakKlik(int perintah); // the nine print commands, 1 .. 9 in menu order
+    void mnPratinjauClick();        // "Pratinjau Cetak": the five copies in the print preview
     void mnDataWPClick();
     void mnHisClick();
     void mnsimpan1Click(); // "Baru"

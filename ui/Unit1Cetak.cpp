@@ -39,3 +39,7 @@ PageInputs TForm1::isiHalaman() const {
 void TForm1::mnCetakKlik(int perintah) {
     jalankanCetak(perintah, isiHalaman(), this);
 }
+
+void TForm1::mnPratinjauClick() {
+    jalankanPratinjau(isiHalaman(), this);
+}
