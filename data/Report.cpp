@@ -5,6 +5,7 @@
 #include "data/SSPFile.h"
 #include "text/Text.h"
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -86,7 +87,14 @@ template <typename Fields> void csvRow(std::string& out, const Fields& fields) {
 } // namespace
 
 std::string NilaiRibuan(double nilai) {
-    return TitikRibuan(FormatGeneral(nilai));
+    // Not finite (NaN or infinite amounts from a damaged file, or a sum that overflowed), or so
+    // large that the general format writes it with an exponent: there are no digits to group.
+    if (!std::isfinite(nilai))
+        return "Nilai Terlalu Besar";
+    const std::string teks = FormatGeneral(nilai);
+    if (std::fabs(nilai) >= 1 && teks.find('E') != std::string::npos)
+        return "Nilai Terlalu Besar";
+    return TitikRibuan(teks);
 }
 
 bool lolosFilter(std::string_view filter, std::string_view kode) {

@@ -52,7 +52,8 @@ struct HasilLaporan {
 };
 
 // Amount in the grouped form: the general number format, grouped by threes; "Nilai Terlalu
-// Besar" when that text is longer than 15 characters.
+// Besar" when that text is longer than 15 characters, and for an amount that is not finite or
+// so large that the general format writes it with an exponent (from about 10^15 on).
 std::string NilaiRibuan(double nilai);
 
 // Choice lists from the kind-3 records, read in file order.

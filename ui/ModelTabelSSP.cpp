@@ -1,5 +1,6 @@
 #include "ui/ModelTabelSSP.h"
 
+#include "data/Report.h"
 #include "text/Text.h"
 
 #include <QString>
@@ -37,7 +38,7 @@ std::string ModelTabelSSP::teks(const TSSP& r, int kolom) {
     case KTanggal:
         return r.Tanggal.str();
     case KNilai:
-        return TitikRibuan(FormatGeneral(r.Nilai));
+        return NilaiRibuan(r.Nilai); // grouped as the report shows amounts
     case KKodeAkun:
         return r.KodeAkun.str();
     case KKodeSetor:

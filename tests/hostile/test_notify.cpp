@@ -1,0 +1,105 @@
+// The application's last net: an exception that escapes an event handler reaches the central
+// error report, and the program goes on handling events.
+#include "app/Aplikasi.h"
+#include "data/FileError.h"
+#include "ui/Seams.h"
+
+#include <QEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <stdexcept>
+
+namespace {
+// An object whose handling of a user event throws what it is told to.
+class Pelempar : public QObject {
+public:
+    int jenis = 0; // 0: std::runtime_error, 1: FileError, 2: an int
+    int ditangani = 0;
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        ++ditangani;
+        if (jenis == 0)
+            throw std::runtime_error("uji gagal");
+        if (jenis == 1)
+            throw FileError("a.dssp", "No space left on device");
+        throw 7;
+    }
+};
+} // namespace
+
+class TestNotify : public QObject {
+    Q_OBJECT
+    QStringList galat;
+
+private slots:
+    void init() {
+        galat.clear();
+        seams::hooks().laporGalat = [this](const QString& a, const QString& s) {
+            galat << a + " | " + s;
+        };
+    }
+    void cleanup() { seams::hooks() = {}; }
+
+    void pengecualianDariPeristiwa_data() {
+        QTest::addColumn<int>("jenis");
+        QTest::addColumn<QString>("laporan");
+        QTest::newRow("runtime_error") << 0 << "Perintah gagal. | uji gagal";
+        QTest::newRow("FileError") << 1 << "Perintah gagal. | File a.dssp: No space left on device";
+        QTest::newRow("lainnya") << 2 << "Perintah gagal. | Kesalahan yang tidak dikenal.";
+    }
+    void pengecualianDariPeristiwa() {
+        QFETCH(int, jenis);
+        QFETCH(QString, laporan);
+        Pelempar p;
+        p.jenis = jenis;
+        QCoreApplication::postEvent(&p, new QEvent(QEvent::User));
+        QCoreApplication::postEvent(&p, new QEvent(QEvent::User));
+        QCoreApplication::processEvents();
+        // Both events were handled: the first exception did not end the event loop.
+        QCOMPARE(p.ditangani, 2);
+        QCOMPARE(galat, (QStringList{laporan, laporan}));
+    }
+
+    // A slot that throws, run by a click inside a running event loop: the report is shown and
+    // the loop goes on to the next event.
+    void pengecualianDariSlot() {
+        QPushButton tombol("Simpan");
+        tombol.show();
+        int klik = 0;
+        QObject::connect(&tombol, &QPushButton::clicked, [&klik] {
+            ++klik;
+            throw std::runtime_error("slot gagal");
+        });
+        QEventLoop loop;
+        bool selesai = false;
+        QTimer::singleShot(0, [&] { QTest::mouseClick(&tombol, Qt::LeftButton); });
+        QTimer::singleShot(0, [&] {
+            selesai = true;
+            loop.quit();
+        });
+        loop.exec();
+        QVERIFY(selesai);
+        QCOMPARE(klik, 1);
+        QCOMPARE(galat, QStringList{"Perintah gagal. | slot gagal"});
+        // The button still works.
+        try {
+            QTest::mouseClick(&tombol, Qt::LeftButton);
+        } catch (...) {
+            QFAIL("the exception left notify");
+        }
+        QCOMPARE(klik, 2);
+        QCOMPARE(galat.size(), 2);
+    }
+};
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Aplikasi app(argc, argv);
+    TestNotify t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_notify.moc"
