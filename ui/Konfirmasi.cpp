@@ -29,6 +29,9 @@ void bangunKonfirmasi(QDialog* dialog, QSize ukuran, const QString& pertanyaan, 
     tidak = new QPushButton("Tidak", dialog);
     tidak->setObjectName("Button2");
     tidak->setGeometry(ukuran.width() / 2 + 12, y, lebar, tinggi);
-    ya->setAutoDefault(false);
-    tidak->setAutoDefault(false);
+    // Enter activates the button that has the focus ("Ya" when the window opens, as the first
+    // of its controls); Esc is "Tidak" (the dialog's reject).
+    ya->setAutoDefault(true);
+    tidak->setAutoDefault(true);
+    QWidget::setTabOrder(ya, tidak);
 }

@@ -7,6 +7,7 @@
 #include "text/Judul.h"
 #include "ui/ErrorReport.h"
 #include "ui/ModelTabelSSP.h"
+#include "ui/Papan.h"
 #include "ui/Saring.h"
 #include "ui/Seams.h"
 #include "ui/Unit11.h"
@@ -90,12 +91,17 @@ QAction* itemAtas(QMenuBar* bar, const char* name, const QString& caption) {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Form1");
     resize(800, 536);
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    tengahLayar(this);
     setCentralWidget(new QWidget(this));
     bangunForm();
     bangunTabel();
     bangunMenu();
+    // Tab follows the entry form: its left column from top to bottom, then the calendar and
+    // the two buttons at the right, then the table.
+    aturUrutanTab({ComboBox1, Button19,  ComboBox2, Edit7,    Edit8,   Edit9,      Button4,
+                   Button5,   Button6,   Button7,   Button8,  Button9, Button10,   Button11,
+                   Button12,  Button13,  Button14,  Button15, Edit12,  Edit6,      Edit13,
+                   Edit15,    ComboBox3, Calendar1, Button3,  Button1, StringGrid2});
     FormCreate();
 }
 

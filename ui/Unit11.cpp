@@ -3,6 +3,7 @@
 #include "print/SSPPage.h"
 #include "text/Text.h"
 #include "ui/ErrorReport.h"
+#include "ui/Papan.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
 
@@ -68,6 +69,7 @@ TForm11::TForm11(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStays
     Button1->setFont(hurufPx(Button1, 21));
     Button1->setGeometry(256, 224, 128, 32);
     connect(Button1, &QPushButton::clicked, this, &TForm11::Button1Click);
+    tutupDenganEsc(this);
 }
 
 void TForm11::setPilihan(const QString& teks) {
@@ -98,8 +100,7 @@ void TForm11::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    if (QScreen* layar = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(layar->availableGeometry().center() - rect().center());
+    tengahLayar(this);
     if (Form1)
         static_cast<QWidget*>(Form1)->setEnabled(false);
 }

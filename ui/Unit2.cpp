@@ -2,6 +2,7 @@
 
 #include "text/Text.h"
 #include "ui/ErrorReport.h"
+#include "ui/Papan.h"
 #include "ui/Saring.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
@@ -153,6 +154,10 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
         connect(e, &QLineEdit::textChanged, this, [this](const QString& t) { gema(t); });
         saatKlik(e, [this, e] { gema(e->text()); });
     }
+    // Tab follows the window from top to bottom. Esc is not a closing key here: in the signer
+    // list it deletes the chosen signer.
+    aturUrutanTab({Edit1, Edit2, Edit3, Edit7, Edit4, Edit5, Edit6, Edit14, Button1, Edit16,
+                   Button2, StringGrid1});
 }
 
 void TForm2::gema(const QString& text) {
@@ -262,8 +267,7 @@ bool TForm2::eventFilter(QObject* obj, QEvent* event) {
 void TForm2::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         // Centred on the desktop when shown.
-        if (QScreen* s = QGuiApplication::primaryScreen())
-            move(s->availableGeometry().center() - rect().center());
+        tengahLayar(this);
     }
     QWidget::showEvent(event);
 }

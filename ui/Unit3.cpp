@@ -1,6 +1,7 @@
 #include "ui/Unit3.h"
 
 #include "text/Judul.h"
+#include "ui/Papan.h"
 #include "ui/Saring.h"
 #include "ui/Seams.h"
 
@@ -87,6 +88,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
     Memo2->setPlainText(gabungBaris(Petunjuk, std::size(Petunjuk)));
 
     saatKlik(Label29, [this] { Label29Click(); });
+    tutupDenganEsc(this);
     FormCreate();
 }
 
@@ -106,8 +108,7 @@ void TForm3::Label29Click() {
 
 void TForm3::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
-        if (QScreen* s = QGuiApplication::primaryScreen())
-            move(s->availableGeometry().center() - rect().center());
+        tengahLayar(this);
         FormShow();
     }
     QWidget::showEvent(event);

@@ -3,6 +3,7 @@
 #include "data/SSPFile.h"
 #include "text/Judul.h"
 #include "ui/ErrorReport.h"
+#include "ui/Papan.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
 #include "ui/UrutKolom.h"
@@ -124,6 +125,10 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent) {
     connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm6::Button3Click);
+    // Tab follows the choices from top to bottom, then the total at the right and the table.
+    aturUrutanTab({ComboBox1, ComboBox2, Button1, ComboBox3, ComboBox4, ComboBox5, ComboBox6,
+                   Button2, Button3, Edit1, StringGrid1});
+    tutupDenganEsc(this);
 }
 
 void TForm6::isiPilihan() {
@@ -226,8 +231,7 @@ void TForm6::Button3Click() {
 
 void TForm6::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
-        if (QScreen* s = QGuiApplication::primaryScreen())
-            move(s->availableGeometry().center() - rect().center());
+        tengahLayar(this);
         FormShow();
     }
     QWidget::showEvent(event);

@@ -4,6 +4,7 @@
 #include "text/Judul.h"
 #include "text/Text.h"
 #include "ui/ErrorReport.h"
+#include "ui/Papan.h"
 #include "ui/Saring.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
@@ -103,6 +104,10 @@ TForm7::TForm7(QWidget* parent) : QWidget(parent) {
     connect(MenuItem1, &QAction::triggered, this, &TForm7::MenuItem1Click);
     connect(StringGrid1, &QTableWidget::cellDoubleClicked, this,
             [this](int, int) { StringGrid1DblClick(); });
+    aturUrutanTab({Edit1, Edit2, Edit3, Edit4, Edit5, Button1, StringGrid1});
+    // Esc closes the window from any control, the list included: Esc has no other meaning here
+    // (Enter in the list picks a row).
+    tutupDenganEsc(this);
 }
 
 QString TForm7::sel(int row, int col) const {
@@ -188,8 +193,7 @@ bool TForm7::eventFilter(QObject* obj, QEvent* event) {
 
 void TForm7::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
-        if (QScreen* s = QGuiApplication::primaryScreen())
-            move(s->availableGeometry().center() - rect().center());
+        tengahLayar(this);
         FormShow();
     }
     QWidget::showEvent(event);

@@ -3,6 +3,7 @@
 #include "data/HistoryFile.h"
 #include "text/Text.h"
 #include "ui/ErrorReport.h"
+#include "ui/Papan.h"
 #include "ui/PerintahFile.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
@@ -53,6 +54,7 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent) {
             [this](int, int) { StringGrid1DblClick(); });
     connect(Button1, &QPushButton::clicked, this, &TForm9::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm9::Button2Click);
+    tutupDenganEsc(this);
 }
 
 void TForm9::Tampil1() {
@@ -108,8 +110,7 @@ void TForm9::Button2Click() {
 
 void TForm9::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
-        if (QScreen* s = QGuiApplication::primaryScreen())
-            move(s->availableGeometry().center() - rect().center());
+        tengahLayar(this);
     }
     QWidget::showEvent(event);
 }
