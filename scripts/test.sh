@@ -19,7 +19,11 @@ cmake --build "$src/build-asan" -j"$jobs"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1" \
 LSAN_OPTIONS="suppressions=$src/tests/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-  ctest --test-dir "$src/build-asan" --output-on-failure -j"$jobs" || status=1
+  ctest --test-dir "$src/build-asan" --output-on-failure -j"$jobs" -E '^install_and_package$' \
+  || status=1
+# install_and_package is left out here: it checks the install rules and the Debian package,
+# which are the same for both builds and are checked in the ordinary build above; under the
+# sanitizers it only packs the much larger instrumented programs (over a minute, run alone).
 
 echo "== fuzz targets (libFuzzer, ${SSP_FUZZ_SECONDS:-20} s each)"
 CC=clang CXX=clang++ cmake -S "$src" -B "$src/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

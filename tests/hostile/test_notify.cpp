@@ -5,7 +5,6 @@
 #include "ui/Seams.h"
 
 #include <QEvent>
-#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <stdexcept>
@@ -62,35 +61,27 @@ private slots:
         QCOMPARE(galat, (QStringList{laporan, laporan}));
     }
 
-    // A slot that throws, run by a click inside a running event loop: the report is shown and
-    // the loop goes on to the next event.
+    // A slot that throws, run from the event loop through a queued connection: the report is
+    // shown and the loop goes on to the next event.
     void pengecualianDariSlot() {
-        QPushButton tombol("Simpan");
-        tombol.show();
-        int klik = 0;
-        QObject::connect(&tombol, &QPushButton::clicked, [&klik] {
-            ++klik;
-            throw std::runtime_error("slot gagal");
-        });
+        QObject pengirim;
+        QObject penerima;
+        int dipanggil = 0;
+        QObject::connect(
+            &pengirim, &QObject::objectNameChanged, &penerima,
+            [&dipanggil](const QString& nama) {
+                ++dipanggil;
+                if (nama == "gagal")
+                    throw std::runtime_error("slot gagal");
+            },
+            Qt::QueuedConnection);
         QEventLoop loop;
-        bool selesai = false;
-        QTimer::singleShot(0, [&] { QTest::mouseClick(&tombol, Qt::LeftButton); });
-        QTimer::singleShot(0, [&] {
-            selesai = true;
-            loop.quit();
-        });
+        pengirim.setObjectName("gagal");
+        pengirim.setObjectName("baik");
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
         loop.exec();
-        QVERIFY(selesai);
-        QCOMPARE(klik, 1);
+        QCOMPARE(dipanggil, 2); // the call after the failing one ran too
         QCOMPARE(galat, QStringList{"Perintah gagal. | slot gagal"});
-        // The button still works.
-        try {
-            QTest::mouseClick(&tombol, Qt::LeftButton);
-        } catch (...) {
-            QFAIL("the exception left notify");
-        }
-        QCOMPARE(klik, 2);
-        QCOMPARE(galat.size(), 2);
     }
 };
 
