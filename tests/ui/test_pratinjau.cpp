@@ -25,6 +25,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -212,6 +213,10 @@ private slots:
         QCOMPARE(jalankan(SSP_TOOL, {"print", "tanpajudul1.dssp", "--entry", "7", "--copies", "1-5",
                                      "--pdf", "alat.pdf"}),
                  0);
+        QVERIFY(QFileInfo(nama("alat.pdf")).size() > 0);
+        if (QStandardPaths::findExecutable("pdftoppm").isEmpty() ||
+            QStandardPaths::findExecutable("pdfinfo").isEmpty())
+            QSKIP("pdftoppm dan pdfinfo (poppler-utils) tidak ada: halaman tidak dibandingkan");
         QCOMPARE(jumlahHalaman(pdfPratinjau), 5);
         QCOMPARE(jumlahHalaman(nama("alat.pdf")), 5);
         const QList<QImage> a = halaman(pdfPratinjau, "p");
