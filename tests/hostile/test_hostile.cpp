@@ -488,6 +488,25 @@ private slots:
         QCOMPARE(a.namaFileData, QString("tanpajudul1.dssp"));
     }
 
+    void fileAwalTanpaIzinBaca() {
+        tulis(nama("tanpajudul1.dssp"), entri(1, 2014, 1000));
+        QVERIFY(::chmod(nama("tanpajudul1.dssp").toLocal8Bit().constData(), 0) == 0);
+        QVERIFY(::chmod(dir->path().toLocal8Bit().constData(), 0777) == 0);
+        // The program starts in the child, as the unprivileged user when the test runs as root.
+        const Anak a = dalamAnak(-1, root(), [] {
+            buatJendela();
+            Form1->show();
+        });
+        QCOMPARE(a.status, 0);
+        QCOMPARE(a.pesan.size(), 1);
+        QVERIFY2(a.pesan[0].startsWith("File data \"tanpajudul1.dssp\" tidak dapat dibuka") &&
+                     a.pesan[0].contains(QString::fromUtf8(std::strerror(EACCES))),
+                 qPrintable(a.pesan[0]));
+        QCOMPARE(a.galat, QStringList());
+        QVERIFY(::chmod(nama("tanpajudul1.dssp").toLocal8Bit().constData(), 0644) == 0);
+        QCOMPARE(baca(nama("tanpajudul1.dssp")), entri(1, 2014, 1000)); // left as it was
+    }
+
     // --- Writes that fail: the error report, no success message, whole records -------------
 
     void tulisGagal_data() {
