@@ -214,7 +214,7 @@ void syncDirectory(const std::string& dir) {
 }
 
 void replaceInPlace(const std::string& fileName, const std::vector<unsigned char>& bytes) {
-    File file(fileName, Mode::ReadWrite);
+    File file(fileName, Mode::CreateOrOpen);
     if (!bytes.empty())
         file.writeAt(0, bytes.data(), bytes.size());
     file.truncate(bytes.size());
@@ -223,8 +223,14 @@ void replaceInPlace(const std::string& fileName, const std::vector<unsigned char
 
 void replaceContents(const std::string& fileName, const std::vector<unsigned char>& bytes) {
     struct stat st {};
-    if (::lstat(fileName.c_str(), &st) != 0)
-        fail(fileName, errno);
+    if (::lstat(fileName.c_str(), &st) != 0) {
+        if (errno != ENOENT)
+            fail(fileName, errno);
+        // A new file gets the permissions a plain create would give it.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        st.st_mode = S_IFREG | (0666 & ~mask);
+    }
     if (!S_ISREG(st.st_mode)) {
         // A link or something else: keep it what it is and write through it.
         replaceInPlace(fileName, bytes);

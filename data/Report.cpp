@@ -176,9 +176,7 @@ std::string laporanCsv(const HasilLaporan& hasil) {
 }
 
 void tulisLaporanCsv(const HasilLaporan& hasil, const std::string& fileName) {
+    // Written beside the target and renamed over it: a failed export keeps an older file whole.
     const std::string csv = laporanCsv(hasil);
-    fileio::File out(fileName, fileio::Mode::CreateTruncate);
-    if (!csv.empty())
-        out.writeAt(0, csv.data(), csv.size());
-    out.close();
+    fileio::replaceContents(fileName, std::vector<unsigned char>(csv.begin(), csv.end()));
 }

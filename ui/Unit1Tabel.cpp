@@ -7,6 +7,8 @@
 #include "ui/Unit1.h"
 #include "ui/Unit8.h"
 
+#include <cmath>
+
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
@@ -23,6 +25,23 @@ constexpr int AtasTabel = 376; // the table's top edge in the designed layout
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
+}
+
+// The amount box holds whole rupiah as plain digits. A stored amount written by another
+// program may be a fraction, negative, too large or not a number; taking only its digits
+// would turn 12.5 into 125, so the box gets the whole rupiah part where there is one (else
+// stays empty) and the user is told to check the amount.
+QString jumlahUntukForm(const std::string& bayar, bool& tepat) {
+    tepat = !bayar.empty() && HanyaAngka(bayar) == bayar;
+    if (tepat)
+        return qs(bayar);
+    try {
+        long double v = StrToFloat(bayar);
+        if (v >= 0 && v < 1e15L)
+            return qs(FormatGeneral(std::floor(v)));
+    } catch (const ConvertError&) {
+    }
+    return QString();
 }
 } // namespace
 
@@ -105,12 +124,22 @@ void TForm1::StringGrid2Click() {
     Edit9->setText(sel(M::KUraian3));
     Edit6->setText(sel(M::KNoKetetapan));
     Edit12->setText(sel(M::KTahun));
-    Edit13->setText(sel(M::KBayar));
-    Edit13Change(); // the displays follow also when the text was already the same
+    bool jumlahTepat = true;
+    Edit13->setText(jumlahUntukForm(ModelSSP->teks(r, M::KBayar), jumlahTepat));
+    // The displays follow also when the text was already the same; an empty box shows "0"
+    // and no words rather than the words of the entry shown before.
+    if (Edit13->text().isEmpty())
+        Edit13Click();
+    else
+        Edit13Change();
     Edit15->setText(sel(M::KTanggal));
     for (int m = 1; m <= 12; ++m)
         tombolBulan(m)->setText(sel(M::KJan + m - 1) == "1" ? "X" : "");
     ComboBox3->setEditText(sel(M::KTTD));
+    if (!jumlahTepat)
+        seams::pesan("Jumlah Pembayaran SSP No " + sel(M::KNo) + " tersimpan sebagai " +
+                     sel(M::KBayar) +
+                     ", bukan rupiah bulat; periksa Jumlah Pembayaran sebelum menyimpan.");
 }
 
 void TForm1::StringGrid2KeyPress(int key) {

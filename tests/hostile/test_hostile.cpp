@@ -338,6 +338,13 @@ private slots:
             // Only digits reach the amount edit; the words follow what it shows.
             const QString jumlah = Form1->Edit13->text();
             QCOMPARE(jumlah, QString::fromStdString(HanyaAngka(jumlah.toStdString())));
+            // An amount that is not whole rupiah is pointed out, not silently changed.
+            const std::string bayar = sel(r, ModelTabelSSP::KBayar).toStdString();
+            if (bayar.empty() || HanyaAngka(bayar) != bayar) {
+                QCOMPARE(pesan.size(), 1);
+                QVERIFY(pesan[0].contains("bukan rupiah bulat"));
+                pesan.clear();
+            }
         }
         // The next number comes from the entries only.
         Form1->Button3->click();
@@ -393,6 +400,32 @@ private slots:
         QCOMPARE(Form1->Edit13->text(), QString());
         QCOMPARE(Form1->Edit16->text(), QString());
         QCOMPARE(galat, QStringList());
+    }
+
+    // Amounts written by another program load as their whole rupiah, never as their digits
+    // run together (12.5 must not become 125), and the user is told.
+    void jumlahBukanRupiahBulat_data() {
+        QTest::addColumn<double>("nilai");
+        QTest::addColumn<QString>("kotak");
+        QTest::newRow("pecahan") << 12.5 << "12";
+        QTest::newRow("negatif") << -2500.0 << "";
+        QTest::newRow("terlalu besar") << 1e300 << "";
+        QTest::newRow("batas") << 999999999999999.0 << "999999999999999";
+    }
+    void jumlahBukanRupiahBulat() {
+        QFETCH(double, nilai);
+        QFETCH(QString, kotak);
+        tulis(nama("tanpajudul1.dssp"), entri(4, 2014, nilai));
+        mulai();
+        klikBaris(0);
+        QTEST(Form1->Edit13->text(), "kotak");
+        const bool bulat = kotak == "999999999999999";
+        QCOMPARE(pesan.size(), bulat ? 0 : 1);
+        if (!bulat)
+            QCOMPARE(pesan[0], "Jumlah Pembayaran SSP No 4 tersimpan sebagai " +
+                                   sel(0, ModelTabelSSP::KBayar) +
+                                   ", bukan rupiah bulat; periksa Jumlah Pembayaran sebelum "
+                                   "menyimpan.");
     }
 
     // --- Hostile "Setor.kset" and "sejarah.dsj" at start-up -------------------------------

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -280,6 +283,44 @@ TEST_F(Report, BrokenTextsAndTornRecordsAreShownSafely) {
     EXPECT_EQ(h.baris[0].kolom[6].substr(0, 6), "caf\xEF\xBF\xBD");
     EXPECT_EQ(h.baris[0].kolom[9], "\xEF\xBF\xBD"
                                    "Ani");
+}
+
+// A failed export keeps the earlier file whole; a new file is created where none was.
+TEST(Csv, FailedExportKeepsTheOldFile) {
+    fs::path dir = fs::temp_directory_path() / ("ssp-csv-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string name = (dir / "laporan.csv").string();
+    HasilLaporan h;
+    BarisLaporan b;
+    b.kolom = {"1", "2013", "", "1.000", "", "", std::string(3000, 'u'), "", "", ""};
+    b.nilai = 1000;
+    h.baris.push_back(b);
+
+    tulisLaporanCsv(HasilLaporan{}, name); // new file
+    const std::string before = laporanCsv(HasilLaporan{});
+    std::ifstream first(name, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), before);
+
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim{1000, 1000}; // room for the old file, not for the new one
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+        try {
+            tulisLaporanCsv(h, name);
+        } catch (const FileError&) {
+            ::_exit(0);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::ifstream after(name, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    fs::remove_all(dir);
 }
 
 TEST(Csv, TitlesPlainAmountsAndQuoting) {
