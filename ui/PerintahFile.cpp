@@ -16,29 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace perintahfile {
 
 namespace {
-
-std::string folderDari(const std::string& nama) {
-    const auto garis = nama.find_last_of('/');
-    if (garis == std::string::npos)
-        return ".";
-    return garis == 0 ? "/" : nama.substr(0, garis);
-}
-
-void syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        (void)::fsync(fd);
-        ::close(fd);
-    }
-}
 
 bool fileAda(const std::string& nama) {
     struct stat st {};
@@ -76,39 +58,13 @@ std::string denganEkstensi(const std::string& nama) {
 
 void salinFile(const std::string& dari, const std::string& ke) {
     std::vector<unsigned char> isi;
-    mode_t mode = 0644;
     {
         fileio::File sumber(dari, fileio::Mode::ReadOnly);
         isi = sumber.readAll();
-        struct stat st {};
-        if (::stat(dari.c_str(), &st) == 0)
-            mode = st.st_mode & 0777;
     }
-    std::string sementara = ke + ".XXXXXX";
-    const int fd = ::mkstemp(sementara.data());
-    if (fd < 0)
-        fileio::fail(ke, errno);
-    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-    (void)::fchmod(fd, mode);
-    fileio::File tmp;
-    tmp.adopt(fd, sementara);
-    try {
-        if (!isi.empty())
-            tmp.writeAt(0, isi.data(), isi.size()); // synced before it returns
-        else
-            tmp.sync();
-    } catch (const FileError& e) {
-        tmp.close();
-        ::unlink(sementara.c_str());
-        throw FileError(ke, e.reason());
-    }
-    tmp.close();
-    if (::rename(sementara.c_str(), ke.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(sementara.c_str());
-        fileio::fail(ke, err);
-    }
-    syncFolder(folderDari(ke));
+    // Written beside the target, synced and renamed over it: a failed copy leaves no
+    // half-written file behind.
+    fileio::replaceContents(ke, isi);
 }
 
 void gantiDataFile(TForm1& f, const std::string& nama) {

@@ -22,7 +22,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -36,7 +35,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTableView>
-#include <QUrl>
 
 TForm1* Form1 = nullptr;
 

@@ -35,11 +35,8 @@ public:
     std::string NamaFileBuka; // the name of the data file actually open (FileSSP)
     QString JudulForm;        // JudulAplikasi + " (" + NamaFileData + ")"
     int NoPilih = 0;          // the entry chosen for deletion
-    // Page state of printing.
-    double FaktorSkala = 1.0;
-    int NoLembar = 1;
-    QString KetLembar1;
-    QString KetLembar2;
+    // The page state of printing (FaktorSkala, NoLembar, KetLembar1, KetLembar2) is kept
+    // with the print commands, in print/PrintCommands.h (`Lembar`).
     // The line-thickness setting read from "Setor.kset" at first show.
     ThicknessSetting PengaturanTebal;
 
