@@ -1,0 +1,105 @@
+// Speed of printing: the five copies of one entry ("Cetak Hal 1 s/d 5") into one PDF file at
+// 300 and at 600 dpi, through the path `ssp-tool print` takes (cetakPdf), with the logo and the
+// stamp-and-signature picture loaded for every copy as the print commands do. Built, not run by
+// ctest.
+#include "print/QtCanvas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const std::vector<int> LimaLembar{1, 2, 3, 4, 5};
+
+// An entry with every field the page prints, and a long amount whose words need two lines.
+PageInputs isiLengkap() {
+    PageInputs isi;
+    isi.NPWP = "012345678901234";
+    isi.NamaWP = "PT Contoh Sejahtera Abadi";
+    isi.Alamat1 = "Jl. Merdeka 17";
+    isi.Alamat2 = "Kecamatan Sukajadi";
+    isi.NOP = "327301000100200030";
+    isi.AlamatOP1 = "Jl. Merdeka 17";
+    isi.AlamatOP2 = "Bandung";
+    isi.Kota = "Bandung";
+    isi.KodeAkun = "411128";
+    isi.KodeSetor = "420";
+    isi.Uraian1 = "PPh Final Pasal 4 ayat 2";
+    isi.Uraian2 = "Masa Maret dan Oktober";
+    isi.Uraian3 = "Baris ketiga";
+    isi.Bulan[2] = "X";
+    isi.Bulan[9] = "X";
+    isi.Tahun = "2013";
+    isi.No_Ketetapan = "00012/206/13";
+    isi.Nilai = "987654321987";
+    isi.Tanggal = "14 November 2013";
+    isi.TTD = "Budi Santoso";
+    return isi;
+}
+
+// The logo and the stamp picture in the working directory.
+void tulisGambar() {
+    QImage logo(240, 240, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    QPainter p(&logo);
+    p.fillRect(20, 20, 200, 80, Qt::darkBlue);
+    p.fillRect(80, 120, 80, 100, Qt::darkYellow);
+    p.end();
+    QImage cap(386, 236, QImage::Format_ARGB32);
+    cap.fill(Qt::transparent);
+    QPainter q(&cap);
+    q.setPen(QPen(Qt::blue, 6));
+    q.drawEllipse(20, 20, 200, 196);
+    q.drawLine(180, 200, 370, 60);
+    q.end();
+    if (!logo.save("logopajak.bmp", "BMP") || !cap.save("012345678901234.png", "PNG")) {
+        std::fprintf(stderr, "cannot write the pictures\n");
+        std::exit(1);
+    }
+}
+
+void BM_LimaLembarPdf(benchmark::State& state) {
+    const int dpi = static_cast<int>(state.range(0));
+    const PageInputs isi = isiLengkap();
+    const QString keluaran = QDir::current().filePath(QString("lima-%1.pdf").arg(dpi));
+    CetakHooks hooks;
+    hooks.pesan = [&state](const std::string& kalimat) { state.SkipWithError(kalimat.c_str()); };
+    TebalGaris = 3;
+    for (auto _ : state) {
+        if (!cetakPdf(keluaran, LimaLembar, dpi, isi, hooks)) {
+            state.SkipWithError("the checks stopped the print");
+            break;
+        }
+    }
+    // What the last iteration wrote: its size and its pages.
+    QFile f(keluaran);
+    const QByteArray pdf = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    state.counters["pdf_bytes"] = static_cast<double>(pdf.size());
+    state.counters["pages"] =
+        static_cast<double>(pdf.count("/Type /Page") - pdf.count("/Type /Pages"));
+}
+BENCHMARK(BM_LimaLembarPdf)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid() || !QDir::setCurrent(dir.path()))
+        return 1;
+    tulisGambar();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    QDir::setCurrent(QDir::tempPath());
+    return 0;
+}
