@@ -1,6 +1,6 @@
 // The data file at its largest: 65,534 entries (48.7 MB). Measures the table listing, the
 // next number, the free-slot search and saving entry 65,535 (search, write, sync).
-#include "TestUtil.h"
+#include "RecordBytes.h"
 #include "data/SSPFile.h"
 
 #include <benchmark/benchmark.h>

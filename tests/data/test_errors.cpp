@@ -1,6 +1,6 @@
 // File errors: which file and the system's reason, and that a failed write leaves whole
 // records only.
-#include "TestUtil.h"
+#include "RecordBytes.h"
 #include "data/HistoryFile.h"
 #include "data/SSPFile.h"
 #include "data/TaxCodeFile.h"

@@ -1,5 +1,5 @@
 // "sejarah.dsj": recording used files, the newest-first list and the trim to 15.
-#include "TestUtil.h"
+#include "RecordBytes.h"
 #include "data/HistoryFile.h"
 
 #include <gtest/gtest.h>

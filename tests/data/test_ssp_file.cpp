@@ -1,5 +1,5 @@
 // The ".dssp" data file: record layout on disk, lookups, free slots and numbering.
-#include "TestUtil.h"
+#include "RecordBytes.h"
 #include "data/SSPFile.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // ssp-tool list, next, taxpayer, codes and history, run as a program on files made byte by
 // byte. The tool's path is the first argument.
-#include "TestUtil.h"
+#include "RecordBytes.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

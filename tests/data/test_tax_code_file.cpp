@@ -1,5 +1,5 @@
 // "Setor.kset": code entries, the settings record and the slot choice of a store.
-#include "TestUtil.h"
+#include "RecordBytes.h"
 #include "data/TaxCodeFile.h"
 
 #include <gtest/gtest.h>

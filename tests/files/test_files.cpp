@@ -3,6 +3,7 @@
 // case starts the program in a fresh working directory; dialogs, messages, answers, the clock
 // and the browser go through the seams.
 #include "Bantu.h"
+#include "Panggung.h"
 
 #include "ui/Forms.h"
 #include "ui/ModelTabelSSP.h"
@@ -32,28 +33,9 @@
 
 using namespace bantu;
 
-class TestFiles : public QObject {
+class TestFiles : public QObject, public Panggung {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    QStringList pesan;      // every message shown
-    QStringList galat;      // every error report
-    QStringList pertanyaan; // the question of every Ya/Tidak window run
-    QString jawaban = "Ya"; // the button the next Ya/Tidak window gets
-    QString fileDipilih;    // what the next file dialog returns ("" = cancelled)
-    QStringList saringan;   // the filter of every file dialog shown
-    QList<QUrl> tautan;     // every link opened
-    QDateTime sekarang{QDate(2014, 3, 15), QTime(10, 0)};
-
-    QString nama(const QString& f) const { return dir->filePath(f); }
-    // Starts the program and closes the recent-files window, so the main window is usable.
-    void mulai() {
-        buatJendela();
-        Form1->show();
-        QVERIFY(Form9->isVisible());
-        Form9->close();
-        QVERIFY(Form1->isEnabled());
-    }
     // The data file "tanpajudul1.dssp" with two entries, as the program starts on it.
     QByteArray fileAwal() const { return entri(1, 2014, 1000) + entri(2, 2014, 2000); }
     QByteArray fileSejarah() const { return baca(nama("sejarah.dsj")); }
@@ -95,54 +77,8 @@ class TestFiles : public QObject {
     }
 
 private slots:
-    void init() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        QVERIFY(QDir::setCurrent(dir->path()));
-        pesan.clear();
-        galat.clear();
-        pertanyaan.clear();
-        saringan.clear();
-        tautan.clear();
-        jawaban = "Ya";
-        fileDipilih.clear();
-        sekarang = QDateTime(QDate(2014, 3, 15), QTime(10, 0));
-        auto& h = seams::hooks();
-        h.pesan = [this](const QString& t) { pesan << t; };
-        h.laporGalat = [this](const QString& a, const QString& s) { galat << a + " | " + s; };
-        h.sekarang = [this] { return sekarang; };
-        h.pilihFileBuka = [this](const QString&, const QString& s) {
-            saringan << s;
-            return fileDipilih;
-        };
-        h.pilihFileSimpan = [this](const QString&, const QString& s) {
-            saringan << s;
-            return fileDipilih;
-        };
-        h.bukaTautan = [this](const QUrl& u) {
-            tautan << u;
-            return false; // as if no browser could be started
-        };
-        h.jalankanModal = [this](QDialog* d) {
-            d->setResult(0);
-            d->show();
-            for (QLabel* l : d->findChildren<QLabel*>())
-                pertanyaan << l->text();
-            for (QPushButton* b : d->findChildren<QPushButton*>())
-                if (b->text() == jawaban) {
-                    QTest::mouseClick(b, Qt::LeftButton);
-                    break;
-                }
-            return d->result();
-        };
-    }
-    void cleanup() {
-        hapusJendela();
-        seams::hooks() = {};
-        QDir::setCurrent(QDir::tempPath());
-        dir.reset();
-    }
+    void init() { pasangPanggung(); }
+    void cleanup() { bongkarPanggung(); }
 
     // --- "Buka File" --------------------------------------------------------------------
 
@@ -150,7 +86,7 @@ private slots:
         tulis(nama("tanpajudul1.dssp"), fileAwal());
         tulis(nama("Pajak2014.DSSP"), wajibPajak("098765432109876") + entri(4, 2013, 5) +
                                           penandaTangan("Citra") + entri(7, 2013, 6));
-        mulai();
+        mulaiSiap();
         fileDipilih = "Pajak2014.DSSP";
         Form1->mnBuka->trigger();
         QVERIFY(saringan.last().contains("*.dssp"));
@@ -187,7 +123,7 @@ private slots:
         QFETCH(QString, pesanDiharap);
         tulis(nama("tanpajudul1.dssp"), fileAwal());
         tulis(nama("pajak.txt"), entri(9, 2014, 1));
-        mulai();
+        mulaiSiap();
         // An entry written behind the program's back shows whether the table was rebuilt.
         tulis(nama("tanpajudul1.dssp"), fileAwal() + entri(3, 2014, 3));
         fileDipilih = file;
@@ -205,7 +141,7 @@ private slots:
     void bukaFileGagalTetapPakaiFileLama() {
         tulis(nama("tanpajudul1.dssp"), fileAwal() + wajibPajak("111111111111111"));
         QVERIFY(QDir(dir->path()).mkdir("rusak.dssp")); // a folder, not a data file
-        mulai();
+        mulaiSiap();
         fileDipilih = "rusak.dssp";
         Form1->mnBuka->trigger();
         QCOMPARE(galat.size(), 1);
@@ -227,7 +163,7 @@ private slots:
     void baruMembuatFileKosong() {
         tulis(nama("tanpajudul1.dssp"), fileAwal());
         tulis(nama("sejarah.dsj"), sejarah("lama.dssp", 41000.5));
-        mulai();
+        mulaiSiap();
         Form1->Label1->setText("9");
         fileDipilih = "pajak";
         Form1->mnsimpan1->trigger();
@@ -263,7 +199,7 @@ private slots:
         const QByteArray isiLama = wajibPajak("222222222222222") + entri(5, 2014, 50);
         tulis(nama("tanpajudul1.dssp"), fileAwal() + wajibPajak("111111111111111"));
         tulis(nama("lama.dssp"), isiLama);
-        mulai();
+        mulaiSiap();
         jawaban = jawab;
         fileDipilih = "lama"; // the extension is added, then the file is found
         Form1->mnsimpan1->trigger();
@@ -293,7 +229,7 @@ private slots:
     // A new file that cannot be created leaves the file in use in use.
     void baruGagal() {
         tulis(nama("tanpajudul1.dssp"), fileAwal());
-        mulai();
+        mulaiSiap();
         fileDipilih = "tidakada/pajak";
         Form1->mnsimpan1->trigger();
         QCOMPARE(galat.size(), 1);
@@ -308,7 +244,7 @@ private slots:
     // need one say so instead of failing.
     void tanpaFileData() {
         tulis(nama("tanpajudul1.dssp"), fileAwal());
-        mulai();
+        mulaiSiap();
         Form1->FileSSP.close();
         Form1->NamaFileBuka.clear();
         Form1->mnLap->trigger();
@@ -329,7 +265,7 @@ private slots:
     void simpanSebagaiSalinan() {
         const QByteArray isi = fileAwal() + wajibPajak("012345678901234");
         tulis(nama("tanpajudul1.dssp"), isi);
-        mulai();
+        mulaiSiap();
         fileDipilih = "salinan";
         Form1->MnSimpa2->trigger();
         QCOMPARE(baca(nama("salinan.dssp")), isi);
@@ -355,7 +291,7 @@ private slots:
     void simpanSebagaiNamaSama() {
         const QByteArray isi = fileAwal();
         tulis(nama("tanpajudul1.dssp"), isi);
-        mulai();
+        mulaiSiap();
         fileDipilih = "tanpajudul1";
         Form1->MnSimpa2->trigger();
         QCOMPARE(baca(nama("tanpajudul1.dssp")), isi);
@@ -375,7 +311,7 @@ private slots:
         const QByteArray isi = fileAwal();
         tulis(nama("tanpajudul1.dssp"), isi);
         QVERIFY(QDir(dir->path()).mkdir("folder.dssp"));
-        mulai();
+        mulaiSiap();
         const QStringList sebelum = isiFolder();
         fileDipilih = target;
         Form1->MnSimpa2->trigger();
@@ -394,7 +330,7 @@ private slots:
 
     void simpanSebagaiTanpaFileData() {
         tulis(nama("tanpajudul1.dssp"), fileAwal());
-        mulai();
+        mulaiSiap();
         QVERIFY(QFile::remove(nama("tanpajudul1.dssp")));
         fileDipilih = "salinan";
         Form1->MnSimpa2->trigger();
@@ -408,7 +344,7 @@ private slots:
     void sejarahFileHilang() {
         tulis(nama("tanpajudul1.dssp"), fileAwal());
         tulis(nama("sejarah.dsj"), sejarah("hilang.dssp", 41700.0));
-        mulai();
+        mulaiSiap();
         Form1->mnHis->trigger();
         QVERIFY(!Form1->isEnabled());
         QCOMPARE(daftarSejarah(), QStringList{"hilang.dssp"});
@@ -429,7 +365,7 @@ private slots:
         tulis(nama("lain.dssp"), entri(3, 2014, 1) + penandaTangan("Dewi"));
         tulis(nama("sejarah.dsj"),
               sejarah("tanpajudul1.dssp", 41700.0) + sejarah("lain.dssp", 41701.0));
-        mulai();
+        mulaiSiap();
         Form1->mnHis->trigger();
         QCOMPARE(daftarSejarah(), (QStringList{"lain.dssp", "tanpajudul1.dssp"}));
         dobelKlik(Form9->StringGrid1, 0, 1);
@@ -451,7 +387,7 @@ private slots:
     void sejarahABA() {
         tulis(nama("A.dssp"), QByteArray());
         tulis(nama("B.dssp"), QByteArray());
-        mulai();
+        mulaiSiap();
         for (const char* f : {"A.dssp", "B.dssp", "A.dssp"}) {
             majukanJam();
             fileDipilih = f;
@@ -485,7 +421,7 @@ private slots:
     }
 
     void sejarahTombol() {
-        mulai();
+        mulaiSiap();
         Form1->mnHis->trigger();
         fileDipilih = "baru";
         Form9->Button2->click(); // "Baru"
@@ -508,7 +444,7 @@ private slots:
     // --- Tax-code window ------------------------------------------------------------------
 
     void kodeSimpanDuaKali() {
-        mulai();
+        mulaiSiap();
         Form1->Button19->click();
         QVERIFY(Form7->isVisible());
         QVERIFY(!Form1->isEnabled());
@@ -536,7 +472,7 @@ private slots:
     }
 
     void kodeKosongDitolak() {
-        mulai();
+        mulaiSiap();
         Form1->Button19->click();
         Form7->Edit3->clear();
         Form7->Button1->click();
@@ -547,7 +483,7 @@ private slots:
     void kodeHapusLaluSimpanMemakaiTempatKosong() {
         tulis(nama("Setor.kset"), kode("411121", "100", "Satu") + kode("411122", "200", "Dua") +
                                       kode("411123", "300", "Tiga"));
-        mulai();
+        mulaiSiap();
         Form1->Button19->click();
         QCOMPARE(Form7->StringGrid1->rowCount(), 3);
         Form7->StringGrid1->setCurrentCell(1, 2);
@@ -571,7 +507,7 @@ private slots:
     void kodeHapusSetelahDiurutkan() {
         tulis(nama("Setor.kset"), kode("411121", "100", "Satu") + kode("411129", "200", "Dua") +
                                       kode("411125", "300", "Tiga"));
-        mulai();
+        mulaiSiap();
         Form1->Button19->click();
         QHeaderView* header = Form7->StringGrid1->horizontalHeader();
         const int x = header->sectionViewportPosition(2) + header->sectionSize(2) / 2;
@@ -591,7 +527,7 @@ private slots:
     }
 
     void kodeEnterPadaDaftarKosong() {
-        mulai();
+        mulaiSiap();
         Form1->Button19->click();
         Form1->Edit7->setText("tetap");
         QTest::keyClick(Form7->StringGrid1, Qt::Key_Return);
@@ -601,7 +537,7 @@ private slots:
     }
 
     void kodeHanyaAngka() {
-        mulai();
+        mulaiSiap();
         Form1->Button19->click();
         for (QLineEdit* e : {Form7->Edit1, Form7->Edit2}) {
             e->clear();
@@ -625,7 +561,7 @@ private slots:
         QFETCH(bool, enter);
         tulis(nama("Setor.kset"),
               kode("411121", "100", "Satu") + kode("411211", "999", "Dua", "baris 2", "baris 3"));
-        mulai();
+        mulaiSiap();
         Form1->Button19->click();
         if (enter) {
             Form7->StringGrid1->setCurrentCell(1, 3);
@@ -643,7 +579,7 @@ private slots:
     }
 
     void kodeIsianTetapAntarTampilan() {
-        mulai();
+        mulaiSiap();
         Form1->Button19->click();
         Form7->Edit1->setText("411211");
         Form7->Edit4->setText("catatan");
@@ -660,7 +596,7 @@ private slots:
         tulis(nama("tanpajudul1.dssp"),
               entri(1, 2013, 1000000, "411128", "420") + entri(2, 2012, 1000000, "411121", "100") +
                   entri(3, 2014, 7, "411128", "420") + entri(4, 2013, 5, "411128", "402"));
-        mulai();
+        mulaiSiap();
         Form1->mnLap->trigger();
         QVERIFY(Form6->isVisible());
         QVERIFY(!Form1->isEnabled());
@@ -718,7 +654,7 @@ private slots:
     void laporanTotalDuaTahun() {
         tulis(nama("tanpajudul1.dssp"),
               entri(1, 2012, 1000000) + entri(2, 2013, 1000000) + entri(3, 2011, 5));
-        mulai();
+        mulaiSiap();
         Form1->mnLap->trigger();
         Form6->ComboBox1->setEditText("2012");
         Form6->ComboBox2->setEditText("2013");
@@ -737,7 +673,7 @@ private slots:
         tulis(nama("tanpajudul1.dssp"), entri(1, 2014, 300, "411128", "420", 0b11) +
                                             entri(2, 2014, 20, "411128", "420", 0b10) +
                                             entri(3, 2013, 1, "411128", "420", 0b11));
-        mulai();
+        mulaiSiap();
         Form1->mnLap->trigger();
         Form6->Button2->click(); // no year chosen
         QCOMPARE(pesan, QStringList{"Data Tahun atau bulan Salah, isikan sesuai daftar"});
@@ -758,7 +694,7 @@ private slots:
     void laporanEksporCsv() {
         tulis(nama("tanpajudul1.dssp"),
               entri(1, 2012, 1000000, "411128", "420") + entri(2, 2013, 2500.5, "411121", "100"));
-        mulai();
+        mulaiSiap();
         Form1->mnLap->trigger();
         fileDipilih = "laporan";
         Form6->Button3->click(); // no report yet
@@ -785,7 +721,7 @@ private slots:
     // --- Information window ---------------------------------------------------------------
 
     void informasiDuaKali() {
-        mulai();
+        mulaiSiap();
         Form1->MenuItem1->trigger();
         QVERIFY(Form3->isVisible());
         QVERIFY(Form1->isEnabled());
@@ -802,7 +738,7 @@ private slots:
     }
 
     void informasiPetunjuk() {
-        mulai();
+        mulaiSiap();
         Form1->MenuItem1->trigger();
         const QStringList diharap{
             "Petunjuk Pemakaian",
@@ -839,7 +775,7 @@ private slots:
     }
 
     void informasiTautan() {
-        mulai();
+        mulaiSiap();
         Form1->MenuItem1->trigger();
         QCOMPARE(Form3->Label29->text(), QString("temboraya-ssp.id"));
         QCOMPARE(Form1->Label29->text(), QString("temboraya-ssp.id"));

@@ -4,6 +4,7 @@
 // that need limits a test cannot undo (a file size limit, another user) run the window's
 // command in a forked child, which sends back what was shown.
 #include "../files/Bantu.h"
+#include "Panggung.h"
 
 #include "text/Text.h"
 #include "ui/Forms.h"
@@ -120,18 +121,11 @@ bool root() {
 
 } // namespace
 
-class TestHostile : public QObject {
+class TestHostile : public QObject, public Panggung {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    QStringList pesan;   // every message shown
-    QStringList galat;   // every error report
-    QString fileDipilih; // what the next file dialog returns
-
-    QString nama(const QString& f) const { return dir->filePath(f); }
     void mulai() {
-        buatJendela();
-        Form1->show();
+        Panggung::mulai();
         Form9->close();
     }
     QStringList isiFolder() const {
@@ -213,21 +207,9 @@ class TestHostile : public QObject {
 
 private slots:
     void init() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        QVERIFY(QDir::setCurrent(dir->path()));
-        pesan.clear();
-        galat.clear();
-        fileDipilih.clear();
+        pasangPanggung();
         auto& h = seams::hooks();
-        h.pesan = [this](const QString& t) { pesan << t; };
-        h.laporGalat = [this](const QString& a, const QString& s) { galat << a + " | " + s; };
-        h.sekarang = [] { return QDateTime(QDate(2014, 3, 15), QTime(10, 0)); };
-        h.pilihFileBuka = [this](const QString&, const QString&) { return fileDipilih; };
-        h.pilihFileSimpan = [this](const QString&, const QString&) { return fileDipilih; };
         h.jalankanModal = [](QDialog*) { return int(QDialog::Rejected); };
-        h.bukaTautan = [](const QUrl&) { return false; };
         h.dialogCetak = [this](QPrinter* p) {
             p->setOutputFormat(QPrinter::PdfFormat);
             p->setOutputFileName(nama("cetak.pdf"));
@@ -236,12 +218,7 @@ private slots:
             return true;
         };
     }
-    void cleanup() {
-        hapusJendela();
-        seams::hooks() = {};
-        QDir::setCurrent(QDir::tempPath());
-        dir.reset();
-    }
+    void cleanup() { bongkarPanggung(); }
 
     // --- Hostile data files: table, row click, report, page -------------------------------
 

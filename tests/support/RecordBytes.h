@@ -1,14 +1,15 @@
 #pragma once
-// Helpers for the record-file tests: a private temporary folder per test, and records built
-// byte by byte at their offsets (independent of the structures under test).
+// Records of the three record files built byte by byte at their offsets, independent of the
+// structures under test; little-endian fields read back; a private temporary folder per test.
+// Plain C++: the record-file tests use it directly, the window tests through FileBytes.h.
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace testutil {
@@ -39,20 +40,9 @@ private:
     std::filesystem::path path_;
 };
 
-inline void writeFile(const std::string& name, const Bytes& bytes) {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + name);
-}
+void writeFile(const std::string& name, const Bytes& bytes);
 
-inline Bytes readFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + name);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+Bytes readFile(const std::string& name);
 
 // Little-endian fields at fixed offsets.
 struct Record {
@@ -153,37 +143,42 @@ inline Record entry(const std::string& name, double waktu, std::uint8_t jenis = 
 }
 } // namespace his
 
-inline Bytes concat(std::initializer_list<Bytes> parts) {
-    Bytes out;
-    for (const Bytes& p : parts)
-        out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
+Bytes concat(std::initializer_list<Bytes> parts);
 
-inline Bytes slice(const Bytes& b, std::size_t off, std::size_t n) {
-    return Bytes(b.begin() + static_cast<std::ptrdiff_t>(off),
-                 b.begin() + static_cast<std::ptrdiff_t>(off + n));
-}
+Bytes slice(const Bytes& b, std::size_t off, std::size_t n);
 
-inline std::uint16_t le16(const Bytes& b, std::size_t off) {
-    return static_cast<std::uint16_t>(b.at(off) | (b.at(off + 1) << 8));
-}
-inline std::int32_t le32(const Bytes& b, std::size_t off) {
-    std::uint32_t u = 0;
-    for (int i = 3; i >= 0; --i)
-        u = (u << 8) | b.at(off + i);
-    return static_cast<std::int32_t>(u);
-}
-inline double leDouble(const Bytes& b, std::size_t off) {
-    std::uint64_t u = 0;
-    for (int i = 7; i >= 0; --i)
-        u = (u << 8) | b.at(off + i);
-    return std::bit_cast<double>(u);
-}
+std::uint16_t le16(const Bytes& b, std::size_t off);
+std::int32_t le32(const Bytes& b, std::size_t off);
+double leDouble(const Bytes& b, std::size_t off);
 // The text of a string field as stored: length byte, then that many bytes.
-inline std::string storedStr(const Bytes& b, std::size_t off) {
-    return std::string(b.begin() + static_cast<std::ptrdiff_t>(off + 1),
-                       b.begin() + static_cast<std::ptrdiff_t>(off + 1 + b.at(off)));
+std::string storedStr(const Bytes& b, std::size_t off);
+
+// The same for bytes held elsewhere (a QByteArray): `p` points at the field.
+// A string field: length byte, then the text.
+void putStrAt(char* p, const std::string& text);
+std::string strAt(const char* p);
+// A little-endian number, byte by byte.
+template <typename T> void putLE(char* p, T v) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    using U = std::conditional_t<
+        sizeof(T) == 1, std::uint8_t,
+        std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                           std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
+    static_assert(sizeof(U) == sizeof(T));
+    const U u = std::bit_cast<U>(v);
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        p[i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+}
+template <typename T> T getLE(const char* p) {
+    using U = std::conditional_t<
+        sizeof(T) == 1, std::uint8_t,
+        std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                           std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
+    static_assert(sizeof(U) == sizeof(T));
+    U u = 0;
+    for (std::size_t i = sizeof(T); i-- > 0;)
+        u = static_cast<U>((u << 8) | static_cast<unsigned char>(p[i]));
+    return std::bit_cast<T>(u);
 }
 
 } // namespace testutil

@@ -1,6 +1,7 @@
 // The windows with the keyboard alone: Tab order of the forms, Enter on "Ya"/"Tidak", Esc
 // closing the small windows, and Esc keeping its own meaning in the tables where it deletes.
 #include "Fixture.h"
+#include "Panggung.h"
 
 #include "ui/Forms.h"
 #include "ui/ModelTabelSSP.h"
@@ -32,12 +33,9 @@
 
 using namespace fx;
 
-class TestPapan : public QObject {
+class TestPapan : public QObject, public Panggung {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    QStringList pesan;
-    QStringList galat;
     // How the next Ya/Tidak window is answered, by keys only.
     QList<Qt::Key> tombol;
     QString fokusAwal; // the button that had the focus when the window opened
@@ -50,8 +48,7 @@ class TestPapan : public QObject {
     }
 
     void mulai() {
-        buatJendela();
-        Form1->show();
+        Panggung::mulai();
         QVERIFY(aktifkan(Form9));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!Form9->isVisible());
@@ -90,23 +87,12 @@ class TestPapan : public QObject {
 
 private slots:
     void init() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        QVERIFY(QDir::setCurrent(dir->path()));
-        pesan.clear();
-        galat.clear();
+        pasangPanggung();
         tombol.clear();
         fokusAwal.clear();
-        auto& h = seams::hooks();
-        h.pesan = [this](const QString& t) { pesan << t; };
-        h.laporGalat = [this](const QString& a, const QString& s) { galat << a + " | " + s; };
-        h.sekarang = [] { return QDateTime(QDate(2014, 3, 15), QTime(10, 0)); };
-        h.pilihFileBuka = [](const QString&, const QString&) { return QString(); };
-        h.pilihFileSimpan = [](const QString&, const QString&) { return QString(); };
         // The Ya/Tidak window is shown and answered with the keys of `tombol`, typed into
         // whatever has the focus.
-        h.jalankanModal = [this](QDialog* d) {
+        seams::hooks().jalankanModal = [this](QDialog* d) {
             d->setResult(-1);
             d->show();
             if (!aktifkan(d))
@@ -117,12 +103,7 @@ private slots:
             return d->isVisible() ? -3 : d->result();
         };
     }
-    void cleanup() {
-        hapusJendela();
-        seams::hooks() = {};
-        QDir::setCurrent(QDir::tempPath());
-        dir.reset();
-    }
+    void cleanup() { bongkarPanggung(); }
 
     // --- Tab order ------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 // renders the preview's paint requests into a 300 dpi PDF; both PDFs are rasterised with
 // pdftoppm and compared page by page.
 #include "Fixture.h"
+#include "Panggung.h"
 
 #include "ui/Forms.h"
 #include "ui/ModelTabelSSP.h"
@@ -71,27 +72,21 @@ QByteArray pengaturan(const std::string& tebal) {
 
 } // namespace
 
-class TestPratinjau : public QObject {
+class TestPratinjau : public QObject, public Panggung {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    QStringList pesan;
-    QStringList galat;
     int dibuka = 0;         // preview windows run
     int halamanTampil = -1; // pages the preview window itself shows
     QString judul;          // caption of the preview window
     QString pdfPratinjau;   // the preview's paint request rendered at 300 dpi
     int halamanPdfPratinjau = -1;
 
-    QString nama(const QString& f) const { return dir->filePath(f); }
-
     // Starts the program on a data file holding the taxpayer and entry 7, and loads entry 7
     // into the entry form by a click on its row.
     void mulai(const std::string& npwp = "012345678901234") {
         tulis(nama("tanpajudul1.dssp"), wajibPajak(npwp) + entri(3) + entriLengkap(7));
         tulis(nama("Setor.kset"), pengaturan("3"));
-        buatJendela();
-        Form1->show();
+        Panggung::mulai();
         Form9->close();
         QTableView* t = Form1->StringGrid2;
         QCOMPARE(Form1->ModelSSP->rowCount(), 2);
@@ -141,21 +136,13 @@ class TestPratinjau : public QObject {
 
 private slots:
     void init() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        QVERIFY(QDir::setCurrent(dir->path()));
-        pesan.clear();
-        galat.clear();
+        pasangPanggung();
         dibuka = 0;
         halamanTampil = -1;
         halamanPdfPratinjau = -1;
         judul.clear();
         pdfPratinjau = nama("pratinjau.pdf");
         auto& h = seams::hooks();
-        h.pesan = [this](const QString& t) { pesan << t; };
-        h.laporGalat = [this](const QString& a, const QString& s) { galat << a + " | " + s; };
-        h.sekarang = [] { return QDateTime(QDate(2014, 3, 15), QTime(10, 0)); };
         h.dialogCetak = [](QPrinter*) { return true; };
         h.pratinjauCetak = [this](QPrintPreviewDialog* d) {
             ++dibuka;
@@ -177,12 +164,7 @@ private slots:
             d->close();
         };
     }
-    void cleanup() {
-        hapusJendela();
-        seams::hooks() = {};
-        QDir::setCurrent(QDir::tempPath());
-        dir.reset();
-    }
+    void cleanup() { bongkarPanggung(); }
 
     void menuSetelahPerintahCetak() {
         mulai();

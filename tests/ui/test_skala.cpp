@@ -2,6 +2,8 @@
 // pixels). Every window opens on the screen, is drawn at twice the pixels, and every control
 // lies inside its window with room for its text. With SSP_TANGKAP_LAYAR=FOLDER each window is
 // also saved there as a PNG picture.
+#include "Panggung.h"
+
 #include "ui/Forms.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
@@ -27,10 +29,8 @@
 #include <QtTest>
 #include <memory>
 
-class TestSkala : public QObject {
+class TestSkala : public QObject, public Panggung {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> dir;
 
     // Every shown control of `w` lies inside it, and labels and buttons are wide and tall
     // enough for their text.
@@ -80,26 +80,15 @@ class TestSkala : public QObject {
 
 private slots:
     void init() {
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        QVERIFY(QDir::setCurrent(dir->path()));
-        auto& h = seams::hooks();
-        h.pesan = [](const QString&) {};
-        h.laporGalat = [](const QString&, const QString&) {};
-        h.sekarang = [] { return QDateTime(QDate(2014, 3, 15), QTime(10, 0)); };
-        h.jalankanModal = [](QDialog* d) {
+        pasangPanggung();
+        seams::hooks().jalankanModal = [](QDialog* d) {
             d->show();
             periksaJendela(d);
             d->hide();
             return int(QDialog::Rejected);
         };
     }
-    void cleanup() {
-        hapusJendela();
-        seams::hooks() = {};
-        QDir::setCurrent(QDir::tempPath());
-        dir.reset();
-    }
+    void cleanup() { bongkarPanggung(); }
 
     void layarBerskala() {
         QScreen* s = QGuiApplication::primaryScreen();

@@ -2,6 +2,7 @@
 // real controls on the offscreen platform. Every case starts the program in a fresh working
 // directory; messages and Ya/Tidak answers go through the seams.
 #include "Fixture.h"
+#include "Panggung.h"
 
 #include "ui/Forms.h"
 #include "ui/ModelTabelSSP.h"
@@ -31,28 +32,9 @@
 
 using namespace fx;
 
-class TestUI : public QObject {
+class TestUI : public QObject, public Panggung {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir;
-    QStringList pesan;      // every message shown
-    QStringList galat;      // every error report
-    QStringList pertanyaan; // the text of every Ya/Tidak window run
-    QString jawaban = "Ya"; // the button the next Ya/Tidak window gets
-    QDateTime sekarang{QDate(2014, 3, 15), QTime(10, 0)};
-
-    // Starts the program in the working directory prepared by the case.
-    void mulai() {
-        buatJendela();
-        Form1->show();
-    }
-    // Starts, then closes the recent-files window so that the main window is usable.
-    void mulaiSiap() {
-        mulai();
-        Form9->close();
-        QVERIFY(Form1->isEnabled());
-    }
-    QString nama(const char* f) const { return dir->filePath(f); }
     QByteArray dataFile() const { return baca(nama("tanpajudul1.dssp")); }
     void klik(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
     QString sel(int row, int col) const {
@@ -70,41 +52,8 @@ class TestUI : public QObject {
     }
 
 private slots:
-    void init() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir->isValid());
-        QVERIFY(QDir::setCurrent(dir->path()));
-        pesan.clear();
-        galat.clear();
-        pertanyaan.clear();
-        jawaban = "Ya";
-        sekarang = QDateTime(QDate(2014, 3, 15), QTime(10, 0));
-        auto& h = seams::hooks();
-        h.pesan = [this](const QString& t) { pesan << t; };
-        h.laporGalat = [this](const QString& a, const QString& s) { galat << a + " | " + s; };
-        h.sekarang = [this] { return sekarang; };
-        h.pilihFileBuka = [](const QString&, const QString&) { return QString(); };
-        h.pilihFileSimpan = [](const QString&, const QString&) { return QString(); };
-        h.jalankanModal = [this](QDialog* d) {
-            d->setResult(0);
-            d->show();
-            for (QLabel* l : d->findChildren<QLabel*>())
-                pertanyaan << l->text();
-            for (QPushButton* b : d->findChildren<QPushButton*>())
-                if (b->text() == jawaban) {
-                    QTest::mouseClick(b, Qt::LeftButton);
-                    break;
-                }
-            return d->result();
-        };
-    }
-    void cleanup() {
-        hapusJendela();
-        seams::hooks() = {};
-        QDir::setCurrent(QDir::tempPath());
-        dir.reset();
-    }
+    void init() { pasangPanggung(); }
+    void cleanup() { bongkarPanggung(); }
 
     // --- Start-up -------------------------------------------------------------------------
 

@@ -1,0 +1,68 @@
+#include "RecordBytes.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace testutil {
+
+void writeFile(const std::string& name, const Bytes& bytes) {
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + name);
+}
+
+Bytes readFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + name);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+Bytes concat(std::initializer_list<Bytes> parts) {
+    Bytes out;
+    for (const Bytes& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+Bytes slice(const Bytes& b, std::size_t off, std::size_t n) {
+    return Bytes(b.begin() + static_cast<std::ptrdiff_t>(off),
+                 b.begin() + static_cast<std::ptrdiff_t>(off + n));
+}
+
+std::uint16_t le16(const Bytes& b, std::size_t off) {
+    return static_cast<std::uint16_t>(b.at(off) | (b.at(off + 1) << 8));
+}
+
+std::int32_t le32(const Bytes& b, std::size_t off) {
+    std::uint32_t u = 0;
+    for (int i = 3; i >= 0; --i)
+        u = (u << 8) | b.at(off + i);
+    return static_cast<std::int32_t>(u);
+}
+
+double leDouble(const Bytes& b, std::size_t off) {
+    std::uint64_t u = 0;
+    for (int i = 7; i >= 0; --i)
+        u = (u << 8) | b.at(off + i);
+    return std::bit_cast<double>(u);
+}
+
+std::string storedStr(const Bytes& b, std::size_t off) {
+    return std::string(b.begin() + static_cast<std::ptrdiff_t>(off + 1),
+                       b.begin() + static_cast<std::ptrdiff_t>(off + 1 + b.at(off)));
+}
+
+void putStrAt(char* p, const std::string& text) {
+    p[0] = static_cast<char>(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        p[1 + i] = text[i];
+}
+
+std::string strAt(const char* p) {
+    return std::string(p + 1, static_cast<unsigned char>(p[0]));
+}
+
+} // namespace testutil
