@@ -368,6 +368,16 @@ class TestCups : public QObject {
         return baru;
     }
 
+    // Every job the queue has had, finished or not (lpstat -W all -o).
+    QStringList semuaJob() {
+        QString keluar;
+        jalankan("lpstat", {"-W", "all", "-o", Antrean}, &keluar);
+        QStringList id;
+        for (const QString& baris : keluar.split('\n', Qt::SkipEmptyParts))
+            id << baris.section(' ', 0, 0);
+        return id;
+    }
+
     // The captions under the copy number, as each copy prints them.
     static QString ketLembar(int n) {
         static const char* ket[] = {"",
@@ -502,16 +512,17 @@ private slots:
     // A cancelled dialog sends nothing to the printing system.
     void dialogDibatalkan() {
         mulaiProgram();
-        seams::hooks().dialogCetak = [this](QPrinter*) {
+        const QStringList sebelum = semuaJob();
+        seams::hooks().dialogCetak = [this](QPrinter* p) {
+            p->setPrinterName(Antrean);
             printerDipilih << "batal";
             return false;
         };
         klikMenu(Form1->mnCetakall);
         QCOMPARE(printerDipilih, QStringList{"batal"});
-        QString semua;
-        QString belum;
-        QCOMPARE(jalankan("lpstat", {"-W", "not-completed", "-o", Antrean}, &belum, &semua), 0);
-        QCOMPARE(belum.trimmed(), QString());
+        QCOMPARE(pesan, QStringList());
+        QCOMPARE(galat, QStringList());
+        QCOMPARE(semuaJob(), sebelum);
         QCOMPARE(bacaPageLog(cups->pageLog()).size(), qsizetype(jobSebelum));
     }
 };
