@@ -79,11 +79,11 @@ QByteArray entriPanjang(std::uint16_t no) {
 // An entry with bytes that are not UTF-8 in its texts.
 QByteArray entriUtf8Rusak(std::uint16_t no) {
     QByteArray r = entri(no, 2014, 1000, "4111\xC3", "\xFF\xFE", 1);
-    taruhTeks(r, 72, "caf\xC3");             // a character cut in half
-    taruhTeks(r, 46, "\xE2\x82 Maret \xF8"); // Tanggal
-    taruhTeks(r, 605,
-              "\xFF"
-              "Ani"); // TTD
+    putText(r, 72, "caf\xC3");             // a character cut in half
+    putText(r, 46, "\xE2\x82 Maret \xF8"); // Tanggal
+    putText(r, 605,
+            "\xFF"
+            "Ani"); // TTD
     return r;
 }
 

@@ -15,10 +15,10 @@ inline void putText(QByteArray& r, int off, const std::string& s) {
 template <typename T> void putNum(QByteArray& r, int off, T v) {
     testutil::putLE(r.data() + off, v);
 }
-inline std::string textAt(const QByteArray& f, int off) {
+inline std::string teksDi(const QByteArray& f, int off) {
     return testutil::strAt(f.constData() + off);
 }
-template <typename T> T numAt(const QByteArray& f, int off) {
+template <typename T> T angkaDi(const QByteArray& f, int off) {
     return testutil::getLE<T>(f.constData() + off);
 }
 

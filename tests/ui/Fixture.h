@@ -1,13 +1,16 @@
 #pragma once
 // Test helpers: data-file records made byte by byte, and reading bytes back at offsets.
-#include <QByteArray>
-#include <QFile>
-#include <QString>
+#include "FileBytes.h"
+
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 namespace fx {
+
+using filebytes::baca;
+using filebytes::putNum;
+using filebytes::putText;
+using filebytes::tulis;
 
 constexpr int Rec = 744;
 // Offsets of the fields in a data-file record.
@@ -36,14 +39,6 @@ enum Off {
     NamaTTD = 712
 };
 
-inline void putText(QByteArray& r, int off, const std::string& s) {
-    r[off] = static_cast<char>(s.size());
-    std::memcpy(r.data() + off + 1, s.data(), s.size());
-}
-template <typename T> void putNum(QByteArray& r, int off, T v) {
-    std::memcpy(r.data() + off, &v, sizeof v); // the machine is little-endian, as the file
-}
-
 // A kind-3 record.
 inline QByteArray entri(std::uint16_t no, const std::string& tanggal = "1 Maret 2014",
                         double nilai = 1000000, std::int32_t tahun = 2014, int bulanMask = 0) {
@@ -62,27 +57,12 @@ inline QByteArray entri(std::uint16_t no, const std::string& tanggal = "1 Maret 
     return r;
 }
 
-inline QByteArray baca(const QString& nama) {
-    QFile f(nama);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-inline void tulis(const QString& nama, const QByteArray& isi) {
-    QFile f(nama);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(isi);
-}
-
+// The field at `off` of record `rec`.
 inline std::string teksDi(const QByteArray& f, int rec, int off) {
-    const int p = rec * Rec + off;
-    return std::string(f.constData() + p + 1, static_cast<unsigned char>(f[p]));
+    return filebytes::teksDi(f, rec * Rec + off);
 }
 template <typename T> T numDi(const QByteArray& f, int rec, int off) {
-    T v;
-    std::memcpy(&v, f.constData() + rec * Rec + off, sizeof v);
-    return v;
+    return filebytes::angkaDi<T>(f, rec * Rec + off);
 }
 
 } // namespace fx
