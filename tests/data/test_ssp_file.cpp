@@ -58,16 +58,7 @@ TEST(SSPFile, WritesEveryFieldAtItsOffsetLittleEndian) {
 
 TEST(SSPFile, ReadsAFileMadeByteByByte) {
     TempDir dir;
-    Record tp = ssp::ofKind(1);
-    tp.str(o::NPWP, 15, "012345678901234")
-        .str(o::Kota, 25, "Bandung")
-        .str(o::NamaWP, 75, "PT Maju")
-        .str(o::Alamat1, 75, "Jl. A")
-        .str(o::AlamatOP1, 75, "Jl. B")
-        .str(o::Alamat2, 75, "RT 1")
-        .str(o::AlamatOP2, 75, "RT 2")
-        .str(o::TTD, 30, "Ani")
-        .str(o::NOP, 18, "NOP-9");
+    Record tp = ssp::taxpayer();
     Record e = ssp::entry(7);
     e.i32(o::Tahun, 2014).f64(o::Nilai, 2500000).str(o::Uraian1, 50, "Sewa").u8(o::Bulan + 2, 1);
     e.rawStr(o::KodeSetor, 200, "4201"); // length byte above the capacity of 3

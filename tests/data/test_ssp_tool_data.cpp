@@ -133,16 +133,7 @@ TEST(SspToolData, NextNumber) {
 TEST(SspToolData, TaxpayerFieldsThenSigners) {
     TempDir dir;
     namespace o = testutil::ssp;
-    Record tp = ssp::ofKind(1);
-    tp.str(o::NPWP, 15, "012345678901234")
-        .str(o::Kota, 25, "Bandung")
-        .str(o::NamaWP, 75, "PT Maju")
-        .str(o::Alamat1, 75, "Jl. A")
-        .str(o::AlamatOP1, 75, "Jl. B")
-        .str(o::Alamat2, 75, "RT 1")
-        .str(o::AlamatOP2, 75, "RT 2")
-        .str(o::TTD, 30, "Ani")
-        .str(o::NOP, 18, "NOP-9");
+    Record tp = ssp::taxpayer();
     Record second = ssp::ofKind(1);
     second.str(o::NPWP, 15, "999");
     writeFile(dir.file("a.dssp"),

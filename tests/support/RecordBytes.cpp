@@ -55,6 +55,20 @@ std::string storedStr(const Bytes& b, std::size_t off) {
                        b.begin() + static_cast<std::ptrdiff_t>(off + 1 + b.at(off)));
 }
 
+Record ssp::taxpayer() {
+    Record tp = ofKind(1);
+    tp.str(NPWP, 15, "012345678901234")
+        .str(Kota, 25, "Bandung")
+        .str(NamaWP, 75, "PT Maju")
+        .str(Alamat1, 75, "Jl. A")
+        .str(AlamatOP1, 75, "Jl. B")
+        .str(Alamat2, 75, "RT 1")
+        .str(AlamatOP2, 75, "RT 2")
+        .str(TTD, 30, "Ani")
+        .str(NOP, 18, "NOP-9");
+    return tp;
+}
+
 void putStrAt(char* p, const std::string& text) {
     p[0] = static_cast<char>(text.size());
     for (std::size_t i = 0; i < text.size(); ++i)

@@ -104,6 +104,10 @@ inline Record signer(const std::string& name) {
     r.u8(Jenis, 4).str(NamaTTD, 30, name);
     return r;
 }
+// A taxpayer record (kind 1) with every identity field filled: NPWP "012345678901234", Kota
+// "Bandung", NamaWP "PT Maju", Alamat1 "Jl. A", AlamatOP1 "Jl. B", Alamat2 "RT 1", AlamatOP2
+// "RT 2", TTD "Ani", NOP "NOP-9".
+Record taxpayer();
 inline Record ofKind(std::uint8_t jenis) {
     Record r(Size);
     r.u8(Jenis, jenis);
