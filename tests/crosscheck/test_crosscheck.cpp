@@ -1,46 +1,39 @@
 // The report window and `ssp-tool report` read the same file the same way: for every filter
 // and period the tool's total line equals the window's total, its lines are the window's rows,
 // and both CSV exports are the same file with the ten titled columns.
-#include "ui/Forms.h"
-#include "ui/Seams.h"
+#include "FileBytes.h"
+#include "Panggung.h"
+
 #include "ui/Unit1.h"
 #include "ui/Unit6.h"
 #include "ui/Unit9.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <cstring>
 
 namespace {
 
 // One 744-byte SSP entry, written field by field at the record's offsets.
 QByteArray entri(quint16 no, qint32 tahun, double nilai, const char* akun, const char* setor,
                  std::initializer_list<int> bulan, const char* uraian) {
+    using namespace filebytes;
     QByteArray r(744, '\0');
-    auto teks = [&r](int off, const char* s) {
-        r[off] = char(std::strlen(s));
-        std::memcpy(r.data() + off + 1, s, std::strlen(s));
-    };
     r[0] = 3;
-    std::memcpy(r.data() + 2, &no, 2);
-    teks(46, "1 Maret 2014");
-    teks(72, uraian);
-    teks(605, "Ani");
-    teks(655, akun);
-    teks(662, setor);
+    putNum(r, 2, no);
+    putText(r, 46, "1 Maret 2014");
+    putText(r, 72, uraian);
+    putText(r, 605, "Ani");
+    putText(r, 655, akun);
+    putText(r, 662, setor);
     for (int m : bulan)
         r[666 + m - 1] = 1;
-    std::memcpy(r.data() + 680, &tahun, 4);
-    std::memcpy(r.data() + 704, &nilai, 8);
+    putNum(r, 680, tahun);
+    putNum(r, 704, nilai);
     return r;
 }
 
@@ -60,18 +53,10 @@ Alat jalankan(const QStringList& args) {
     return {p.exitCode(), baris};
 }
 
-QByteArray baca(const QString& nama) {
-    QFile f(nama);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
-class TestCrosscheck : public QObject {
+class TestCrosscheck : public QObject, public Panggung {
     Q_OBJECT
-    QTemporaryDir dir_;
-    QStringList pesan_;
-    QString fileCsv_;
 
     // The window's rows, one TAB-joined line each, as the tool prints them.
     QStringList barisJendela() const {
@@ -91,6 +76,7 @@ class TestCrosscheck : public QObject {
         return baris;
     }
     void bandingkan(const Alat& alat, const QString& sebut) {
+        QCOMPARE(galat, QStringList());
         QCOMPARE(alat.status, 0);
         QVERIFY2(!alat.baris.isEmpty(), qPrintable(sebut));
         QCOMPARE(alat.baris.last(), "Total\t" + Form6->Edit1->text());
@@ -104,31 +90,20 @@ class TestCrosscheck : public QObject {
     }
 
 private slots:
+    // One program start serves every case: the report window stays open between them.
     void initTestCase() {
-        QVERIFY(dir_.isValid());
-        QVERIFY(QDir::setCurrent(dir_.path()));
-        QFile f(dir_.filePath("tanpajudul1.dssp"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(entri(1, 2012, 1000000, "411128", "420", {1, 2}, "Sewa, gedung"));
-        f.write(entri(2, 2013, 1000000, "411128", "420", {3}, "PPh \"Final\""));
-        f.write(entri(3, 2013, 2500, "411121", "100", {1}, "Gaji"));
-        f.write(entri(4, 2014, 7500, "411128", "", {1, 12}, "Lain"));
-        f.write(entri(5, 2013, 123456789, "411128", "420", {1}, "Besar"));
-        f.close();
-        auto& h = seams::hooks();
-        h.pesan = [this](const QString& t) { pesan_ << t; };
-        h.laporGalat = [this](const QString& a, const QString& s) { pesan_ << a + " | " + s; };
-        h.pilihFileSimpan = [this](const QString&, const QString&) { return fileCsv_; };
-        buatJendela();
-        Form1->show();
-        Form9->close();
+        pasangPanggung();
+        filebytes::tulis(nama("tanpajudul1.dssp"),
+                         entri(1, 2012, 1000000, "411128", "420", {1, 2}, "Sewa, gedung") +
+                             entri(2, 2013, 1000000, "411128", "420", {3}, "PPh \"Final\"") +
+                             entri(3, 2013, 2500, "411121", "100", {1}, "Gaji") +
+                             entri(4, 2014, 7500, "411128", "", {1, 12}, "Lain") +
+                             entri(5, 2013, 123456789, "411128", "420", {1}, "Besar"));
+        mulaiSiap();
         Form1->mnLap->trigger();
         QVERIFY(Form6->isVisible());
     }
-    void cleanupTestCase() {
-        hapusJendela();
-        seams::hooks() = {};
-    }
+    void cleanupTestCase() { bongkarPanggung(); }
 
     void tahunan_data() {
         QTest::addColumn<QString>("dari");
@@ -162,7 +137,7 @@ private slots:
         Form6->ComboBox3->setEditText(akun);
         Form6->ComboBox4->setEditText(setor);
         Form6->Button1->click();
-        QCOMPARE(pesan_, QStringList());
+        QCOMPARE(pesan, QStringList());
         bandingkan(jalankan({"report", "tanpajudul1.dssp", "--from", dari, "--to", sampai, "--akun",
                              akun, "--setor", setor}),
                    QTest::currentDataTag());
@@ -187,7 +162,7 @@ private slots:
         Form6->ComboBox6->setCurrentText(tahun);
         QCOMPARE(Form6->ComboBox6->currentText(), tahun);
         Form6->Button2->click();
-        QCOMPARE(pesan_, QStringList());
+        QCOMPARE(pesan, QStringList());
         bandingkan(jalankan({"report", "tanpajudul1.dssp", "--month", bulan, "--year", tahun}),
                    QTest::currentDataTag());
     }
@@ -198,14 +173,15 @@ private slots:
         Form6->ComboBox3->setEditText("Semua");
         Form6->ComboBox4->setEditText("Semua");
         Form6->Button1->click();
-        fileCsv_ = dir_.filePath("jendela.csv");
+        fileDipilih = nama("jendela.csv");
         Form6->Button3->click();
-        pesan_.clear();
+        QCOMPARE(pesan, QStringList{"Laporan Sudah di Ekspor"});
+        pesan.clear();
         QVERIFY(jalankan({"report", "tanpajudul1.dssp", "--from", "2012", "--to", "2014", "--csv",
-                          dir_.filePath("alat.csv")})
+                          nama("alat.csv")})
                     .status == 0);
-        const QByteArray jendela = baca(dir_.filePath("jendela.csv"));
-        QCOMPARE(jendela, baca(dir_.filePath("alat.csv")));
+        const QByteArray jendela = filebytes::baca(nama("jendela.csv"));
+        QCOMPARE(jendela, filebytes::baca(nama("alat.csv")));
         // Ten titled columns; a description holding a comma or quotes stays one field.
         const QList<QByteArray> baris = jendela.split('\n');
         QCOMPARE(baris[0].trimmed(), QByteArray("No,Tahun,Tanggal,Nilai,Kode Akun Pajak,"

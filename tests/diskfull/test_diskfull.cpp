@@ -1,23 +1,20 @@
 // A full disk while saving SSP entries. The process's file-size limit stands in for a full
 // filesystem: a write past it fails with EFBIG, as a write onto a full disk fails with ENOSPC,
 // and raising the limit again is the room that deleting other files would make.
-#include "ui/Forms.h"
-#include "ui/Seams.h"
+#include "FileBytes.h"
+#include "Panggung.h"
+
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit9.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
-#include <cstring>
 #include <sys/resource.h>
 
 namespace {
@@ -31,20 +28,14 @@ struct Rekaman {
     double nilai;
 };
 Rekaman rekaman(const QByteArray& file, int i) {
-    Rekaman r{};
-    const char* p = file.constData() + i * RecSSP;
-    r.jenis = static_cast<quint8>(p[0]);
-    std::memcpy(&r.no, p + 2, 2);
-    std::memcpy(&r.nilai, p + 704, 8);
-    return r;
+    const int awal = i * RecSSP;
+    return {filebytes::angkaDi<quint8>(file, awal), filebytes::angkaDi<quint16>(file, awal + 2),
+            filebytes::angkaDi<double>(file, awal + 704)};
 }
 } // namespace
 
-class TestDiskFull : public QObject {
+class TestDiskFull : public QObject, public Panggung {
     Q_OBJECT
-    QTemporaryDir dir_;
-    QStringList pesan_;
-    QStringList galat_;
 
     void batasUkuran(rlim_t batas) {
         rlimit lim{batas, RLIM_INFINITY};
@@ -56,31 +47,20 @@ class TestDiskFull : public QObject {
         Form1->Edit13->setText(QString::number(1000 * ke));
         Form1->Button1->click();
     }
-    QByteArray dataFile() const {
-        QFile f(dir_.filePath("tanpajudul1.dssp"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray dataFile() const { return filebytes::baca(nama("tanpajudul1.dssp")); }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(dir_.isValid());
-        QVERIFY(QDir::setCurrent(dir_.path()));
-        auto& h = seams::hooks();
-        h.pesan = [this](const QString& t) { pesan_ << t; };
-        h.laporGalat = [this](const QString& a, const QString& s) { galat_ << a + " | " + s; };
-        h.sekarang = [] { return QDateTime(QDate(2014, 3, 15), QTime(10, 0)); };
+    void init() {
+        pasangPanggung();
         ::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the process
     }
-    void cleanupTestCase() {
+    void cleanup() {
         batasUkuran(RLIM_INFINITY);
-        hapusJendela();
-        seams::hooks() = {};
+        bongkarPanggung();
     }
 
     void simpanSampaiPenuhLaluLagiSetelahAdaRuang() {
-        buatJendela();
-        Form1->show();
-        Form9->close();
+        mulaiSiap();
         Form2->Edit1->setText("012345678901234");
         Form1->ComboBox3->setEditText("Budi Santoso");
 
@@ -88,17 +68,17 @@ private slots:
         batasUkuran(MuatEntri * RecSSP + RecSSP / 2);
         for (int ke = 1; ke <= MuatEntri; ++ke) {
             simpanBaru(ke);
-            QCOMPARE(pesan_, QStringList{"Data Sudah di Simpan"});
-            QVERIFY2(galat_.isEmpty(), qPrintable(galat_.join('\n')));
-            pesan_.clear();
+            QCOMPARE(pesan, QStringList{"Data Sudah di Simpan"});
+            QVERIFY2(galat.isEmpty(), qPrintable(galat.join('\n')));
+            pesan.clear();
         }
         // The eleventh save does not fit: reported as failed, never as saved.
         simpanBaru(MuatEntri + 1);
-        QCOMPARE(pesan_, QStringList());
-        QCOMPARE(galat_.size(), 1);
-        QVERIFY2(galat_[0].contains("tanpajudul1.dssp") && galat_[0].contains("large"),
-                 qPrintable(galat_[0]));
-        galat_.clear();
+        QCOMPARE(pesan, QStringList());
+        QCOMPARE(galat.size(), 1);
+        QVERIFY2(galat[0].contains("tanpajudul1.dssp") && galat[0].contains("large"),
+                 qPrintable(galat[0]));
+        galat.clear();
 
         // Whole records only, and every entry reported saved is there with its amount.
         QByteArray penuh = dataFile();
@@ -113,8 +93,8 @@ private slots:
         // Room again: the same save goes through and nothing earlier changed.
         batasUkuran(RLIM_INFINITY);
         Form1->Button1->click();
-        QCOMPARE(pesan_, QStringList{"Data Sudah di Simpan"});
-        QCOMPARE(galat_, QStringList());
+        QCOMPARE(pesan, QStringList{"Data Sudah di Simpan"});
+        QCOMPARE(galat, QStringList());
         QByteArray lagi = dataFile();
         QCOMPARE(lagi.size(), (MuatEntri + 1) * RecSSP);
         QCOMPARE(lagi.left(MuatEntri * RecSSP), penuh);
