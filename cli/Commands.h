@@ -1,5 +1,8 @@
 #pragma once
 // ssp-tool subcommands register themselves here; each lives in a source of its own.
+#include <initializer_list>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,3 +24,14 @@ struct RegisterCommand {
 int gagal(const std::string& kalimat);
 // A stored text as one output field: TAB and line breaks become spaces.
 std::string field(const std::string& text);
+
+// `FILE --name value ...`: the file and the options, each of them one of `known`. On a missing
+// file, an unknown option or an option without its value, writes the sentence with `usage`
+// to standard error and returns nothing.
+struct FileAndOptions {
+    std::string file;
+    std::map<std::string, std::string> options;
+};
+std::optional<FileAndOptions> readFileAndOptions(const CommandArgs& args,
+                                                 std::initializer_list<const char*> known,
+                                                 const std::string& usage);

@@ -124,18 +124,11 @@ bool berakhiran(std::string s, const std::string& akhir) {
 }
 
 int print(const CommandArgs& args) {
-    if (args.empty() || args[0].starts_with("--"))
-        return gagal(Pemakaian);
-    const std::string namaFile = args[0];
-    std::map<std::string, std::string> opsi;
-    for (std::size_t i = 1; i < args.size(); i += 2) {
-        const std::string& nama = args[i];
-        if (nama != "--entry" && nama != "--copies" && nama != "--pdf" && nama != "--dpi")
-            return gagal("Pilihan \"" + field(nama) + "\" tidak dikenal. " + Pemakaian);
-        if (i + 1 >= args.size())
-            return gagal("Pilihan " + nama + " memerlukan nilai. " + Pemakaian);
-        opsi[nama] = args[i + 1];
-    }
+    auto dibaca = readFileAndOptions(args, {"--entry", "--copies", "--pdf", "--dpi"}, Pemakaian);
+    if (!dibaca)
+        return 1;
+    const std::string namaFile = dibaca->file;
+    std::map<std::string, std::string>& opsi = dibaca->options;
     if (!opsi.count("--entry") || !opsi.count("--copies") || !opsi.count("--pdf"))
         return gagal(Pemakaian);
     auto nomor = bilangan(opsi["--entry"], 1, MaxNoSSP);

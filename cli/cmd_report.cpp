@@ -16,19 +16,12 @@ constexpr const char* Pemakaian =
     "[--setor KODE] [--csv KELUARAN.csv].";
 
 int report(const CommandArgs& args) {
-    if (args.empty() || args[0].starts_with("--"))
-        return gagal(Pemakaian);
-    const std::string namaFile = args[0];
-    std::map<std::string, std::string> opsi;
-    for (std::size_t i = 1; i < args.size(); i += 2) {
-        const std::string& nama = args[i];
-        if (nama != "--from" && nama != "--to" && nama != "--month" && nama != "--year" &&
-            nama != "--akun" && nama != "--setor" && nama != "--csv")
-            return gagal("Pilihan \"" + field(nama) + "\" tidak dikenal. " + Pemakaian);
-        if (i + 1 >= args.size())
-            return gagal("Pilihan " + nama + " memerlukan nilai. " + Pemakaian);
-        opsi[nama] = args[i + 1];
-    }
+    auto dibaca = readFileAndOptions(
+        args, {"--from", "--to", "--month", "--year", "--akun", "--setor", "--csv"}, Pemakaian);
+    if (!dibaca)
+        return 1;
+    const std::string namaFile = dibaca->file;
+    std::map<std::string, std::string>& opsi = dibaca->options;
     const bool tahunan = opsi.count("--from") || opsi.count("--to");
     const bool bulanan = opsi.count("--month") || opsi.count("--year");
     if (tahunan == bulanan)

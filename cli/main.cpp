@@ -37,6 +37,32 @@ std::string field(const std::string& text) {
     return out;
 }
 
+std::optional<FileAndOptions> readFileAndOptions(const CommandArgs& args,
+                                                 std::initializer_list<const char*> known,
+                                                 const std::string& usage) {
+    if (args.empty() || args[0].starts_with("--")) {
+        gagal(usage);
+        return std::nullopt;
+    }
+    FileAndOptions result{args[0], {}};
+    for (std::size_t i = 1; i < args.size(); i += 2) {
+        const std::string& name = args[i];
+        bool isKnown = false;
+        for (const char* k : known)
+            isKnown = isKnown || name == k;
+        if (!isKnown) {
+            gagal("Pilihan \"" + field(name) + "\" tidak dikenal. " + usage);
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size()) {
+            gagal("Pilihan " + name + " memerlukan nilai. " + usage);
+            return std::nullopt;
+        }
+        result.options[name] = args[i + 1];
+    }
+    return result;
+}
+
 int main(int argc, char** argv) {
     if (argc < 2)
         return bantuan(std::cout);
