@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -66,5 +67,15 @@ private:
 // the bytes go to a temporary file beside it, which is synced and renamed over it. Falls back
 // to writing in place (then truncating) where no temporary file can be made.
 void replaceContents(const std::string& fileName, const std::vector<unsigned char>& bytes);
+
+// Every whole record of the file, copied out of its bytes; a trailing partial record is left
+// out.
+template <typename Record> std::vector<Record> readRecords(const File& file) {
+    const std::vector<unsigned char> bytes = file.readAll();
+    std::vector<Record> records(bytes.size() / sizeof(Record));
+    if (!records.empty())
+        std::memcpy(records.data(), bytes.data(), records.size() * sizeof(Record));
+    return records;
+}
 
 } // namespace fileio

@@ -10,14 +10,6 @@
 namespace {
 constexpr std::size_t RecSize = sizeof(THis);
 
-std::vector<THis> readRecords(const fileio::File& file) {
-    std::vector<unsigned char> bytes = file.readAll();
-    std::vector<THis> records(bytes.size() / RecSize);
-    for (std::size_t i = 0; i < records.size(); ++i)
-        std::memcpy(&records[i], bytes.data() + i * RecSize, RecSize);
-    return records;
-}
-
 // The kind-3 entries, newest first; equal times keep their file order (the order repeated
 // neighbour swaps give). A time that is not a number counts as the oldest.
 std::vector<HistoryEntry> sortedEntries(const std::vector<THis>& records) {
@@ -46,7 +38,7 @@ THis makeRecord(const std::string& namaFile, double waktu) {
 void simpanhis(const std::string& namaFileData, double waktu, const std::string& fileName) {
     {
         fileio::File file(fileName, fileio::Mode::ReadWrite);
-        std::vector<THis> records = readRecords(file);
+        std::vector<THis> records = fileio::readRecords<THis>(file);
         for (std::size_t i = 0; i < records.size(); ++i) {
             THis rec = records[i];
             if (rec.NamaFile.str() != namaFileData)
@@ -69,14 +61,14 @@ void TambahH(const std::string& namaFileData, double waktu, const std::string& f
 
 std::vector<HistoryEntry> readHistory(const std::string& fileName) {
     fileio::File file(fileName, fileio::Mode::ReadOnly);
-    return sortedEntries(readRecords(file));
+    return sortedEntries(fileio::readRecords<THis>(file));
 }
 
 std::vector<HistoryEntry> Tampil1(const std::string& fileName) {
     std::vector<HistoryEntry> entries;
     {
         fileio::File file(fileName, fileio::Mode::CreateOrOpen);
-        entries = sortedEntries(readRecords(file));
+        entries = sortedEntries(fileio::readRecords<THis>(file));
     }
     if (entries.size() > static_cast<std::size_t>(MaxSejarah)) {
         // Keep the 15 newest, newest first. The new content replaces the file in one step, so

@@ -10,15 +10,6 @@
 namespace {
 constexpr std::size_t RecSize = sizeof(TMAP);
 
-// All whole records of the file; a trailing partial record is left out.
-std::vector<TMAP> readRecords(const fileio::File& file) {
-    std::vector<unsigned char> bytes = file.readAll();
-    std::vector<TMAP> records(bytes.size() / RecSize);
-    for (std::size_t i = 0; i < records.size(); ++i)
-        std::memcpy(&records[i], bytes.data() + i * RecSize, RecSize);
-    return records;
-}
-
 bool isCode(const TMAP& r, const std::string& kodeAkun, const std::string& kodeSetor) {
     return r.Jenis == kind::CodeEntry && r.KodeAkun.str() == kodeAkun &&
            r.KodeSetor.str() == kodeSetor;
@@ -97,13 +88,13 @@ std::optional<std::uint8_t> thicknessFromText(const std::string& text) {
 
 ThicknessSetting readThickness(const std::string& fileName) {
     fileio::File file(fileName, fileio::Mode::ReadWrite);
-    return thicknessOf(readRecords(file));
+    return thicknessOf(fileio::readRecords<TMAP>(file));
 }
 
 std::vector<TMAP> listCodes(const std::string& fileName) {
     fileio::File file(fileName, fileio::Mode::ReadWrite);
     std::vector<TMAP> codes;
-    for (const TMAP& r : readRecords(file))
+    for (const TMAP& r : fileio::readRecords<TMAP>(file))
         if (r.Jenis == kind::CodeEntry)
             codes.push_back(r);
     return codes;
@@ -113,7 +104,7 @@ void storeCode(const std::string& kodeAkun, const std::string& kodeSetor,
                const std::string& uraian1, const std::string& uraian2, const std::string& uraian3,
                const std::string& fileName) {
     fileio::File file(fileName, fileio::Mode::ReadWrite);
-    std::vector<TMAP> records = readRecords(file);
+    std::vector<TMAP> records = fileio::readRecords<TMAP>(file);
     // The pair is matched as it would be stored, so storing it again replaces the entry.
     TMAP probe{};
     probe.KodeAkun.assign(kodeAkun);
@@ -133,7 +124,7 @@ void storeCode(const std::string& kodeAkun, const std::string& kodeSetor,
 bool deleteCode(const std::string& kodeAkun, const std::string& kodeSetor,
                 const std::string& fileName) {
     fileio::File file(fileName, fileio::Mode::ReadWrite);
-    std::vector<TMAP> records = readRecords(file);
+    std::vector<TMAP> records = fileio::readRecords<TMAP>(file);
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (isCode(records[i], kodeAkun, kodeSetor)) {
             TMAP rec = records[i];
@@ -147,7 +138,7 @@ bool deleteCode(const std::string& kodeAkun, const std::string& kodeSetor,
 
 std::uint8_t storeThickness(const std::string& text, const std::string& fileName) {
     fileio::File file(fileName, fileio::Mode::ReadWrite);
-    std::vector<TMAP> records = readRecords(file);
+    std::vector<TMAP> records = fileio::readRecords<TMAP>(file);
     std::size_t slot = chooseSlot(records, [](const TMAP& r) { return r.Jenis == kind::Settings; });
     TMAP rec = slot < records.size() ? records[slot] : TMAP{};
     rec.Jenis = kind::Settings;
@@ -158,7 +149,7 @@ std::uint8_t storeThickness(const std::string& text, const std::string& fileName
 
 TaxCodeContents readTaxCodeFileReadOnly(const std::string& fileName) {
     fileio::File file(fileName, fileio::Mode::ReadOnly);
-    std::vector<TMAP> records = readRecords(file);
+    std::vector<TMAP> records = fileio::readRecords<TMAP>(file);
     TaxCodeContents contents;
     for (const TMAP& r : records)
         if (r.Jenis == kind::CodeEntry)
