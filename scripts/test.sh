@@ -9,12 +9,12 @@ jobs="$(nproc)"
 status=0
 
 echo "== ordinary build"
-cmake -S "$src" -B "$src/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$src" -B "$src/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSSP_BUILD_TESTS=ON >/dev/null
 cmake --build "$src/build" -j"$jobs"
 ctest --test-dir "$src/build" --output-on-failure -j"$jobs" || status=1
 
 echo "== sanitizer build (address, undefined)"
-cmake -S "$src" -B "$src/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSSP_SANITIZE=ON >/dev/null
+cmake -S "$src" -B "$src/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSSP_SANITIZE=ON -DSSP_BUILD_TESTS=ON >/dev/null
 cmake --build "$src/build-asan" -j"$jobs"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1" \
 LSAN_OPTIONS="suppressions=$src/tests/lsan.supp:print_suppressions=0" \
