@@ -10,8 +10,8 @@ bool aman(const QString& apa, const std::function<void()>& kerja) {
         kerja();
         return true;
     } catch (const FileError& e) {
-        seams::laporGalat(apa + " gagal.", QString::fromStdString("File " + e.fileName() + ": " +
-                                                                  e.reason()));
+        seams::laporGalat(apa + " gagal.",
+                          QString::fromStdString("File " + e.fileName() + ": " + e.reason()));
     } catch (const std::exception& e) {
         seams::laporGalat(apa + " gagal.", QString::fromUtf8(e.what()));
     } catch (...) {
