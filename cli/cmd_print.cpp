@@ -6,6 +6,7 @@
 #include "data/SSPFile.h"
 #include "data/TaxCodeFile.h"
 #include "print/QtCanvas.h"
+#include "text/Characters.h"
 #include "text/Text.h"
 
 #include <QGuiApplication>
@@ -23,18 +24,14 @@ constexpr const char* Pemakaian =
     "Pemakaian: ssp-tool print FILE --entry NOMOR --copies DAFTAR --pdf KELUARAN.pdf "
     "[--dpi RESOLUSI] (DAFTAR misalnya 4,3,2,1 atau 1-5 atau 5-1).";
 
+// Digits only (no sign), within dari..sampai.
 std::optional<int> bilangan(const std::string& s, int dari, int sampai) {
-    if (s.empty() || s.size() > 9)
+    if (s.empty() || s[0] == '+' || s[0] == '-')
         return std::nullopt;
-    int n = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        n = n * 10 + (c - '0');
-    }
-    if (n < dari || n > sampai)
+    const std::optional<std::int32_t> n = wholeNumber(s);
+    if (!n || *n < dari || *n > sampai)
         return std::nullopt;
-    return n;
+    return *n;
 }
 
 // "4,3,2,1", "1-5", "5-1", "1,3-4": copy numbers 1 to 5, ranges in either direction.
@@ -74,16 +71,7 @@ std::uint8_t bacaTebalGaris() {
     std::error_code ec;
     if (!std::filesystem::exists(NamaFileKode, ec))
         return 0;
-    fileio::File file(NamaFileKode, fileio::Mode::ReadOnly);
-    std::vector<unsigned char> bytes = file.readAll();
-    for (std::size_t off = 0; off + sizeof(TMAP) <= bytes.size(); off += sizeof(TMAP)) {
-        TMAP r;
-        std::memcpy(&r, bytes.data() + off, sizeof(TMAP));
-        if (r.Jenis != kind::Settings)
-            continue;
-        return thicknessFromText(r.KodeSetor.str()).value_or(1);
-    }
-    return 0;
+    return readTaxCodeFileReadOnly(NamaFileKode).thickness.TebalGaris;
 }
 
 // The entry form after a click on the entry's row, and the taxpayer window loaded from the
@@ -116,11 +104,8 @@ PageInputs isiDari(const TSSP& e, const std::optional<TSSP>& wp) {
     return isi;
 }
 
-bool berakhiran(std::string s, const std::string& akhir) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s.ends_with(akhir);
+bool berakhiran(const std::string& s, const std::string& akhir) {
+    return upperAscii(s).ends_with(upperAscii(akhir));
 }
 
 int print(const CommandArgs& args) {

@@ -3,20 +3,13 @@
 
 #include "data/FileIO.h"
 #include "data/SSPFile.h"
+#include "text/Characters.h"
 #include "text/Text.h"
 
 #include <cmath>
 #include <optional>
 
 namespace {
-
-std::string upperAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
 
 // Whole number of a choice text, or nothing when it is not one.
 std::optional<std::int32_t> bulat(std::string_view text) {

@@ -165,14 +165,8 @@ std::vector<TSSP> SSPFile::entriesInFileOrder() {
 
 std::vector<TSSP> SSPFile::listEntries() {
     std::vector<TSSP> entries = entriesInFileOrder();
-    // Sort positions by number, highest first; a stable sort keeps equal numbers in file
-    // order, the same order as repeated neighbour swaps give. The records are then moved into
-    // that order in place.
-    std::vector<std::uint32_t> order(entries.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return entries[a].NoSSP > entries[b].NoSSP;
-    });
+    // The records are moved into number order in place.
+    const std::vector<std::uint32_t> order = orderByNumber(entries);
     // Put entries[order[j]] at j, following each cycle of the permutation in place.
     std::vector<bool> placed(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -274,4 +268,13 @@ void SSPFile::positionForTaxpayer() {
         RecSSP = held;
         PosRec = recordCount();
     }
+}
+
+std::vector<std::uint32_t> orderByNumber(const std::vector<TSSP>& entries) {
+    std::vector<std::uint32_t> order(entries.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return entries[a].NoSSP > entries[b].NoSSP;
+    });
+    return order;
 }

@@ -90,3 +90,7 @@ private:
     fileio::File file_;
     std::string fileName_;
 };
+
+// Positions in `entries` ordered by NoSSP, highest first; a stable sort keeps equal numbers in
+// their given order, the same order as repeated neighbour swaps give.
+std::vector<std::uint32_t> orderByNumber(const std::vector<TSSP>& entries);

@@ -1,6 +1,7 @@
 #include "data/TaxCodeFile.h"
 
 #include "data/FileIO.h"
+#include "text/Text.h"
 
 #include <cerrno>
 #include <cstring>
@@ -63,27 +64,11 @@ void ensureTaxCodeFile(const std::string& fileName) {
 }
 
 std::optional<std::uint8_t> thicknessFromText(const std::string& text) {
-    // A decimal whole number: optional sign, then at least one digit, within 32 bits.
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    if (i == text.size())
-        return std::nullopt;
-    long long value = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return std::nullopt;
-        value = value * 10 + (text[i] - '0');
-        if (value > 2147483648LL)
-            return std::nullopt;
-    }
-    if (negative)
-        value = -value;
-    else if (value > 2147483647LL)
+    const std::optional<std::int32_t> value = wholeNumber(text);
+    if (!value)
         return std::nullopt;
     // The low eight bits (two's complement for negative numbers: -1 gives 255).
-    return static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) & 0xFFu);
+    return static_cast<std::uint8_t>(static_cast<std::uint32_t>(*value) & 0xFFu);
 }
 
 ThicknessSetting readThickness(const std::string& fileName) {

@@ -1,5 +1,6 @@
 #include "print/PrintCommands.h"
 
+#include "text/Characters.h"
 #include "text/Judul.h"
 
 #include <stdexcept>
@@ -33,14 +34,6 @@ const LembarSSP daftarLembar[5] = {
     {"Untuk Arsip Wajib Pungut", "Atau Pihak Lain"},
 };
 
-std::size_t panjangUtf8(const std::string& s) {
-    std::size_t n = 0;
-    for (char c : s)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
-
 void tampilkan(const CetakHooks& hooks, const std::string& kalimat) {
     if (hooks.pesan)
         hooks.pesan(kalimat);
@@ -53,7 +46,7 @@ std::string judulLembar(int n) {
 }
 
 bool CekCetak(const PageInputs& isi, const CetakHooks& hooks) {
-    if (panjangUtf8(isi.NPWP) != 15) {
+    if (utf8Length(isi.NPWP) != 15) {
         tampilkan(hooks, "NPWP harus 15 Angka");
         if (hooks.tampilkanDataWP)
             hooks.tampilkanDataWP();

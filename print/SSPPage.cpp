@@ -1,5 +1,6 @@
 #include "print/SSPPage.h"
 
+#include "text/Characters.h"
 #include "text/Text.h"
 
 #include <cmath>
@@ -38,26 +39,6 @@ int bulatGenap(long double v) {
     if (sisa < 0.5L)
         return static_cast<int>(n);
     return static_cast<int>(n % 2 == 0 ? n : n + 1);
-}
-
-// The characters of a UTF-8 text, one string each, so that a box never gets half a character.
-std::vector<std::string> hurufUtf8(const std::string& s) {
-    std::vector<std::string> out;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        std::size_t n = c < 0x80           ? 1
-                        : (c >> 5) == 0x6  ? 2
-                        : (c >> 4) == 0xE  ? 3
-                        : (c >> 3) == 0x1E ? 4
-                                           : 1;
-        std::size_t j = i + 1;
-        while (j < s.size() && j < i + n && (static_cast<unsigned char>(s[j]) & 0xC0) == 0x80)
-            ++j;
-        out.push_back(s.substr(i, j - i));
-        i = j;
-    }
-    return out;
 }
 
 // The stamp picture is named after the NPWP; only a real NPWP (15 digits) names a file, so a
@@ -135,9 +116,9 @@ public:
             pertama = false;
         }
         huruf(12);
-        std::vector<std::string> hs = hurufUtf8(teks);
+        const std::vector<std::string_view> hs = utf8Characters(teks);
         for (std::size_t k = 0; k < xs.size() && k < hs.size(); ++k)
-            c.text(xs[k], y, hs[k]);
+            c.text(xs[k], y, std::string(hs[k]));
     }
 
     // Positions base + m * step for the given multipliers.
@@ -158,9 +139,9 @@ public:
         int tutup = L + s(1770) + 5 * s(95) - s(50);
         c.line(tutup, y, tutup, y + s(70));
         huruf(12);
-        std::vector<std::string> hs = hurufUtf8(teks);
+        const std::vector<std::string_view> hs = utf8Characters(teks);
         for (std::size_t k = 0; k < 4 && k < hs.size(); ++k)
-            c.text(b[k + 1] + 5, y, hs[k]);
+            c.text(b[k + 1] + 5, y, std::string(hs[k]));
     }
 
     PageDevice& c;
@@ -179,11 +160,7 @@ std::string teksJumlah(const std::string& nilai) {
 std::string teksTerbilang(const std::string& nilai) {
     if (nihil(nilai))
         return {};
-    std::string words = Terbilang(StrToFloat(nilai));
-    for (char& ch : words)
-        if (ch >= 'a' && ch <= 'z')
-            ch = static_cast<char>(ch - 'a' + 'A');
-    return words + " RUPIAH";
+    return upperAscii(Terbilang(StrToFloat(nilai))) + " RUPIAH";
 }
 
 std::vector<std::string> bungkusTerbilang(const std::string& words, int batas,

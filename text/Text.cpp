@@ -1,6 +1,8 @@
 // Amount in words and the display forms of amounts, dates and the NPWP.
 #include "text/Text.h"
 
+#include "text/Characters.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -44,50 +46,6 @@ std::string trim(const std::string& s) {
     while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ')
         --e;
     return s.substr(b, e - b);
-}
-
-// Byte length of the character starting at text[i]: a well-formed UTF-8 sequence counts as
-// one character, every byte that does not start one counts as a character of its own.
-std::size_t lebarKarakter(std::string_view text, std::size_t i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    std::size_t width = 1;
-    unsigned char lo = 0x80, hi = 0xBF; // allowed range of the second byte
-    if (c >= 0xC2 && c <= 0xDF) {
-        width = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        width = 3;
-        if (c == 0xE0)
-            lo = 0xA0;
-        if (c == 0xED)
-            hi = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        width = 4;
-        if (c == 0xF0)
-            lo = 0x90;
-        if (c == 0xF4)
-            hi = 0x8F;
-    } else {
-        return 1;
-    }
-    if (i + width > text.size())
-        return 1;
-    for (std::size_t k = 1; k < width; ++k) {
-        unsigned char b = static_cast<unsigned char>(text[i + k]);
-        if (k == 1 ? (b < lo || b > hi) : (b & 0xC0) != 0x80)
-            return 1;
-    }
-    return width;
-}
-
-// The text split into characters (see lebarKarakter).
-std::vector<std::string_view> karakter(std::string_view text) {
-    std::vector<std::string_view> out;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t w = lebarKarakter(text, i);
-        out.push_back(text.substr(i, w));
-        i += w;
-    }
-    return out;
 }
 
 [[noreturn]] void bukanBulat(std::string_view text) {
@@ -151,7 +109,7 @@ std::string Terbilang(long double value) {
 
 std::string TitikRibuan(std::string_view text) {
     // Positions are counted in characters so that a group mark never lands inside one.
-    const std::vector<std::string_view> ch = karakter(text);
+    const std::vector<std::string_view> ch = utf8Characters(text);
     const std::size_t L = ch.size();
     if (L == 0 || L > 15)
         return TerlaluBesarAngka;
@@ -188,7 +146,7 @@ std::string TanggalTeks(int year, int month, int day) {
 }
 
 std::string npwpTeks(std::string_view text) {
-    const std::vector<std::string_view> ch = karakter(text);
+    const std::vector<std::string_view> ch = utf8Characters(text);
     const std::size_t L = ch.size() > 15 ? 15 : ch.size();
     std::string out;
     for (std::size_t k = 0; k < L; ++k) {
@@ -230,26 +188,33 @@ std::string FormatGeneral(long double value) {
     return out;
 }
 
-std::int32_t StrToInt(std::string_view text) {
+std::optional<std::int32_t> wholeNumber(std::string_view text) {
     std::size_t i = 0;
     bool negatif = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         negatif = text[i++] == '-';
     if (i == text.size())
-        bukanBulat(text);
+        return std::nullopt;
     std::int64_t n = 0;
     for (; i < text.size(); ++i) {
         if (!isDigit(text[i]))
-            bukanBulat(text);
+            return std::nullopt;
         n = n * 10 + (text[i] - '0');
         if (n > std::int64_t{1} << 31)
-            bukanBulat(text);
+            return std::nullopt;
     }
     if (negatif)
         n = -n;
     if (n > std::numeric_limits<std::int32_t>::max())
-        bukanBulat(text);
+        return std::nullopt;
     return static_cast<std::int32_t>(n);
+}
+
+std::int32_t StrToInt(std::string_view text) {
+    const std::optional<std::int32_t> n = wholeNumber(text);
+    if (!n)
+        bukanBulat(text);
+    return *n;
 }
 
 long double StrToFloat(std::string_view text) {
@@ -296,7 +261,7 @@ std::string Utf8Sah(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        std::size_t w = lebarKarakter(text, i);
+        std::size_t w = utf8CharWidth(text, i);
         unsigned char c = static_cast<unsigned char>(text[i]);
         if (w == 1 && c >= 0x80)
             out += "\xEF\xBF\xBD"; // U+FFFD REPLACEMENT CHARACTER

@@ -1,6 +1,7 @@
 #pragma once
 // Amount in words and the display forms of amounts, dates and the NPWP.
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,7 +28,10 @@ class ConvertError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-// Decimal whole number (optional sign, surrounding blanks not allowed) as signed 32-bit.
+// Decimal whole number (optional sign, surrounding blanks not allowed) as signed 32-bit;
+// nothing when the text is not one or is out of range.
+std::optional<std::int32_t> wholeNumber(std::string_view text);
+// The same, throwing ConvertError when the text is not a whole number.
 std::int32_t StrToInt(std::string_view text);
 // Decimal number with "." as separator, optional sign and exponent, no surrounding blanks, no
 // "inf" or "nan"; a value out of range is refused too. Independent of the C locale.

@@ -1,22 +1,16 @@
 #include "ui/ModelTabelSSP.h"
 
 #include "data/Report.h"
+#include "data/SSPFile.h"
 #include "text/Text.h"
 
 #include <QString>
 #include <algorithm>
-#include <numeric>
 
 void ModelTabelSSP::isi(std::vector<TSSP> entriFileOrder) {
     beginResetModel();
     entri_ = std::move(entriFileOrder);
-    urutan_.resize(entri_.size());
-    std::iota(urutan_.begin(), urutan_.end(), 0u);
-    // Highest number first; the stable sort keeps equal numbers in file order, the order that
-    // repeated swaps of neighbours give.
-    std::stable_sort(urutan_.begin(), urutan_.end(), [this](std::uint32_t a, std::uint32_t b) {
-        return entri_[a].NoSSP > entri_[b].NoSSP;
-    });
+    urutan_ = orderByNumber(entri_); // highest number first, equal numbers in file order
     endResetModel();
 }
 

@@ -4,6 +4,7 @@
 #include "data/FileIO.h"
 #include "data/HistoryFile.h"
 #include "data/SSPFile.h"
+#include "text/Characters.h"
 #include "ui/ErrorReport.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
@@ -45,11 +46,7 @@ void timpaDataFile(TForm1& f, const std::string& nama) {
 bool lolosEkstensi(const std::string& nama) {
     if (nama.size() < 5)
         return false;
-    std::string akhir = nama.substr(nama.size() - 5);
-    for (char& c : akhir)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return akhir == ".DSSP";
+    return upperAscii(nama.substr(nama.size() - 5)) == ".DSSP";
 }
 
 std::string denganEkstensi(const std::string& nama) {
