@@ -35,22 +35,26 @@ THis makeRecord(const std::string& namaFile, double waktu) {
 }
 } // namespace
 
-void simpanhis(const std::string& namaFileData, double waktu, const std::string& fileName) {
-    {
-        fileio::File file(fileName, fileio::Mode::ReadWrite);
-        std::vector<THis> records = fileio::readRecords<THis>(file);
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            THis rec = records[i];
-            if (rec.NamaFile.str() != namaFileData)
-                continue; // the kind byte is not looked at: a freed record is revived
-            rec.Jenis = 3;
-            rec.Waktu = waktu;
-            rec.NamaFile.assign(namaFileData);
-            file.writeAt(i * RecSize, &rec, RecSize);
-            return;
-        }
+bool renewHistoryEntry(const std::string& namaFileData, double waktu,
+                       const std::string& fileName) {
+    fileio::File file(fileName, fileio::Mode::ReadWrite);
+    std::vector<THis> records = fileio::readRecords<THis>(file);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        THis rec = records[i];
+        if (rec.NamaFile.str() != namaFileData)
+            continue; // the kind byte is not looked at: a freed record is revived
+        rec.Jenis = 3;
+        rec.Waktu = waktu;
+        rec.NamaFile.assign(namaFileData);
+        file.writeAt(i * RecSize, &rec, RecSize);
+        return true;
     }
-    TambahH(namaFileData, waktu, fileName);
+    return false;
+}
+
+void simpanhis(const std::string& namaFileData, double waktu, const std::string& fileName) {
+    if (!renewHistoryEntry(namaFileData, waktu, fileName))
+        TambahH(namaFileData, waktu, fileName);
 }
 
 void TambahH(const std::string& namaFileData, double waktu, const std::string& fileName) {

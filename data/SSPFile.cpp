@@ -84,15 +84,6 @@ void SSPFile::forEachBlock(
     }
 }
 
-void SSPFile::forEachRecord(const std::function<bool(std::int32_t, const TSSP&)>& visit) {
-    forEachBlock([&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
-        for (std::int32_t i = 0; i < n; ++i)
-            if (visit(first + i, recordAt(bytes + static_cast<std::size_t>(i) * RecSize)))
-                return true;
-        return false;
-    });
-}
-
 bool SSPFile::scan(std::uint8_t jenis, const std::function<bool(const TSSP&)>& cond) {
     bool found = false;
     std::int32_t last = -1;

@@ -80,9 +80,8 @@ public:
     void positionForTaxpayer();
 
 private:
-    // Reads all whole records in large blocks; `visit` returns true to stop.
-    void forEachRecord(const std::function<bool(std::int32_t, const TSSP&)>& visit);
-    // The same, block by block: `n` whole records of raw bytes starting at record `first`.
+    // Reads all whole records in large blocks, block by block: `n` whole records of raw bytes
+    // starting at record `first`; `visit` returns true to stop.
     void forEachBlock(const std::function<bool(std::int32_t first, const unsigned char* bytes,
                                                std::int32_t n)>& visit);
     void requireOpen() const;

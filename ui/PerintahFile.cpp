@@ -122,7 +122,8 @@ using namespace perintahfile;
 // --- The File menu of the main window ----------------------------------------------------
 
 void TForm1::simpanhis() {
-    ::simpanhis(NamaFileData, waktuSekarang());
+    if (!renewHistoryEntry(NamaFileData, waktuSekarang()))
+        TambahH();
 }
 
 void TForm1::TambahH() {

@@ -24,7 +24,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,7 +31,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTableView>
 
@@ -236,14 +234,6 @@ void TForm1::bangunForm() {
         f.setPixelSize(19);
         Edit16->setFont(f);
     }
-
-    // Picture holder of the page layout: exists for rendering, never seen.
-    Panel3 = new QFrame(c);
-    Panel3->setObjectName("Panel3");
-    Panel3->setGeometry(-1000, -1000, 211, 118);
-    Image2 = new QLabel(Panel3);
-    Image2->setObjectName("Image2");
-    Image2->setGeometry(0, 0, 193, 118);
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);

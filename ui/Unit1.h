@@ -74,8 +74,6 @@ public:
     QPushButton* Button1; // "Simpan  SSP"
     QPushButton* Button2; // "Cetak", never visible; run only by the print commands
     QLabel* Label29;      // link label
-    QFrame* Panel3;       // picture holder of the page layout, outside the visible area
-    QLabel* Image2;
 
     // --- Table ------------------------------------------------------------------------------
     QTableView* StringGrid2;
@@ -128,7 +126,8 @@ public:
     void isi2();
     // Refills ComboBox3 with the signer names of the data file.
     void DaftarTTD();
-    // Records NamaFileData as used now in "sejarah.dsj" (TambahH appends a new entry).
+    // Records NamaFileData as used now in "sejarah.dsj": renews its entry, else TambahH appends
+    // one.
     void simpanhis();
     void TambahH();
     // Rebuilds JudulForm and makes it the caption.

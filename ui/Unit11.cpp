@@ -8,12 +8,10 @@
 #include "ui/Unit1.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QHideEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
 TForm11* Form11 = nullptr;

@@ -10,14 +10,12 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFont>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 
 TForm2* Form2 = nullptr;

@@ -5,11 +5,9 @@
 #include "ui/Saring.h"
 #include "ui/Seams.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QShowEvent>
 #include <QUrl>
 

@@ -45,9 +45,8 @@ class TestSkala : public QObject, public Panggung {
                                                                .arg(w->width())
                                                                .arg(w->height())));
         for (QWidget* c : w->findChildren<QWidget*>()) {
-            if (!c->isVisibleTo(w) || c->isWindow() || c->objectName() == "Panel3" ||
-                (c->parentWidget() && c->parentWidget()->objectName() == "Panel3"))
-                continue;         // the page layout's picture holder lies outside on purpose
+            if (!c->isVisibleTo(w) || c->isWindow())
+                continue;
             bool diGulir = false; // inside a scrolled area, where parts may lie out of view
             for (QWidget* p = c->parentWidget(); p && p != w; p = p->parentWidget())
                 diGulir = diGulir || qobject_cast<QAbstractScrollArea*>(p);
