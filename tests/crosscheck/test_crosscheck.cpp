@@ -3,6 +3,7 @@
 // and both CSV exports are the same file with the ten titled columns.
 #include "FileBytes.h"
 #include "Panggung.h"
+#include "ToolRun.h"
 
 #include "ui/Unit1.h"
 #include "ui/Unit6.h"
@@ -11,30 +12,17 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
 
 namespace {
 
-// One 744-byte SSP entry, written field by field at the record's offsets.
-QByteArray entri(quint16 no, qint32 tahun, double nilai, const char* akun, const char* setor,
-                 std::initializer_list<int> bulan, const char* uraian) {
-    using namespace filebytes;
-    QByteArray r(744, '\0');
-    r[0] = 3;
-    putNum(r, 2, no);
-    putText(r, 46, "1 Maret 2014");
-    putText(r, 72, uraian);
-    putText(r, 605, "Ani");
-    putText(r, 655, akun);
-    putText(r, 662, setor);
-    for (int m : bulan)
-        r[666 + m - 1] = 1;
-    putNum(r, 680, tahun);
-    putNum(r, 704, nilai);
-    return r;
+// One SSP entry with the fields the report shows; every entry is dated "1 Maret 2014".
+QByteArray entri(const testutil::ssp::Fields& f) {
+    testutil::ssp::Fields isi = f;
+    isi.tanggal = "1 Maret 2014";
+    return filebytes::entri(isi);
 }
 
 struct Alat {
@@ -42,15 +30,16 @@ struct Alat {
     QStringList baris;
 };
 
+// ssp-tool in the working folder; its status and its output lines.
 Alat jalankan(const QStringList& args) {
-    QProcess p;
-    p.start(SSP_TOOL, args);
-    p.waitForFinished(30000);
-    QString out = QString::fromUtf8(p.readAllStandardOutput());
-    QStringList baris = out.split('\n');
+    std::vector<std::string> argumen;
+    for (const QString& a : args)
+        argumen.push_back(a.toStdString());
+    const testutil::ToolRun r = testutil::runTool(".", argumen);
+    QStringList baris = QString::fromStdString(r.out).split('\n');
     if (!baris.isEmpty() && baris.last().isEmpty())
         baris.removeLast();
-    return {p.exitCode(), baris};
+    return {r.status, baris};
 }
 
 } // namespace
@@ -93,12 +82,28 @@ private slots:
     // One program start serves every case: the report window stays open between them.
     void initTestCase() {
         pasangPanggung();
-        filebytes::tulis(nama("tanpajudul1.dssp"),
-                         entri(1, 2012, 1000000, "411128", "420", {1, 2}, "Sewa, gedung") +
-                             entri(2, 2013, 1000000, "411128", "420", {3}, "PPh \"Final\"") +
-                             entri(3, 2013, 2500, "411121", "100", {1}, "Gaji") +
-                             entri(4, 2014, 7500, "411128", "", {1, 12}, "Lain") +
-                             entri(5, 2013, 123456789, "411128", "420", {1}, "Besar"));
+        filebytes::tulis(
+            nama("tanpajudul1.dssp"),
+            entri({.no = 1, .tahun = 2012, .bulan = {1, 2}, .uraian1 = "Sewa, gedung"}) +
+                entri({.no = 2, .tahun = 2013, .bulan = {3}, .uraian1 = "PPh \"Final\""}) +
+                entri({.no = 3,
+                       .tahun = 2013,
+                       .nilai = 2500,
+                       .akun = "411121",
+                       .setor = "100",
+                       .bulan = {1},
+                       .uraian1 = "Gaji"}) +
+                entri({.no = 4,
+                       .tahun = 2014,
+                       .nilai = 7500,
+                       .setor = "",
+                       .bulan = {1, 12},
+                       .uraian1 = "Lain"}) +
+                entri({.no = 5,
+                       .tahun = 2013,
+                       .nilai = 123456789,
+                       .bulan = {1},
+                       .uraian1 = "Besar"}));
         mulaiSiap();
         Form1->mnLap->trigger();
         QVERIFY(Form6->isVisible());

@@ -6,6 +6,8 @@
 // row clicked, the print dialog choosing the queue by name. It checks what the scheduler got:
 // the jobs in order with their titles (page log), each job's document (one A4 page of the right
 // copy, kept in the spool) and the PostScript the queue wrote to its device file.
+#include "FileBytes.h"
+
 #include "ui/Forms.h"
 #include "ui/ModelTabelSSP.h"
 #include "ui/Seams.h"
@@ -46,66 +48,28 @@ namespace {
 
 // ---- The data file, made byte by byte ----------------------------------------------------
 
-constexpr int Rec = 744;     // a record of a data file
-constexpr int RecKode = 165; // a record of "Setor.kset"
-enum Off {
-    Jenis = 0,
-    NoSSP = 2,
-    NPWP = 4,
-    Kota = 20,
-    Tanggal = 46,
-    Uraian1 = 72,
-    NamaWP = 225,
-    Alamat1 = 301,
-    Alamat2 = 453,
-    TTD = 605,
-    KodeAkun = 655,
-    KodeSetor = 662,
-    Bulan = 666,
-    Tahun = 680,
-    Nilai = 704,
-};
-
-void putText(QByteArray& r, int off, const std::string& s) {
-    r[off] = static_cast<char>(s.size());
-    std::memcpy(r.data() + off + 1, s.data(), s.size());
-}
-template <typename T> void putNum(QByteArray& r, int off, T v) {
-    std::memcpy(r.data() + off, &v, sizeof v); // little-endian, as the file
-}
-
 QByteArray wajibPajak() {
-    QByteArray r(Rec, '\0');
-    r[Jenis] = 1;
-    putText(r, NPWP, "012345678901234");
-    putText(r, Kota, "Bandung");
-    putText(r, NamaWP, "PT Contoh Sejahtera");
-    putText(r, Alamat1, "Jl. Merdeka 17");
-    putText(r, Alamat2, "Kecamatan Sukajadi");
-    return r;
+    return filebytes::bytes(testutil::ssp::taxpayer({.npwp = "012345678901234",
+                                                     .kota = "Bandung",
+                                                     .namaWP = "PT Contoh Sejahtera",
+                                                     .alamat1 = "Jl. Merdeka 17",
+                                                     .alamat2 = "Kecamatan Sukajadi"}));
 }
 
 QByteArray entri(std::uint16_t no) {
-    QByteArray r(Rec, '\0');
-    r[Jenis] = 3;
-    putNum(r, NoSSP, no);
-    putText(r, Tanggal, "14 November 2013");
-    putText(r, Uraian1, "PPh Pasal 21 Maret");
-    putText(r, KodeAkun, "411121");
-    putText(r, KodeSetor, "100");
-    r[Bulan + 2] = 1; // March
-    putNum(r, Tahun, std::int32_t{2013});
-    putNum(r, Nilai, 1000000.0);
-    putText(r, TTD, "Budi Santoso");
-    return r;
+    return filebytes::entri({.no = no,
+                             .tahun = 2013,
+                             .akun = "411121",
+                             .setor = "100",
+                             .bulan = {3},
+                             .tanggal = "14 November 2013",
+                             .uraian1 = "PPh Pasal 21 Maret",
+                             .ttd = "Budi Santoso"});
 }
 
 // The settings record of "Setor.kset": line thickness 3.
 QByteArray pengaturan() {
-    QByteArray r(RecKode, '\0');
-    r[0] = 9;
-    putText(r, 161, "3");
-    return r;
+    return filebytes::bytes(testutil::tmap::settings("3"));
 }
 
 bool tulis(const QString& nama, const QByteArray& isi) {

@@ -1,6 +1,7 @@
 // ssp-tool list, next, taxpayer, codes and history, run as a program on files made byte by
-// byte. The tool's path is the first argument.
+// byte.
 #include "RecordBytes.h"
+#include "ToolRun.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -11,45 +12,6 @@
 using namespace testutil;
 
 namespace {
-std::string toolPath;
-
-struct ToolRun {
-    int status = -1;
-    std::string out, err;
-};
-
-// Runs the tool in `cwd` with `args`; `asNobody` drops root's rights first.
-ToolRun runTool(const std::string& cwd, const std::vector<std::string>& args,
-                bool asNobody = false) {
-    std::string outFile = cwd + "/.stdout", errFile = cwd + "/.stderr";
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::chdir(cwd.c_str()) != 0)
-            ::_exit(120);
-        int o = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int e = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(o, 1);
-        ::dup2(e, 2);
-        if (asNobody && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(122);
-        std::vector<char*> argv{const_cast<char*>(toolPath.c_str())};
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(toolPath.c_str(), argv.data());
-        ::_exit(121);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ToolRun r;
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 200;
-    Bytes o = readFile(outFile), e = readFile(errFile);
-    r.out.assign(o.begin(), o.end());
-    r.err.assign(e.begin(), e.end());
-    ::unlink(outFile.c_str());
-    ::unlink(errFile.c_str());
-    return r;
-}
 
 // One error sentence on standard error, status 1, nothing on standard output.
 void expectFailure(const ToolRun& r, const std::string& mentions) {
@@ -233,14 +195,4 @@ TEST(SspToolData, UnreadableFileGivesNoPartialListing) {
     ::chmod(dir.file("a.dssp").c_str(), 0);
     ::chmod(dir.path().c_str(), 0755);
     expectFailure(runTool(dir.path().string(), {"list", "a.dssp"}, true), "a.dssp");
-}
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PATH-TO-ssp-tool\n", argv[0]);
-        return 2;
-    }
-    toolPath = std::filesystem::absolute(argv[1]).string();
-    return RUN_ALL_TESTS();
 }

@@ -18,7 +18,7 @@
 #include <sys/resource.h>
 
 namespace {
-constexpr int RecSSP = 744;
+using filebytes::RecSSP;
 constexpr int MuatEntri = 10; // entries that fit before the "disk" is full
 
 // Reads entry fields straight from the file's bytes at their offsets.
@@ -29,8 +29,10 @@ struct Rekaman {
 };
 Rekaman rekaman(const QByteArray& file, int i) {
     const int awal = i * RecSSP;
-    return {filebytes::angkaDi<quint8>(file, awal), filebytes::angkaDi<quint16>(file, awal + 2),
-            filebytes::angkaDi<double>(file, awal + 704)};
+    namespace o = testutil::ssp;
+    return {filebytes::angkaDi<quint8>(file, awal + o::Jenis),
+            filebytes::angkaDi<quint16>(file, awal + o::NoSSP),
+            filebytes::angkaDi<double>(file, awal + o::Nilai)};
 }
 } // namespace
 

@@ -2,7 +2,7 @@
 // information window, driven through their real controls on the offscreen platform. Every
 // case starts the program in a fresh working directory; dialogs, messages, answers, the clock
 // and the browser go through the seams.
-#include "Bantu.h"
+#include "FileBytes.h"
 #include "Panggung.h"
 
 #include "ui/Forms.h"
@@ -31,7 +31,7 @@
 #include <QtTest>
 #include <memory>
 
-using namespace bantu;
+using namespace filebytes;
 
 class TestFiles : public QObject, public Panggung {
     Q_OBJECT

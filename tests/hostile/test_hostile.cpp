@@ -3,7 +3,7 @@
 // working directory; messages, error reports, dialogs and the clock go through the seams. Cases
 // that need limits a test cannot undo (a file size limit, another user) run the window's
 // command in a forked child, which sends back what was shown.
-#include "../files/Bantu.h"
+#include "FileBytes.h"
 #include "Panggung.h"
 
 #include "text/Text.h"
@@ -48,7 +48,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using namespace bantu;
+using namespace filebytes;
 
 namespace {
 
@@ -61,9 +61,13 @@ struct Medan {
     int off;
     int kapasitas;
 };
-constexpr Medan MedanTeks[] = {{4, 15},   {20, 25},  {46, 25},  {72, 50},  {123, 50}, {174, 50},
-                               {225, 75}, {301, 75}, {377, 75}, {453, 75}, {529, 75}, {605, 30},
-                               {636, 18}, {655, 6},  {662, 3},  {684, 19}, {712, 31}};
+// No_Ketetapan and NamaTTD run on into the padding after them.
+namespace o = testutil::ssp;
+constexpr Medan MedanTeks[] = {
+    {o::NPWP, 15},         {o::Kota, 25},   {o::Tanggal, 25}, {o::Uraian1, 50},   {o::Uraian2, 50},
+    {o::Uraian3, 50},      {o::NamaWP, 75}, {o::Alamat1, 75}, {o::AlamatOP1, 75}, {o::Alamat2, 75},
+    {o::AlamatOP2, 75},    {o::TTD, 30},    {o::NOP, 18},     {o::KodeAkun, 6},   {o::KodeSetor, 3},
+    {o::No_Ketetapan, 19}, {o::NamaTTD, 31}};
 
 // An entry whose every length byte says 255 and whose texts fill their capacity with 'x'.
 QByteArray entriPanjang(std::uint16_t no) {
@@ -79,11 +83,11 @@ QByteArray entriPanjang(std::uint16_t no) {
 // An entry with bytes that are not UTF-8 in its texts.
 QByteArray entriUtf8Rusak(std::uint16_t no) {
     QByteArray r = entri(no, 2014, 1000, "4111\xC3", "\xFF\xFE", 1);
-    putText(r, 72, "caf\xC3");             // a character cut in half
-    putText(r, 46, "\xE2\x82 Maret \xF8"); // Tanggal
-    putText(r, 605,
+    putText(r, o::Uraian1, "caf\xC3"); // a character cut in half
+    putText(r, o::Tanggal, "\xE2\x82 Maret \xF8");
+    putText(r, o::TTD,
             "\xFF"
-            "Ani"); // TTD
+            "Ani");
     return r;
 }
 

@@ -1,4 +1,6 @@
 // The line-thickness window, driven on the offscreen platform in a folder of its own.
+#include "FileBytes.h"
+
 #include "print/SSPPage.h"
 #include "ui/Forms.h"
 #include "ui/Seams.h"
@@ -92,18 +94,16 @@ private slots:
         QCOMPARE(pesan, QStringList{"Data Sudah di Simpan"});
         QCOMPARE(int(TebalGaris), 10);
         QByteArray b = kset();
-        QCOMPARE(b.size(), 165);
+        QCOMPARE(b.size(), filebytes::RecKode);
         QCOMPARE(int(b[0]), 9);
-        QCOMPARE(int(b[161]), 2);
-        QCOMPARE(b.mid(162, 2), QByteArray("10"));
+        QCOMPARE(filebytes::teksDi(b, filebytes::KSetor), std::string("10"));
 
         QTest::keyClick(Form11->ComboBox2, Qt::Key_Home); // "0"
         QTest::mouseClick(Form11->Button1, Qt::LeftButton);
         QCOMPARE(int(TebalGaris), 0);
         b = kset();
-        QCOMPARE(b.size(), 165); // the same record rewritten
-        QCOMPARE(int(b[161]), 1);
-        QCOMPARE(b.mid(162, 1), QByteArray("0"));
+        QCOMPARE(b.size(), filebytes::RecKode); // the same record rewritten
+        QCOMPARE(filebytes::teksDi(b, filebytes::KSetor), std::string("0"));
         QVERIFY(Form11->isVisible()); // the window stays open
     }
 

@@ -1,5 +1,8 @@
 // ssp-tool print end to end: a data file made byte by byte, the PDF read back with poppler's
 // tools (or its page count from the file itself when they are missing).
+#include "RecordBytes.h"
+#include "ToolRun.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,39 +24,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Rekaman = std::array<std::uint8_t, 744>;
+using testutil::Record;
 
-void teks(Rekaman& r, std::size_t off, const std::string& s) {
-    r[off] = static_cast<std::uint8_t>(s.size());
-    std::memcpy(r.data() + off + 1, s.data(), s.size());
+Record wajibPajak(const std::string& npwp) {
+    return testutil::ssp::taxpayer({.npwp = npwp,
+                                    .kota = "Bandung",
+                                    .namaWP = "PT Contoh Sejahtera",
+                                    .alamat1 = "Jl. Merdeka 17",
+                                    .nop = "327301000100200030"});
 }
 
-Rekaman wajibPajak(const std::string& npwp) {
-    Rekaman r{};
-    r[0] = 1;
-    teks(r, 4, npwp);
-    teks(r, 20, "Bandung");
-    teks(r, 225, "PT Contoh Sejahtera");
-    teks(r, 301, "Jl. Merdeka 17");
-    teks(r, 636, "327301000100200030");
-    return r;
-}
-
-Rekaman entri(std::uint16_t no, const std::string& ttd, double nilai) {
-    Rekaman r{};
-    r[0] = 3;
-    r[2] = no & 0xFF;
-    r[3] = no >> 8;
-    teks(r, 46, "14 November 2013");
-    teks(r, 72, "PPh Final PP46");
-    teks(r, 605, ttd);
-    teks(r, 655, "411128");
-    teks(r, 662, "420");
-    r[666 + 9] = 1; // October
-    const std::int32_t tahun = 2013;
-    std::memcpy(r.data() + 680, &tahun, 4);
-    std::memcpy(r.data() + 704, &nilai, 8);
-    return r;
+Record entri(std::uint16_t no, const std::string& ttd, double nilai) {
+    return testutil::ssp::entry({.no = no,
+                                 .tahun = 2013,
+                                 .nilai = nilai,
+                                 .bulan = {10},
+                                 .tanggal = "14 November 2013",
+                                 .uraian1 = "PPh Final PP46",
+                                 .ttd = ttd});
 }
 
 std::string baca(const fs::path& p) {
@@ -71,11 +59,6 @@ void tulisBmp(const fs::path& p) {
     std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b), sizeof b);
 }
 
-struct Hasil {
-    int status;
-    std::string err;
-};
-
 class ToolPrint : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -91,16 +74,13 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     void buatData(const std::string& npwp, const std::string& ttd) {
-        std::ofstream f(dir / "wp.dssp", std::ios::binary);
-        for (const Rekaman& r : {wajibPajak(npwp), entri(3, "Lain", 5), entri(7, ttd, 1000000.0)})
-            f.write(reinterpret_cast<const char*>(r.data()), r.size());
+        testutil::writeFile((dir / "wp.dssp").string(),
+                            testutil::concat({wajibPajak(npwp).b, entri(3, "Lain", 5).b,
+                                              entri(7, ttd, 1000000.0).b}));
     }
 
-    Hasil jalankan(const std::string& argumen) {
-        std::string cmd = "cd '" + dir.string() + "' && '" SSP_TOOL "' print wp.dssp " + argumen +
-                          " 2> err.txt > out.txt";
-        int rc = std::system(cmd.c_str());
-        return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, baca(dir / "err.txt")};
+    testutil::ToolRun jalankan(const std::string& argumen) {
+        return testutil::runToolLine(dir.string(), "print wp.dssp " + argumen);
     }
 
     static bool ada(const char* program) {
@@ -157,7 +137,8 @@ TEST_F(ToolPrint, CopiesInListOrderOnA4) {
         {"2,4-5", {"Untuk KPPN", "Untuk Bank Persepsi/", "Untuk Arsip Wajib Pungut"}},
     };
     for (const auto& ks : kasus) {
-        Hasil h = jalankan("--entry 7 --copies " + std::string(ks.daftar) + " --pdf hasil.pdf");
+        testutil::ToolRun h =
+            jalankan("--entry 7 --copies " + std::string(ks.daftar) + " --pdf hasil.pdf");
         ASSERT_EQ(h.status, 0) << h.err;
         EXPECT_EQ(h.err, "");
         EXPECT_EQ(jumlahHalaman("hasil.pdf"), static_cast<int>(ks.lembar.size())) << ks.daftar;
@@ -182,7 +163,8 @@ TEST_F(ToolPrint, TitlePositionsFromThePaperCorner) {
     if (!ada("pdftotext"))
         GTEST_SKIP() << "pdftotext not installed";
     for (const char* dpi : {"300", "600"}) {
-        Hasil h = jalankan("--entry 7 --copies 1 --pdf hasil.pdf --dpi " + std::string(dpi));
+        testutil::ToolRun h =
+            jalankan("--entry 7 --copies 1 --pdf hasil.pdf --dpi " + std::string(dpi));
         ASSERT_EQ(h.status, 0) << h.err;
         EXPECT_NEAR(xKata("hasil.pdf", "SURAT"), 1130.0 / 300 * 72, 0.5) << dpi;
         EXPECT_NEAR(xKata("hasil.pdf", "KEMENTERIAN"), 430.0 / 300 * 72, 0.5) << dpi;
@@ -204,7 +186,7 @@ TEST_F(ToolPrint, ChecksAndErrorsGiveOneSentenceAndStatusOne) {
     for (const auto& ks : kasus) {
         buatData(ks.npwp, ks.ttd);
         const std::string data = baca(dir / "wp.dssp");
-        Hasil h = jalankan(ks.argumen);
+        testutil::ToolRun h = jalankan(ks.argumen);
         EXPECT_EQ(h.status, 1) << ks.argumen;
         if (!ks.pesan.empty()) {
             EXPECT_EQ(h.err, ks.pesan) << ks.argumen;
@@ -218,7 +200,7 @@ TEST_F(ToolPrint, ChecksAndErrorsGiveOneSentenceAndStatusOne) {
 
 TEST_F(ToolPrint, MissingLogoIsAnErrorNamingTheFile) {
     fs::remove(dir / "logopajak.bmp");
-    Hasil h = jalankan("--entry 7 --copies 4,3,2,1 --pdf x.pdf");
+    testutil::ToolRun h = jalankan("--entry 7 --copies 4,3,2,1 --pdf x.pdf");
     EXPECT_EQ(h.status, 1);
     EXPECT_NE(h.err.find("logopajak.bmp"), std::string::npos) << h.err;
     EXPECT_FALSE(fs::exists(dir / "x.pdf"));

@@ -3,6 +3,9 @@
 #include "data/Report.h"
 #include "data/SSPFile.h"
 
+#include "RecordBytes.h"
+#include "ToolRun.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -22,48 +25,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One 744-byte SSP record at the documented offsets.
-struct Entry {
-    std::uint8_t jenis = 3;
-    std::uint16_t no = 1;
-    std::int32_t tahun = 2013;
-    double nilai = 1000000;
-    std::string akun = "411121", setor = "100";
-    std::vector<int> bulan = {1}; // months whose flag is 1
-    std::string tanggal = "14 November 2013";
-    std::string uraian1 = "PPh 21", uraian2 = "", uraian3 = "", ttd = "Budi";
-    std::uint8_t flag = 1; // value written for the months above
+// An SSP entry with the report's usual fields; a case changes the ones it is about.
+struct Entry : testutil::ssp::Fields {
+    Entry() {
+        tahun = 2013;
+        akun = "411121";
+        setor = "100";
+        bulan = {1};
+        tanggal = "14 November 2013";
+        uraian1 = "PPh 21";
+        ttd = "Budi";
+    }
 };
 
-void putText(std::string& rec, std::size_t off, const std::string& text) {
-    rec[off] = static_cast<char>(text.size());
-    std::memcpy(&rec[off + 1], text.data(), text.size());
-}
-
-template <typename T> void putLE(std::string& rec, std::size_t off, T value) {
-    // Write least significant byte first whatever the host order.
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof(T));
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-        rec[off + i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
-}
-
 std::string record(const Entry& e) {
-    std::string rec(744, '\0');
-    rec[0] = static_cast<char>(e.jenis);
-    putLE(rec, 2, e.no);
-    putText(rec, 46, e.tanggal);
-    putText(rec, 72, e.uraian1);
-    putText(rec, 123, e.uraian2);
-    putText(rec, 174, e.uraian3);
-    putText(rec, 605, e.ttd);
-    putText(rec, 655, e.akun);
-    putText(rec, 662, e.setor);
-    for (int m : e.bulan)
-        rec[666 + m - 1] = static_cast<char>(e.flag);
-    putLE(rec, 680, e.tahun);
-    putLE(rec, 704, e.nilai);
-    return rec;
+    const testutil::Bytes b = testutil::ssp::entry(e).b;
+    return std::string(b.begin(), b.end());
 }
 
 class Report : public ::testing::Test {
@@ -275,7 +252,7 @@ TEST_F(Report, BrokenTextsAndTornRecordsAreShownSafely) {
     e.ttd = "\xFF"
             "Ani";
     std::string rec = record(e);
-    rec[72 + 0] = 60; // length byte above the 50-byte capacity reads as 50
+    rec[testutil::ssp::Uraian1] = 60; // length byte above the 50-byte capacity reads as 50
     SSPFile f;
     f.openReadOnly(write({rec}, std::string(100, '\3'))); // a torn trailing record
     const HasilLaporan h = totalTahunan(f, "2013", "2013", "Semua", "Semua");
@@ -344,12 +321,6 @@ TEST(Csv, TitlesPlainAmountsAndQuoting) {
               "TTD\r\n");
 }
 
-// ssp-tool, run as a program from the build tree.
-struct ToolRun {
-    int status;
-    std::string out, err;
-};
-
 std::string slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;
@@ -359,19 +330,9 @@ std::string slurp(const std::string& path) {
 
 class ReportCommand : public Report {
 protected:
-    ToolRun run(const std::string& args) {
-        const std::string errFile = (dir_ / "stderr.txt").string();
-        const std::string cmd =
-            "cd '" + dir_.string() + "' && " + SSP_TOOL + " report " + args + " 2>stderr.txt";
-        ToolRun r{};
-        FILE* p = popen(cmd.c_str(), "r");
-        char buf[4096];
-        for (std::size_t got; (got = fread(buf, 1, sizeof buf, p)) > 0;)
-            r.out.append(buf, got);
-        const int st = pclose(p);
-        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        r.err = slurp(errFile);
-        return r;
+    // ssp-tool report, run as a program in the test's folder.
+    testutil::ToolRun run(const std::string& args) {
+        return testutil::runToolLine(dir_.string(), "report " + args);
     }
     void SetUp() override {
         Report::SetUp();
@@ -402,7 +363,7 @@ TEST_F(ReportCommand, YearlyAndMonthlyLines) {
         {"pajak.dssp --from 2012 --to 2013 --akun ''", "Total\t0\n"},
     };
     for (const auto& c : cases) {
-        const ToolRun r = run(c.args);
+        const testutil::ToolRun r = run(c.args);
         EXPECT_EQ(r.status, 0) << c.args << "\n" << r.err;
         EXPECT_EQ(r.out, c.out) << c.args;
         EXPECT_EQ(r.err, "") << c.args;
@@ -429,7 +390,7 @@ TEST_F(ReportCommand, InvalidInputIsTheMessageAndStatus1) {
         {"pajak.dssp --from 2012 --to 2013 --csv nodir/out.csv", nullptr},
     };
     for (const auto& c : cases) {
-        const ToolRun r = run(c.args);
+        const testutil::ToolRun r = run(c.args);
         EXPECT_EQ(r.status, 1) << c.args;
         EXPECT_EQ(r.out, "") << c.args;
         if (c.err) {
@@ -442,7 +403,7 @@ TEST_F(ReportCommand, InvalidInputIsTheMessageAndStatus1) {
 }
 
 TEST_F(ReportCommand, CsvExport) {
-    const ToolRun r = run("pajak.dssp --from 2013 --to 2013 --csv laporan.csv");
+    const testutil::ToolRun r = run("pajak.dssp --from 2013 --to 2013 --csv laporan.csv");
     EXPECT_EQ(r.status, 0) << r.err;
     // The listing is printed as without --csv.
     EXPECT_EQ(r.out.substr(r.out.rfind("Total")), "Total\t1.002.500\n");

@@ -55,18 +55,56 @@ std::string storedStr(const Bytes& b, std::size_t off) {
                        b.begin() + static_cast<std::ptrdiff_t>(off + 1 + b.at(off)));
 }
 
-Record ssp::taxpayer() {
+Record ssp::entry(const Fields& f) {
+    Record r = ofKind(f.jenis);
+    r.u16(NoSSP, f.no)
+        .str(Tanggal, 25, f.tanggal.value_or("1 Maret " + std::to_string(f.tahun)))
+        .str(Uraian1, 50, f.uraian1.value_or("Uraian " + std::to_string(f.no)))
+        .str(Uraian2, 50, f.uraian2)
+        .str(Uraian3, 50, f.uraian3)
+        .str(TTD, 30, f.ttd)
+        .str(KodeAkun, 6, f.akun)
+        .str(KodeSetor, 3, f.setor)
+        .i32(Tahun, f.tahun)
+        .str(No_Ketetapan, 15, f.noKetetapan)
+        .f64(Nilai, f.nilai);
+    for (int m : f.bulan)
+        r.u8(Bulan + static_cast<std::size_t>(m) - 1, f.flag);
+    return r;
+}
+
+std::vector<int> ssp::months(int mask) {
+    std::vector<int> out;
+    for (int m = 1; m <= 12; ++m)
+        if (mask >> (m - 1) & 1)
+            out.push_back(m);
+    return out;
+}
+
+Record ssp::taxpayer(const TaxpayerFields& f) {
     Record tp = ofKind(1);
-    tp.str(NPWP, 15, "012345678901234")
-        .str(Kota, 25, "Bandung")
-        .str(NamaWP, 75, "PT Maju")
-        .str(Alamat1, 75, "Jl. A")
-        .str(AlamatOP1, 75, "Jl. B")
-        .str(Alamat2, 75, "RT 1")
-        .str(AlamatOP2, 75, "RT 2")
-        .str(TTD, 30, "Ani")
-        .str(NOP, 18, "NOP-9");
+    tp.str(NPWP, 15, f.npwp)
+        .str(Kota, 25, f.kota)
+        .str(NamaWP, 75, f.namaWP)
+        .str(Alamat1, 75, f.alamat1)
+        .str(AlamatOP1, 75, f.alamatOP1)
+        .str(Alamat2, 75, f.alamat2)
+        .str(AlamatOP2, 75, f.alamatOP2)
+        .str(TTD, 30, f.ttd)
+        .str(NOP, 18, f.nop);
     return tp;
+}
+
+Record ssp::taxpayer() {
+    return taxpayer({.npwp = "012345678901234",
+                     .kota = "Bandung",
+                     .namaWP = "PT Maju",
+                     .alamat1 = "Jl. A",
+                     .alamatOP1 = "Jl. B",
+                     .alamat2 = "RT 1",
+                     .alamatOP2 = "RT 2",
+                     .ttd = "Ani",
+                     .nop = "NOP-9"});
 }
 
 void putStrAt(char* p, const std::string& text) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -104,9 +105,37 @@ inline Record signer(const std::string& name) {
     r.u8(Jenis, 4).str(NamaTTD, 30, name);
     return r;
 }
-// A taxpayer record (kind 1) with every identity field filled: NPWP "012345678901234", Kota
-// "Bandung", NamaWP "PT Maju", Alamat1 "Jl. A", AlamatOP1 "Jl. B", Alamat2 "RT 1", AlamatOP2
-// "RT 2", TTD "Ani", NOP "NOP-9".
+
+// The fields of an SSP entry that the tests set; every other byte is 0. Designated
+// initializers name the ones a case changes: entry({.no = 7, .tahun = 2013}).
+struct Fields {
+    std::uint8_t jenis = 3;
+    std::uint16_t no = 1;
+    std::int32_t tahun = 2014;
+    double nilai = 1000000;
+    std::string akun = "411128", setor = "420";
+    std::vector<int> bulan = {};          // months 1..12 marked
+    std::optional<std::string> tanggal{}; // default "1 Maret <tahun>"
+    std::optional<std::string> uraian1{}; // default "Uraian <no>"
+    std::string uraian2 = "", uraian3 = "";
+    std::string ttd = "Ani";
+    std::string noKetetapan = "";
+    std::uint8_t flag = 1; // the byte written for each marked month
+};
+Record entry(const Fields& f);
+// The months of a bit mask (bit 0 = January), for Fields::bulan.
+std::vector<int> months(int mask);
+
+// The identity fields of a taxpayer record (kind 1); every other byte is 0.
+struct TaxpayerFields {
+    std::string npwp = "012345678901234";
+    std::string kota = "", namaWP = "", alamat1 = "", alamatOP1 = "", alamat2 = "", alamatOP2 = "",
+                ttd = "", nop = "";
+};
+Record taxpayer(const TaxpayerFields& f);
+// A taxpayer record with every identity field filled: NPWP "012345678901234", Kota "Bandung",
+// NamaWP "PT Maju", Alamat1 "Jl. A", AlamatOP1 "Jl. B", Alamat2 "RT 1", AlamatOP2 "RT 2", TTD
+// "Ani", NOP "NOP-9".
 Record taxpayer();
 inline Record ofKind(std::uint8_t jenis) {
     Record r(Size);

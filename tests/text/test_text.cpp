@@ -1,6 +1,8 @@
 // Amount in words, the display forms and the text-to-number conversions.
 #include "text/Text.h"
 
+#include "ToolRun.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,8 +12,6 @@
 #include <limits>
 #include <random>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -291,30 +291,9 @@ TEST(DisplayForms, AnyBytesNeverCrashAndStayValidUtf8) {
     }
 }
 
-// Runs ssp-tool with the arguments; returns exit status, stdout and stderr.
-struct ToolRun {
-    int status;
-    std::string out, err;
-};
-ToolRun sspTool(const std::string& args) {
-    static int n = 0;
-    const std::string errFile = ::testing::TempDir() + "test_text_err_" +
-                                std::to_string(::getpid()) + "_" + std::to_string(n++);
-    const std::string cmd = std::string(SSP_TOOL) + " " + args + " 2>" + errFile;
-    ToolRun r{};
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[4096];
-    for (std::size_t got; (got = fread(buf, 1, sizeof buf, p)) > 0;)
-        r.out.append(buf, got);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    if (FILE* f = fopen(errFile.c_str(), "r")) {
-        for (std::size_t got; (got = fread(buf, 1, sizeof buf, f)) > 0;)
-            r.err.append(buf, got);
-        fclose(f);
-    }
-    std::remove(errFile.c_str());
-    return r;
+// ssp-tool with the arguments, in the test's folder.
+testutil::ToolRun sspTool(const std::string& args) {
+    return testutil::runToolLine(".", args);
 }
 
 TEST(SspToolTerbilang, PrintsTheWords) {
@@ -324,7 +303,7 @@ TEST(SspToolTerbilang, PrintsTheWords) {
         {"1000000000000001", "Nilai Terlalu besar\n"},
     };
     for (const auto& [arg, out] : cases) {
-        ToolRun r = sspTool(std::string("terbilang ") + arg);
+        testutil::ToolRun r = sspTool(std::string("terbilang ") + arg);
         EXPECT_EQ(r.status, 0) << arg;
         EXPECT_EQ(r.out, out);
         EXPECT_EQ(r.err, "");
@@ -333,7 +312,7 @@ TEST(SspToolTerbilang, PrintsTheWords) {
 
 TEST(SspToolTerbilang, InvalidValueIsOneSentenceAndStatus1) {
     for (const char* args : {"terbilang 12a", "terbilang", "terbilang 1 2", "terbilang 1,5"}) {
-        ToolRun r = sspTool(args);
+        testutil::ToolRun r = sspTool(args);
         EXPECT_EQ(r.status, 1) << args;
         EXPECT_EQ(r.out, "") << args;
         ASSERT_FALSE(r.err.empty()) << args;

@@ -1,6 +1,7 @@
 // Speed of the main window at the largest data file: 65,534 entries. Measures opening the file
 // with the table filled (Tampil2), saving entry 65,535 (the scans, the write and the table
 // rebuild) and a row click, and the peak memory. Built, not run by ctest.
+#include "FileBytes.h"
 #include "ui/Forms.h"
 #include "ui/ModelTabelSSP.h"
 #include "ui/Seams.h"
@@ -18,22 +19,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <cstring>
 #include <sys/resource.h>
-
-static QByteArray entri(std::uint16_t no) {
-    QByteArray r(744, '\0');
-    r[0] = 3;
-    std::memcpy(r.data() + 2, &no, 2);
-    const std::string tgl = "12 September 2014";
-    r[46] = static_cast<char>(tgl.size());
-    std::memcpy(r.data() + 47, tgl.data(), tgl.size());
-    const double nilai = 1234567;
-    std::memcpy(r.data() + 704, &nilai, 8);
-    const std::int32_t tahun = 2014;
-    std::memcpy(r.data() + 680, &tahun, 4);
-    return r;
-}
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -45,9 +31,13 @@ int main(int argc, char** argv) {
         QFile f("tanpajudul1.dssp");
         f.open(QIODevice::WriteOnly);
         QByteArray semua;
-        semua.reserve(65534 * 744);
+        semua.reserve(65534 * filebytes::RecSSP);
         for (int no = 1; no <= 65534; ++no)
-            semua += entri(static_cast<std::uint16_t>(no));
+            semua += filebytes::entri({.no = static_cast<std::uint16_t>(no),
+                                       .nilai = 1234567,
+                                       .tanggal = "12 September 2014",
+                                       .uraian1 = "",
+                                       .ttd = ""});
         f.write(semua);
     }
     QStringList pesan;

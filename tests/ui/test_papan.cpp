@@ -1,6 +1,6 @@
 // The windows with the keyboard alone: Tab order of the forms, Enter on "Ya"/"Tidak", Esc
 // closing the small windows, and Esc keeping its own meaning in the tables where it deletes.
-#include "Fixture.h"
+#include "FileBytes.h"
 #include "Panggung.h"
 
 #include "ui/Forms.h"
@@ -31,7 +31,8 @@
 #include <QtTest>
 #include <memory>
 
-using namespace fx;
+using namespace filebytes;
+using namespace testutil::ssp;
 
 class TestPapan : public QObject, public Panggung {
     Q_OBJECT
@@ -186,7 +187,7 @@ private slots:
         QTest::keyClick(f->Button1, Qt::Key_Space);
         QVERIFY2(pesan == QStringList{"Data Sudah di Simpan"}, qPrintable(pesan.join("|")));
         const QByteArray d = baca("tanpajudul1.dssp");
-        QCOMPARE(d.size(), Rec);
+        QCOMPARE(d.size(), RecSSP);
         QCOMPARE(teksDi(d, 0, KodeAkun), std::string("411121"));
         QCOMPARE(teksDi(d, 0, KodeSetor), std::string("100"));
         QCOMPARE(teksDi(d, 0, Uraian3), std::string("Uraian tiga"));
@@ -227,7 +228,7 @@ private slots:
         QVERIFY(!Form8->isVisible());
         QVERIFY(Form1->isEnabled());
         const QByteArray d = baca("tanpajudul1.dssp");
-        QCOMPARE(d[Rec + Jenis], char(dihapus ? 0 : 3)); // entry 2, the top row
+        QCOMPARE(d[RecSSP + Jenis], char(dihapus ? 0 : 3)); // entry 2, the top row
         QCOMPARE(d[Jenis], char(3));
     }
 

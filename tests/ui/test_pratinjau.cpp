@@ -2,8 +2,9 @@
 // `ssp-tool print` makes of the same entry. The preview window is run through its seam, which
 // renders the preview's paint requests into a 300 dpi PDF; both PDFs are rasterised with
 // pdftoppm and compared page by page.
-#include "Fixture.h"
+#include "FileBytes.h"
 #include "Panggung.h"
+#include "ToolRun.h"
 
 #include "ui/Forms.h"
 #include "ui/ModelTabelSSP.h"
@@ -32,42 +33,33 @@
 #include <QtTest>
 #include <memory>
 
-using namespace fx;
+using namespace filebytes;
+using namespace testutil::ssp;
 
 namespace {
 
-constexpr int RecKode = 165; // a record of "Setor.kset"
-
 // The taxpayer record: identity and a 15-digit NPWP.
-QByteArray wajibPajak(const std::string& npwp) {
-    QByteArray r(Rec, '\0');
-    r[Jenis] = 1;
-    putText(r, NPWP, npwp);
-    putText(r, Kota, "Bandung");
-    putText(r, NamaWP, "PT Contoh Sejahtera");
-    putText(r, Alamat1, "Jl. Merdeka 17");
-    putText(r, Alamat2, "Kecamatan Sukajadi");
-    putText(r, NOP, "327301000100200030");
-    putText(r, AlamatOP1, "Jl. Merdeka 17");
-    return r;
+QByteArray wajibPajakLengkap(const std::string& npwp) {
+    return bytes(taxpayer({.npwp = npwp,
+                           .kota = "Bandung",
+                           .namaWP = "PT Contoh Sejahtera",
+                           .alamat1 = "Jl. Merdeka 17",
+                           .alamatOP1 = "Jl. Merdeka 17",
+                           .alamat2 = "Kecamatan Sukajadi",
+                           .nop = "327301000100200030"}));
 }
 
 // An entry with every field the page prints.
 QByteArray entriLengkap(std::uint16_t no) {
-    QByteArray r = entri(no, "14 November 2013", 12345678, 2013, 0b001000000100);
-    putText(r, Uraian2, "Masa Maret dan Oktober");
-    putText(r, Uraian3, "Baris ketiga");
-    putText(r, NoKetetapan, "00012/206/13");
-    putText(r, TTD, "Budi Santoso");
-    return r;
-}
-
-// The settings record of "Setor.kset" with line thickness `tebal`.
-QByteArray pengaturan(const std::string& tebal) {
-    QByteArray r(RecKode, '\0');
-    r[0] = 9;
-    putText(r, 161, tebal);
-    return r;
+    return entri({.no = no,
+                  .tahun = 2013,
+                  .nilai = 12345678,
+                  .bulan = {3, 10},
+                  .tanggal = "14 November 2013",
+                  .uraian2 = "Masa Maret dan Oktober",
+                  .uraian3 = "Baris ketiga",
+                  .ttd = "Budi Santoso",
+                  .noKetetapan = "00012/206/13"});
 }
 
 } // namespace
@@ -84,8 +76,8 @@ class TestPratinjau : public QObject, public Panggung {
     // Starts the program on a data file holding the taxpayer and entry 7, and loads entry 7
     // into the entry form by a click on its row.
     void mulai(const std::string& npwp = "012345678901234") {
-        tulis(nama("tanpajudul1.dssp"), wajibPajak(npwp) + entri(3) + entriLengkap(7));
-        tulis(nama("Setor.kset"), pengaturan("3"));
+        tulis(nama("tanpajudul1.dssp"), wajibPajakLengkap(npwp) + entri(3) + entriLengkap(7));
+        tulis(nama("Setor.kset"), bytes(testutil::tmap::settings("3")));
         Panggung::mulai();
         Form9->close();
         QTableView* t = Form1->StringGrid2;
@@ -192,9 +184,10 @@ private slots:
         QCOMPARE(judul, QString("Temboraya SSP v4 Hal 1 s/d 5"));
         QCOMPARE(halamanTampil, 5);
 
-        QCOMPARE(jalankan(SSP_TOOL, {"print", "tanpajudul1.dssp", "--entry", "7", "--copies", "1-5",
-                                     "--pdf", "alat.pdf"}),
-                 0);
+        const testutil::ToolRun alat = testutil::runTool(
+            dir->path().toStdString(),
+            {"print", "tanpajudul1.dssp", "--entry", "7", "--copies", "1-5", "--pdf", "alat.pdf"});
+        QCOMPARE(alat.status, 0);
         QVERIFY(QFileInfo(nama("alat.pdf")).size() > 0);
         if (QStandardPaths::findExecutable("pdftoppm").isEmpty() ||
             QStandardPaths::findExecutable("pdfinfo").isEmpty())

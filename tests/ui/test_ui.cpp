@@ -1,7 +1,7 @@
 // The main window, the SSP entry form, the table and the taxpayer window, driven through their
 // real controls on the offscreen platform. Every case starts the program in a fresh working
 // directory; messages and Ya/Tidak answers go through the seams.
-#include "Fixture.h"
+#include "FileBytes.h"
 #include "Panggung.h"
 
 #include "ui/Forms.h"
@@ -30,7 +30,8 @@
 #include <QtTest>
 #include <memory>
 
-using namespace fx;
+using namespace filebytes;
+using namespace testutil::ssp;
 
 class TestUI : public QObject, public Panggung {
     Q_OBJECT
@@ -113,7 +114,9 @@ private slots:
     }
 
     void nomorSamaTetapUrutanFile() {
-        tulis(nama("tanpajudul1.dssp"), entri(5, "A") + entri(9, "C") + entri(5, "B"));
+        tulis(nama("tanpajudul1.dssp"), entri({.no = 5, .tanggal = "A"}) +
+                                            entri({.no = 9, .tanggal = "C"}) +
+                                            entri({.no = 5, .tanggal = "B"}));
         mulai();
         QCOMPARE(sel(0, ModelTabelSSP::KTanggal), QString("C"));
         QCOMPARE(sel(1, ModelTabelSSP::KTanggal), QString("A"));
@@ -173,12 +176,12 @@ private slots:
         QVERIFY(galat.isEmpty());
 
         const QByteArray f = dataFile();
-        QCOMPARE(f.size(), Rec);
+        QCOMPARE(f.size(), RecSSP);
         QCOMPARE(int(f[Jenis]), 3);
         QCOMPARE(numDi<std::uint16_t>(f, 0, NoSSP), 1);
         QCOMPARE(teksDi(f, 0, KodeAkun), std::string("411211"));
         QCOMPARE(teksDi(f, 0, KodeSetor), std::string("100"));
-        QCOMPARE(teksDi(f, 0, NoKetetapan), std::string("KET-7"));
+        QCOMPARE(teksDi(f, 0, No_Ketetapan), std::string("KET-7"));
         QCOMPARE(teksDi(f, 0, Uraian1), std::string("PPh Pasal 21"));
         QCOMPARE(teksDi(f, 0, Uraian2), std::string("Baris dua"));
         QCOMPARE(teksDi(f, 0, Uraian3), std::string("Rp \xc2\xbd"));
@@ -264,7 +267,7 @@ private slots:
         QCOMPARE(pertanyaan, QStringList{"Data SSP akan diedit?"});
         QVERIFY(pesan.isEmpty()); // no message after either answer
         const QByteArray f = dataFile();
-        QCOMPARE(f.size(), Rec); // the file does not grow
+        QCOMPARE(f.size(), RecSSP); // the file does not grow
         if (jawab == "Ya") {
             QCOMPARE(teksDi(f, 0, Uraian1), std::string("Kedua"));
             QCOMPARE(sel(0, ModelTabelSSP::KUraian), QString("Kedua"));
@@ -275,8 +278,9 @@ private slots:
     }
 
     void hapusTengahLaluSimpanDiTempatnya() {
-        tulis(nama("tanpajudul1.dssp"),
-              entri(1, "1 Januari 2014") + entri(2, "3 Maret 2014") + entri(3, "4 April 2014"));
+        tulis(nama("tanpajudul1.dssp"), entri({.no = 1, .tanggal = "1 Januari 2014"}) +
+                                            entri({.no = 2, .tanggal = "3 Maret 2014"}) +
+                                            entri({.no = 3, .tanggal = "4 April 2014"}));
         mulaiSiap();
         QCOMPARE(sel(1, ModelTabelSSP::KNo), QString("2"));
         klikBaris(1);
@@ -285,9 +289,10 @@ private slots:
         QCOMPARE(pertanyaan.value(0), QString("No 2, Tanggal: 3 Maret 2014, akan dihapus?"));
         QVERIFY(Form1->isEnabled());
         QByteArray f = dataFile();
-        QCOMPARE(f.size(), 3 * Rec); // the file keeps its size
-        QCOMPARE(int(f[1 * Rec + Jenis]), 0);
-        QCOMPARE(f.mid(Rec + 1, Rec - 1), entri(2, "3 Maret 2014").mid(1)); // only the kind byte
+        QCOMPARE(f.size(), 3 * RecSSP); // the file keeps its size
+        QCOMPARE(int(f[1 * RecSSP + Jenis]), 0);
+        QCOMPARE(f.mid(RecSSP + 1, RecSSP - 1),
+                 entri({.no = 2, .tanggal = "3 Maret 2014"}).mid(1)); // only the kind byte
         QCOMPARE(Form1->ModelSSP->rowCount(), 2);
         QCOMPARE(sel(0, ModelTabelSSP::KNo), QString("3"));
         QCOMPARE(sel(1, ModelTabelSSP::KNo), QString("1"));
@@ -298,18 +303,18 @@ private slots:
         klik(Form1->Button1);
         QCOMPARE(pesan, QStringList{"Data Sudah di Simpan"});
         f = dataFile();
-        QCOMPARE(f.size(), 3 * Rec);
-        QCOMPARE(int(f[1 * Rec + Jenis]), 3);
+        QCOMPARE(f.size(), 3 * RecSSP);
+        QCOMPARE(int(f[1 * RecSSP + Jenis]), 3);
         QCOMPARE(numDi<std::uint16_t>(f, 1, NoSSP), 4);
     }
 
     void hapusDenganMenuTidak() {
-        tulis(nama("tanpajudul1.dssp"), entri(7, "2 Juni 2014"));
+        tulis(nama("tanpajudul1.dssp"), entri({.no = 7, .tanggal = "2 Juni 2014"}));
         mulaiSiap();
         jawaban = "Tidak";
         Form1->MenuItem2->trigger();
         QCOMPARE(pertanyaan.value(0), QString("No 7, Tanggal: 2 Juni 2014, akan dihapus?"));
-        QCOMPARE(dataFile(), entri(7, "2 Juni 2014"));
+        QCOMPARE(dataFile(), entri({.no = 7, .tanggal = "2 Juni 2014"}));
         QVERIFY(Form1->isEnabled());
     }
 
@@ -406,9 +411,11 @@ private slots:
 
     void tabelUrutanDanKlikSetelahDiurutkan() {
         // 2: March and April marked; 10 and 7 unmarked. Entry 7's date is not valid UTF-8.
-        tulis(nama("tanpajudul1.dssp"), entri(2, "1 Januari 2014", 1000000, 2013, 0b1100) +
-                                            entri(10, "3 Maret 2014", 250, 2014) +
-                                            entri(7, "2 Februari \xff\xfe", 12, 2014));
+        tulis(
+            nama("tanpajudul1.dssp"),
+            entri({.no = 2, .tahun = 2013, .bulan = months(0b1100), .tanggal = "1 Januari 2014"}) +
+                entri({.no = 10, .nilai = 250, .tanggal = "3 Maret 2014"}) +
+                entri({.no = 7, .nilai = 12, .tanggal = "2 Februari \xff\xfe"}));
         mulaiSiap();
         QCOMPARE(Form1->ModelSSP->columnCount(), 25);
         QStringList urutan;
@@ -475,7 +482,7 @@ private slots:
         QCOMPARE(pesan, QStringList{"Data Wajib Pajak Sudah di Simpan"});
         klik(Form2->Button1); // overwrites in place
         QByteArray f = dataFile();
-        QCOMPARE(f.size(), Rec);
+        QCOMPARE(f.size(), RecSSP);
         QCOMPARE(int(f[Jenis]), 1);
         QCOMPARE(teksDi(f, 0, NPWP), std::string("012345678901234"));
         QCOMPARE(teksDi(f, 0, Kota), std::string("Kota Yang Namanya Sangat "));
@@ -489,8 +496,8 @@ private slots:
         klik(Form2->Button2);
         QCOMPARE(pesan, QStringList{"Daftar Tanda Tangan Sudah Ditambahkan"});
         f = dataFile();
-        QCOMPARE(f.size(), 2 * Rec);
-        QCOMPARE(int(f[Rec + Jenis]), 4);
+        QCOMPARE(f.size(), 2 * RecSSP);
+        QCOMPARE(int(f[RecSSP + Jenis]), 4);
         QCOMPARE(teksDi(f, 1, NamaTTD), panjang.left(30).toStdString());
         QCOMPARE(Form1->ComboBox3->count(), 1);
         QCOMPARE(Form1->ComboBox3->currentText(), QString()); // empty until one is picked
@@ -503,9 +510,9 @@ private slots:
         Form2->StringGrid1->setCurrentCell(0, 2);
         QTest::keyClick(Form2->StringGrid1, Qt::Key_Escape);
         f = dataFile();
-        QCOMPARE(f.size(), 3 * Rec);
-        QCOMPARE(int(f[Rec + Jenis]), 0);
-        QCOMPARE(int(f[2 * Rec + Jenis]), 4);
+        QCOMPARE(f.size(), 3 * RecSSP);
+        QCOMPARE(int(f[RecSSP + Jenis]), 0);
+        QCOMPARE(int(f[2 * RecSSP + Jenis]), 4);
         QCOMPARE(Form2->StringGrid1->rowCount(), 1);
         QCOMPARE(Form2->StringGrid1->item(0, 1)->text(), QString("1"));
         QCOMPARE(Form2->StringGrid1->item(0, 2)->text(), QString("Ani"));
@@ -516,15 +523,9 @@ private slots:
     }
 
     void wajibPajakDimuatSaatStart() {
-        QByteArray wp(Rec, '\0');
-        wp[Jenis] = 1;
-        putText(wp, NPWP, "998877665544332");
-        putText(wp, NamaWP, "CV Maju");
-        putText(wp, Kota, "Bogor");
-        QByteArray ttd(Rec, '\0');
-        ttd[Jenis] = 4;
-        putText(ttd, NamaTTD, "Siti");
-        tulis(nama("tanpajudul1.dssp"), entri(1) + wp + ttd);
+        const QByteArray wp =
+            bytes(taxpayer({.npwp = "998877665544332", .kota = "Bogor", .namaWP = "CV Maju"}));
+        tulis(nama("tanpajudul1.dssp"), entri(1) + wp + penandaTangan("Siti"));
         mulai();
         QCOMPARE(Form2->Edit1->text(), QString("998877665544332"));
         QCOMPARE(Form2->Edit2->text(), QString("CV Maju"));
