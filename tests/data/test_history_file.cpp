@@ -3,6 +3,7 @@
 #include "data/HistoryFile.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace testutil;
 namespace o = testutil::his;
@@ -119,4 +120,17 @@ TEST(HistoryFile, EncodeDateTime) {
     EXPECT_EQ(encodeDateTime(2000, 2, 29, 6), 36585.25);
     EXPECT_EQ(encodeDateTime(1899, 12, 29, 6), -1.25);
     EXPECT_DOUBLE_EQ(encodeDateTime(2013, 11, 14, 23, 59, 59, 999), 41592 + 86399999 / 86400000.0);
+}
+
+TEST(HistoryFile, ATimeThatIsNotANumberSortsAsTheOldest) {
+    TempDir dir;
+    std::string name = dir.file("sejarah.dsj");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    writeFile(name, concat({o::entry("a.dssp", nan).b, o::entry("b.dssp", 5.0).b,
+                            o::entry("c.dssp", -1e300).b, o::entry("d.dssp", nan).b,
+                            o::entry("e.dssp", 10.0).b}));
+    // Every number is newer; the two without one keep their file order after the oldest.
+    const std::vector<std::string> expected{"e.dssp", "b.dssp", "c.dssp", "a.dssp", "d.dssp"};
+    EXPECT_EQ(names(readHistory(name)), expected);
+    EXPECT_EQ(names(Tampil1(name)), expected);
 }

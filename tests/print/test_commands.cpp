@@ -113,6 +113,27 @@ TEST(PrintCommands, ChecksBeforeTheDialog) {
     }
 }
 
+// The NPWP check counts characters, not bytes: a pasted text with letters of two or three
+// bytes is measured as the edit shows it.
+TEST(PrintCommands, NpwpCheckCountsCharactersNotBytes) {
+    const std::string e2 = "\xC3\xA9";     // é, two bytes
+    const std::string e3 = "\xE2\x82\xAC"; // €, three bytes
+    struct Kasus {
+        std::string npwp;
+        bool diterima;
+    } kasus[] = {{"01234567890123" + e2, true},      // 15 characters, 16 bytes
+                 {"0123456789012" + e3, false},      // 14 characters, 16 bytes
+                 {"012345678901" + e3, false},       // 13 characters, 15 bytes
+                 {"0123456789012" + e2 + e2, true}}; // 15 characters, 17 bytes
+    for (const Kasus& ks : kasus) {
+        Jejak j;
+        PageInputs isi = sah();
+        isi.NPWP = ks.npwp;
+        EXPECT_EQ(CekCetak(isi, j.hooks()), ks.diterima) << ks.npwp;
+        EXPECT_EQ(j.pesan.empty(), ks.diterima) << ks.npwp;
+    }
+}
+
 TEST(PrintCommands, CancelledDialogPrintsNothingSilently) {
     FakePrinter printer;
     printer.konfirmasi = false;
