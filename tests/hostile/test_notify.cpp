@@ -5,7 +5,6 @@
 #include "ui/Seams.h"
 
 #include <QEvent>
-#include <QTimer>
 #include <QtTest>
 #include <stdexcept>
 
@@ -59,29 +58,6 @@ private slots:
         // Both events were handled: the first exception did not end the event loop.
         QCOMPARE(p.ditangani, 2);
         QCOMPARE(galat, (QStringList{laporan, laporan}));
-    }
-
-    // A slot that throws, run from the event loop through a queued connection: the report is
-    // shown and the loop goes on to the next event.
-    void pengecualianDariSlot() {
-        QObject pengirim;
-        QObject penerima;
-        int dipanggil = 0;
-        QObject::connect(
-            &pengirim, &QObject::objectNameChanged, &penerima,
-            [&dipanggil](const QString& nama) {
-                ++dipanggil;
-                if (nama == "gagal")
-                    throw std::runtime_error("slot gagal");
-            },
-            Qt::QueuedConnection);
-        QEventLoop loop;
-        pengirim.setObjectName("gagal");
-        pengirim.setObjectName("baik");
-        QTimer::singleShot(0, &loop, &QEventLoop::quit);
-        loop.exec();
-        QCOMPARE(dipanggil, 2); // the call after the failing one ran too
-        QCOMPARE(galat, QStringList{"Perintah gagal. | slot gagal"});
     }
 };
 

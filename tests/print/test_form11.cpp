@@ -52,19 +52,13 @@ private slots:
 
     void layoutAndHelpText() {
         QCOMPARE(Form11->size(), QSize(640, 369));
-        QCOMPARE(Form11->Memo1->toPlainText(),
-                 QString("Untuk printer laser yang sudah di isi ulang tonernya kadang-kadang "
-                         "garis tidak bisa \n"
-                         "tercetak karena kwalitas serbuk toner atau drumnya yang sudah tidak "
-                         "prima. Untuk \n"
-                         "itu diperlukan pengaturan ketebalan garis sehingga terlihat pada saat "
-                         "dicetak.\n"
-                         "\n"
-                         "Garis paling tipis 0 dan paling tebal 10, silahkan sesuaikan dengan "
-                         "kondisi printer \n"
-                         "anda. \n"
-                         "\n"
-                         "Semoga Bermanfaat"));
+        // The help names the selector's range: the two must not drift apart.
+        const QString bantuan = Form11->Memo1->toPlainText();
+        QVERIFY2(
+            bantuan.contains(QString("Garis paling tipis %1 dan paling tebal %2")
+                                 .arg(Form11->ComboBox2->itemText(0),
+                                      Form11->ComboBox2->itemText(Form11->ComboBox2->count() - 1))),
+            qPrintable(bantuan));
         QVERIFY(Form11->Memo1->isReadOnly());
         QCOMPARE(Form11->ComboBox2->count(), 11);
         QCOMPARE(Form11->ComboBox2->itemText(0), QString("0"));
