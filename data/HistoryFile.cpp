@@ -35,8 +35,7 @@ THis makeRecord(const std::string& namaFile, double waktu) {
 }
 } // namespace
 
-bool renewHistoryEntry(const std::string& namaFileData, double waktu,
-                       const std::string& fileName) {
+bool renewHistoryEntry(const std::string& namaFileData, double waktu, const std::string& fileName) {
     fileio::File file(fileName, fileio::Mode::ReadWrite);
     std::vector<THis> records = fileio::readRecords<THis>(file);
     for (std::size_t i = 0; i < records.size(); ++i) {
