@@ -1,16 +1,57 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test headless: the ordinary build, the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a short time.
+# Builds everything and runs every test headless.
+#
+#   scripts/test.sh           the full run (CI, before a merge): the formatting check, the
+#                             ordinary build with every test, the same suite under
+#                             AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz
+#                             target for SSP_FUZZ_SECONDS seconds (default 20; 0 skips the fuzz
+#                             pass).
+#   scripts/test.sh --quick   the loop while working: the ordinary build and every test without
+#                             the `slow` label (crash, CUPS, install and package).
 set -euo pipefail
 src="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+quick=0
+case "${1:-}" in
+  --quick) quick=1 ;;
+  "") ;;
+  *) echo "usage: $0 [--quick]" >&2; exit 2 ;;
+esac
+
+fuzz_seconds="${SSP_FUZZ_SECONDS:-20}"
+if ! [[ "$fuzz_seconds" =~ ^[0-9]+$ ]]; then
+  echo "SSP_FUZZ_SECONDS must be a whole number of seconds (0 skips the fuzz targets)" >&2
+  exit 2
+fi
+
 bash "$src/scripts/deps.sh"
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 status=0
 
-echo "== ordinary build"
-cmake -S "$src" -B "$src/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSSP_BUILD_TESTS=ON >/dev/null
-cmake --build "$src/build" -j"$jobs"
+ordinary_build() {
+  echo "== ordinary build"
+  cmake -S "$src" -B "$src/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSSP_BUILD_TESTS=ON >/dev/null
+  cmake --build "$src/build" -j"$jobs"
+}
+
+if ((quick)); then
+  ordinary_build
+  echo "== tests without the slow label"
+  ctest --test-dir "$src/build" --output-on-failure -j"$jobs" -LE '^slow$'
+  exit
+fi
+
+echo "== formatting (clang-format 14, the repository's .clang-format)"
+# Every C++ source and header the repository holds, build folders left out.
+mapfile -t sources < <(cd "$src" && find app cli data print text ui tests \
+  \( -name '*.cpp' -o -name '*.h' \) -type f | sort)
+if ! (cd "$src" && clang-format-14 --dry-run --Werror "${sources[@]}"); then
+  echo "Not formatted: run clang-format-14 -i on the files above." >&2
+  status=1
+fi
+
+ordinary_build
 ctest --test-dir "$src/build" --output-on-failure -j"$jobs" || status=1
 
 echo "== sanitizer build (address, undefined)"
@@ -25,10 +66,14 @@ UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
 # which are the same for both builds and are checked in the ordinary build above; under the
 # sanitizers it only packs the much larger instrumented programs (over a minute, run alone).
 
-echo "== fuzz targets (libFuzzer, ${SSP_FUZZ_SECONDS:-20} s each)"
-CC=clang CXX=clang++ cmake -S "$src" -B "$src/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSSP_FUZZ=ON -DSSP_FUZZ_SECONDS="${SSP_FUZZ_SECONDS:-20}" >/dev/null
-cmake --build "$src/build-fuzz" -j"$jobs"
-ctest --test-dir "$src/build-fuzz" --output-on-failure || status=1
+if ((10#$fuzz_seconds == 0)); then
+  echo "== fuzz targets skipped (SSP_FUZZ_SECONDS=0)"
+else
+  echo "== fuzz targets (libFuzzer, ${fuzz_seconds} s each, $jobs at a time)"
+  CC=clang CXX=clang++ cmake -S "$src" -B "$src/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DSSP_FUZZ=ON -DSSP_FUZZ_SECONDS="$fuzz_seconds" >/dev/null
+  cmake --build "$src/build-fuzz" -j"$jobs"
+  ctest --test-dir "$src/build-fuzz" --output-on-failure -j"$jobs" || status=1
+fi
 
 exit $status
