@@ -33,13 +33,13 @@ TEST(HistoryFile, ReusingANameRenewsItsTimeInPlace) {
     simpanhis("A.dssp", 102.75, name);
     simpanhis("a.dssp", 99.0, name); // letter case counts
     Bytes b = readFile(name);
-    ASSERT_EQ(b.size(), 3 * 272u);
+    ASSERT_EQ(b.size(), 3 * o::Size);
     EXPECT_EQ(b[o::Jenis], 3);
     EXPECT_EQ(leDouble(b, o::Waktu), 102.75);
     EXPECT_EQ(b[o::NamaFile], 6);
     EXPECT_EQ(storedStr(b, o::NamaFile), "A.dssp");
     EXPECT_EQ(slice(b, 1, 7), Bytes(7, 0));
-    EXPECT_EQ(leDouble(b, 272 + o::Waktu), 101.5);
+    EXPECT_EQ(leDouble(b, o::Size + o::Waktu), 101.5);
     EXPECT_EQ(names(Tampil1(name)), (std::vector<std::string>{"A.dssp", "B.dssp", "a.dssp"}));
     EXPECT_EQ(readFile(name), b); // 15 or fewer: the file is left as it is
 }
@@ -52,9 +52,9 @@ TEST(HistoryFile, FreedRecordIsNotListedButRevivedByItsName) {
     EXPECT_EQ(names(readHistory(name)), (std::vector<std::string>{"C.dssp"}));
     simpanhis("B.dssp", 9, name); // the kind byte is not looked at
     Bytes b = readFile(name);
-    ASSERT_EQ(b.size(), 3 * 272u);
-    EXPECT_EQ(b[272], 3);
-    EXPECT_EQ(leDouble(b, 272 + o::Waktu), 9);
+    ASSERT_EQ(b.size(), 3 * o::Size);
+    EXPECT_EQ(b[o::Size], 3);
+    EXPECT_EQ(leDouble(b, o::Size + o::Waktu), 9);
     EXPECT_EQ(names(readHistory(name)), (std::vector<std::string>{"B.dssp", "C.dssp"}));
 }
 
@@ -76,13 +76,13 @@ TEST(HistoryFile, SeventeenFilesAreTrimmedToTheFifteenNewest) {
                                                "f0",  "f9",  "f7",  "f5", "f1"};
     EXPECT_EQ(names(Tampil1(name)), expected);
     Bytes b = readFile(name);
-    ASSERT_EQ(b.size(), 15 * 272u);
+    ASSERT_EQ(b.size(), 15 * o::Size);
     for (int i = 0; i < 15; ++i) {
-        EXPECT_EQ(b[i * 272], 3);
-        EXPECT_EQ(storedStr(b, i * 272 + o::NamaFile), expected[i]);
+        EXPECT_EQ(b[i * o::Size], 3);
+        EXPECT_EQ(storedStr(b, i * o::Size + o::NamaFile), expected[i]);
     }
     EXPECT_EQ(leDouble(b, o::Waktu), 17);
-    EXPECT_EQ(leDouble(b, 14 * 272 + o::Waktu), 3);
+    EXPECT_EQ(leDouble(b, 14 * o::Size + o::Waktu), 3);
     auto again = Tampil1(name);
     EXPECT_EQ(names(again), std::vector<std::string>(expected.begin(), expected.begin() + 15));
     EXPECT_EQ(readFile(name), b);
@@ -97,13 +97,13 @@ TEST(HistoryFile, OverlongNameIsCutAndNeverMatchesAgain) {
     simpanhis(longName, 1, name);
     simpanhis(longName, 2, name);
     Bytes b = readFile(name);
-    ASSERT_EQ(b.size(), 2 * 272u);
+    ASSERT_EQ(b.size(), 2 * o::Size);
     EXPECT_EQ(b[o::NamaFile], 249); // cut before the character that does not fit
     EXPECT_EQ(storedStr(b, o::NamaFile), std::string(249, 'p'));
     for (int i = 0; i < 20; ++i)
         simpanhis(longName, 3 + i, name);
     EXPECT_EQ(Tampil1(name).size(), 22u);
-    EXPECT_EQ(readFile(name).size(), 15 * 272u);
+    EXPECT_EQ(readFile(name).size(), 15 * o::Size);
 }
 
 TEST(HistoryFile, RecordingNeedsTheFile) {

@@ -37,7 +37,7 @@ TEST(SSPFile, WritesEveryFieldAtItsOffsetLittleEndian) {
     f.PosRec = 0;
     f.write();
     Bytes b = readFile(dir.file("a.dssp"));
-    ASSERT_EQ(b.size(), 744u);
+    ASSERT_EQ(b.size(), o::Size);
     EXPECT_EQ(b[o::Jenis], 3);
     EXPECT_EQ(b[o::NoSSP], 0x34);
     EXPECT_EQ(b[o::NoSSP + 1], 0x12);
@@ -120,7 +120,7 @@ TEST(SSPFile, DeleteChangesOnlyTheKindAndTheFreeSlotIsReused) {
     f.open(name);
     EXPECT_TRUE(f.deleteEntry(2));
     Bytes after = readFile(name);
-    before[744] = 0;
+    before[o::Size] = 0;
     EXPECT_EQ(after, before);
     EXPECT_FALSE(f.deleteEntry(2)); // nothing left to delete
     EXPECT_EQ(f.NoBaru(), 4);
@@ -131,9 +131,9 @@ TEST(SSPFile, DeleteChangesOnlyTheKindAndTheFreeSlotIsReused) {
     f.RecSSP.NoSSP = 4;
     f.write();
     after = readFile(name);
-    EXPECT_EQ(after.size(), 3 * 744u);
-    EXPECT_EQ(after[744], 3);
-    EXPECT_EQ(le16(after, 744 + o::NoSSP), 4);
+    EXPECT_EQ(after.size(), 3 * o::Size);
+    EXPECT_EQ(after[o::Size], 3);
+    EXPECT_EQ(le16(after, o::Size + o::NoSSP), 4);
     EXPECT_EQ(numbers(f.listEntries()), (std::vector<std::uint16_t>{4, 3, 1}));
 }
 
@@ -144,7 +144,7 @@ TEST(SSPFile, SlotOfADeletedSignerIsReusedByTheNextEntry) {
     SSPFile f;
     f.open(name);
     EXPECT_TRUE(f.deleteSigner("Ani"));
-    EXPECT_EQ(readFile(name)[744], 0);
+    EXPECT_EQ(readFile(name)[o::Size], 0);
     EXPECT_TRUE(f.listSigners().empty());
     f.positionForNewEntry();
     EXPECT_EQ(f.PosRec, 1);
@@ -224,9 +224,9 @@ TEST(SSPFile, BrokenTailIsIgnoredAndCoveredByTheNextAppend) {
     f.RecSSP.NoSSP = 3;
     f.write();
     Bytes b = readFile(name);
-    EXPECT_EQ(b.size(), 3 * 744u);
-    EXPECT_EQ(b[2 * 744], 3);
-    EXPECT_EQ(le16(b, 2 * 744 + o::NoSSP), 3);
+    EXPECT_EQ(b.size(), 3 * o::Size);
+    EXPECT_EQ(b[2 * o::Size], 3);
+    EXPECT_EQ(le16(b, 2 * o::Size + o::NoSSP), 3);
 }
 
 TEST(SSPFile, TaxpayerIsAppendedWhenMissingAndOverwrittenAfterwards) {
@@ -248,8 +248,8 @@ TEST(SSPFile, TaxpayerIsAppendedWhenMissingAndOverwrittenAfterwards) {
     f.RecSSP.NPWP.assign("222");
     f.write();
     Bytes b = readFile(name);
-    EXPECT_EQ(b.size(), 3 * 744u);
-    EXPECT_EQ(storedStr(b, 2 * 744 + o::NPWP), "222");
+    EXPECT_EQ(b.size(), 3 * o::Size);
+    EXPECT_EQ(storedStr(b, 2 * o::Size + o::NPWP), "222");
 }
 
 TEST(SSPFile, SignerIsStoredOnceEvenWhenTheNameIsCut) {
@@ -265,10 +265,10 @@ TEST(SSPFile, SignerIsStoredOnceEvenWhenTheNameIsCut) {
     EXPECT_FALSE(f.addSigner(std::string(29, 'N')));
     EXPECT_TRUE(f.addSigner("Ani"));
     Bytes b = readFile(name);
-    ASSERT_EQ(b.size(), 2 * 744u);
+    ASSERT_EQ(b.size(), 2 * o::Size);
     EXPECT_EQ(b[0], 4);
     EXPECT_EQ(b[o::NamaTTD], 29);
-    EXPECT_EQ(storedStr(b, 744 + o::NamaTTD), "Ani");
+    EXPECT_EQ(storedStr(b, o::Size + o::NamaTTD), "Ani");
     EXPECT_TRUE(f.deleteSigner(longName));
     EXPECT_EQ(f.listSigners(), (std::vector<std::string>{"Ani"}));
 }
@@ -277,7 +277,7 @@ TEST(SSPFile, AnyBytesReadSafely) {
     TempDir dir;
     std::string name = dir.file("a.dssp");
     Record e = ssp::entry(9);
-    for (std::size_t i = 4; i < 744; ++i)
+    for (std::size_t i = 4; i < o::Size; ++i)
         e.b[i] = 0xFF; // every length byte 255, NaN amount, year -1
     writeFile(name, e.b);
     SSPFile f;

@@ -58,12 +58,12 @@ TEST(TaxCodeFile, TwoSettingsRecordsOnlyTheFirstCounts) {
     EXPECT_EQ(readThickness(name).TebalGaris, 3);
     EXPECT_EQ(storeThickness("1234", name), 123); // cut to three bytes
     Bytes b = readFile(name);
-    ASSERT_EQ(b.size(), 3 * 165u);
-    EXPECT_EQ(b[165 + o::Jenis], 9);
-    EXPECT_EQ(b[165 + o::KodeSetor], 3);
-    EXPECT_EQ(storedStr(b, 165 + o::KodeSetor), "123");
-    EXPECT_EQ(storedStr(b, 165 + o::Uraian1), "sisa"); // the other fields are kept
-    EXPECT_EQ(slice(b, 330, 165), second.b);
+    ASSERT_EQ(b.size(), 3 * o::Size);
+    EXPECT_EQ(b[o::Size + o::Jenis], 9);
+    EXPECT_EQ(b[o::Size + o::KodeSetor], 3);
+    EXPECT_EQ(storedStr(b, o::Size + o::KodeSetor), "123");
+    EXPECT_EQ(storedStr(b, o::Size + o::Uraian1), "sisa"); // the other fields are kept
+    EXPECT_EQ(slice(b, 2 * o::Size, o::Size), second.b);
     EXPECT_EQ(storeThickness("300", name), 44);
     EXPECT_EQ(readThickness(name).TebalGaris, 44);
 }
@@ -74,13 +74,13 @@ TEST(TaxCodeFile, StoringAnExistingPairReplacesItsDescriptions) {
     writeFile(name, concat({o::code("411121", "100", "a").b, o::code("411128", "420", "b").b}));
     storeCode("411128", "420", "PPh Final", std::string(60, 'x'), "", name);
     Bytes b = readFile(name);
-    ASSERT_EQ(b.size(), 2 * 165u);
-    EXPECT_EQ(b[165], 3);
-    EXPECT_EQ(storedStr(b, 165 + o::Uraian1), "PPh Final");
-    EXPECT_EQ(b[165 + o::Uraian2], 50);
-    EXPECT_EQ(storedStr(b, 165 + o::Uraian3), "");
-    EXPECT_EQ(storedStr(b, 165 + o::KodeAkun), "411128");
-    EXPECT_EQ(storedStr(b, 165 + o::KodeSetor), "420");
+    ASSERT_EQ(b.size(), 2 * o::Size);
+    EXPECT_EQ(b[o::Size], 3);
+    EXPECT_EQ(storedStr(b, o::Size + o::Uraian1), "PPh Final");
+    EXPECT_EQ(b[o::Size + o::Uraian2], 50);
+    EXPECT_EQ(storedStr(b, o::Size + o::Uraian3), "");
+    EXPECT_EQ(storedStr(b, o::Size + o::KodeAkun), "411128");
+    EXPECT_EQ(storedStr(b, o::Size + o::KodeSetor), "420");
     // A code longer than its field is matched as it is stored: no second "420" entry.
     storeCode("411128", "4201", "lagi", "", "", name);
     auto codes = listCodes(name);
@@ -97,20 +97,20 @@ TEST(TaxCodeFile, FreedSlotIsReusedByCodesAndSettings) {
     EXPECT_EQ(readFile(name), content);
     EXPECT_TRUE(deleteCode("2", "2", name));
     Bytes expected = content;
-    expected[165] = 0; // only the kind byte changes
+    expected[o::Size] = 0; // only the kind byte changes
     EXPECT_EQ(readFile(name), expected);
     storeCode("4", "4", "", "", "", name);
     Bytes b = readFile(name);
-    EXPECT_EQ(b.size(), 3 * 165u);
-    EXPECT_EQ(storedStr(b, 165 + o::KodeAkun), "4");
+    EXPECT_EQ(b.size(), 3 * o::Size);
+    EXPECT_EQ(storedStr(b, o::Size + o::KodeAkun), "4");
 
     EXPECT_TRUE(deleteCode("3", "3", name));
     storeThickness("5", name);
     b = readFile(name);
-    EXPECT_EQ(b.size(), 3 * 165u);
-    EXPECT_EQ(b[330], 9);
-    EXPECT_EQ(storedStr(b, 330 + o::KodeSetor), "5");
-    EXPECT_EQ(storedStr(b, 330 + o::KodeAkun), "3"); // the slot's other fields stay
+    EXPECT_EQ(b.size(), 3 * o::Size);
+    EXPECT_EQ(b[2 * o::Size], 9);
+    EXPECT_EQ(storedStr(b, 2 * o::Size + o::KodeSetor), "5");
+    EXPECT_EQ(storedStr(b, 2 * o::Size + o::KodeAkun), "3"); // the slot's other fields stay
 }
 
 TEST(TaxCodeFile, PartialRecordIsOverwrittenByTheNextAppend) {
@@ -121,8 +121,8 @@ TEST(TaxCodeFile, PartialRecordIsOverwrittenByTheNextAppend) {
     storeCode("411128", "420", "u", "", "", name);
     Bytes b = readFile(name);
     ASSERT_EQ(b.size(), 330u);
-    EXPECT_EQ(b[165], 3);
-    EXPECT_EQ(storedStr(b, 165 + o::KodeAkun), "411128");
+    EXPECT_EQ(b[o::Size], 3);
+    EXPECT_EQ(storedStr(b, o::Size + o::KodeAkun), "411128");
 }
 
 TEST(TaxCodeFile, OtherKindsAreNeitherListedNorReused) {
@@ -137,7 +137,7 @@ TEST(TaxCodeFile, OtherKindsAreNeitherListedNorReused) {
     EXPECT_FALSE(deleteCode("1", "1", name));
     storeCode("1", "1", "", "", "", name);
     Bytes b = readFile(name);
-    EXPECT_EQ(b.size(), 3 * 165u);
+    EXPECT_EQ(b.size(), 3 * o::Size);
     EXPECT_EQ(b[0], 5);
     EXPECT_FALSE(readThickness(name).found);
 }
