@@ -1,6 +1,7 @@
 #include "ui/ErrorReport.h"
 
 #include "data/FileError.h"
+#include "data/SafeWrite.h"
 #include "ui/Seams.h"
 
 #include <exception>
@@ -9,9 +10,12 @@ bool aman(const QString& apa, const std::function<void()>& kerja) {
     try {
         kerja();
         return true;
+    } catch (const FileInUse& e) {
+        // Not a fault: the file belongs to another window for now.
+        seams::pesan(QString::fromStdString(e.message()));
     } catch (const FileError& e) {
-        seams::laporGalat(apa + " gagal.", QString::fromStdString("File " + e.fileName() + ": " +
-                                                                  e.reason()));
+        seams::laporGalat(apa + " gagal.",
+                          QString::fromStdString("File " + e.fileName() + ": " + e.reason()));
     } catch (const std::exception& e) {
         seams::laporGalat(apa + " gagal.", QString::fromUtf8(e.what()));
     } catch (...) {
