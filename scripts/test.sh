@@ -11,7 +11,8 @@ status=0
 echo "== ordinary build"
 cmake -S "$src" -B "$src/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSSP_BUILD_TESTS=ON >/dev/null
 cmake --build "$src/build" -j"$jobs"
-ctest --test-dir "$src/build" --output-on-failure -j"$jobs" || status=1
+# Tests labelled slow (the long kill test) are left out; run them with: ctest -L slow
+ctest --test-dir "$src/build" --output-on-failure -j"$jobs" -LE slow || status=1
 
 echo "== sanitizer build (address, undefined)"
 cmake -S "$src" -B "$src/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSSP_SANITIZE=ON -DSSP_BUILD_TESTS=ON >/dev/null
@@ -19,7 +20,7 @@ cmake --build "$src/build-asan" -j"$jobs"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1" \
 LSAN_OPTIONS="suppressions=$src/tests/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-  ctest --test-dir "$src/build-asan" --output-on-failure -j"$jobs" -E '^install_and_package$' \
+  ctest --test-dir "$src/build-asan" --output-on-failure -j"$jobs" -E '^install_and_package$' -LE slow \
   || status=1
 # install_and_package is left out here: it checks the install rules and the Debian package,
 # which are the same for both builds and are checked in the ordinary build above; under the

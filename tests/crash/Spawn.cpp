@@ -35,6 +35,11 @@ ChildResult runChild(const std::vector<std::string>& argv, const SpawnOptions& o
         if (options.slowWrites) {
             setenv("LD_PRELOAD", SLOW_WRITE_LIB, 1);
             setenv("SSP_SLOW_WRITE_US", std::to_string(options.slowPauseMicros).c_str(), 1);
+            // A sanitizer build wants its runtime first among the preloaded libraries.
+            const char* asan = getenv("ASAN_OPTIONS");
+            const std::string opts =
+                std::string(asan ? asan : "") + (asan ? ":" : "") + "verify_asan_link_order=0";
+            setenv("ASAN_OPTIONS", opts.c_str(), 1);
         }
         std::vector<char*> args;
         for (const std::string& a : argv)
