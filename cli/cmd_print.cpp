@@ -74,16 +74,8 @@ std::uint8_t bacaTebalGaris() {
     std::error_code ec;
     if (!std::filesystem::exists(NamaFileKode, ec))
         return 0;
-    fileio::File file(NamaFileKode, fileio::Mode::ReadOnly);
-    std::vector<unsigned char> bytes = file.readAll();
-    for (std::size_t off = 0; off + sizeof(TMAP) <= bytes.size(); off += sizeof(TMAP)) {
-        TMAP r;
-        std::memcpy(&r, bytes.data() + off, sizeof(TMAP));
-        if (r.Jenis != kind::Settings)
-            continue;
-        return thicknessFromText(r.KodeSetor.str()).value_or(1);
-    }
-    return 0;
+    // Record by record, and as a rollback of a leftover journal would leave it.
+    return readTaxCodeFileReadOnly(NamaFileKode).thickness.TebalGaris;
 }
 
 // The entry form after a click on the entry's row, and the taxpayer window loaded from the

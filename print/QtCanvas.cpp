@@ -30,6 +30,8 @@ namespace {
 std::optional<QByteArray> bacaGambar(const std::string& fileName) {
     try {
         fileio::File file(fileName, fileio::Mode::ReadOnly);
+        if (file.size() > (std::uint64_t{64} << 20))
+            return std::nullopt; // no logo or stamp is that large
         const std::vector<unsigned char> bytes = file.readAll();
         return QByteArray(reinterpret_cast<const char*>(bytes.data()),
                           static_cast<qsizetype>(bytes.size()));

@@ -485,6 +485,36 @@ TEST(SspToolWrite, EveryCommandFailsWhenItsOutputCannotBeWritten) {
     }
 }
 
+TEST(SspToolWrite, PicturesAreReadOnlyFromRegularFiles) {
+    TempDir dir;
+    dataFile(dir, {ssp::entry(1).str(ssp::TTD, 30, "Budi")});
+    // FIFOs under the picture names: opening one for reading would wait for a writer.
+    ASSERT_EQ(::mkfifo(dir.file("logopajak.bmp").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(dir.file("012345678901234.png").c_str(), 0644), 0);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(60); // a hang ends as a kill, not as a stuck test
+        if (::chdir(dir.path().c_str()) != 0)
+            ::_exit(120);
+        int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ::execl(toolPath.c_str(), toolPath.c_str(), "print", "a.dssp", "--entry", "1", "--copies",
+                "1", "--pdf", "keluar.pdf", static_cast<char*>(nullptr));
+        ::_exit(121);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ssp-tool print hung on a FIFO";
+    EXPECT_LE(WEXITSTATUS(status), 1);
+    // Whatever it decided, no partial PDF and no temporary file is left behind on failure.
+    if (WEXITSTATUS(status) != 0) {
+        EXPECT_FALSE(std::filesystem::exists(dir.file("keluar.pdf")));
+    }
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(e.path().filename().string().find("keluar.pdf."), std::string::npos);
+}
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (argc < 2) {
