@@ -71,6 +71,7 @@ std::uint8_t bacaTebalGaris() {
     std::error_code ec;
     if (!std::filesystem::exists(NamaFileKode, ec))
         return 0;
+    // Record by record, and as a rollback of a leftover journal would leave it.
     return readTaxCodeFileReadOnly(NamaFileKode).thickness.TebalGaris;
 }
 

@@ -1,6 +1,7 @@
 // ssp-tool: reads and prints the program's files for scripts, without the windows.
 #include "cli/Commands.h"
 
+#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <map>
@@ -30,10 +31,26 @@ int gagal(const std::string& kalimat) {
 }
 
 std::string field(const std::string& text) {
-    std::string out = text;
-    for (char& c : out)
+    // No control character reaches the terminal: ESC, OSC and CSI sequences, BEL, backspace
+    // and NUL in a stored text could rewrite the user's terminal. TAB and line breaks become a
+    // space (they separate fields and records), every other control character U+FFFD.
+    static const std::string replacement = "\xEF\xBF\xBD";
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
         if (c == '\t' || c == '\n' || c == '\r')
-            c = ' ';
+            out += ' ';
+        else if (c < 0x20 || c == 0x7F)
+            out += replacement;
+        else if (c == 0xC2 && i + 1 < text.size() &&
+                 static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                 static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            out += replacement; // U+0080..U+009F, the C1 controls (CSI is U+009B)
+            ++i;
+        } else
+            out += static_cast<char>(c);
+    }
     return out;
 }
 
@@ -73,9 +90,16 @@ int main(int argc, char** argv) {
     if (it == table().end())
         return gagal("Perintah \"" + name + "\" tidak dikenal; lihat ssp-tool --help.");
     CommandArgs args(argv + 2, argv + argc);
+    int status = 0;
     try {
-        return it->second.run(args);
+        status = it->second.run(args);
     } catch (const std::exception& e) {
-        return gagal(std::string("Gagal: ") + e.what());
+        status = gagal(std::string("Gagal: ") + field(e.what()));
     }
+    // Output that did not reach its destination (a full disk, a closed pipe) is a failure.
+    std::cout.flush();
+    const bool tertulis = std::cout && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!tertulis && status == 0)
+        return gagal("Hasil tidak dapat ditulis ke keluaran standar.");
+    return tertulis ? status : 1;
 }

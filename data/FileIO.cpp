@@ -10,6 +10,27 @@
 
 namespace fileio {
 
+namespace {
+std::string directoryOf(const std::string& fileName) {
+    auto slash = fileName.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : fileName.substr(0, slash);
+}
+
+void syncDirectory(const std::string& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        (void)::fsync(fd);
+        ::close(fd);
+    }
+}
+} // namespace
+
+void syncDirectoryOf(const std::string& fileName) {
+    syncDirectory(directoryOf(fileName));
+}
+
 void fail(const std::string& fileName, int err) {
     throw FileError(fileName, std::strerror(err));
 }
@@ -42,6 +63,9 @@ void File::open(const std::string& fileName, Mode mode) {
         flags |= O_RDWR | O_CREAT | O_TRUNC;
         break;
     }
+    struct stat before {};
+    const bool isNew =
+        (flags & O_CREAT) && ::lstat(fileName.c_str(), &before) != 0 && errno == ENOENT;
     int fd;
     do
         fd = ::open(fileName.c_str(), flags, 0666);
@@ -60,11 +84,13 @@ void File::open(const std::string& fileName, Mode mode) {
     }
     // Regular files ignore O_NONBLOCK, but leave no surprise for later calls.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (mode == Mode::CreateTruncate && ::fdatasync(fd) != 0) {
+    if ((mode == Mode::CreateTruncate || isNew) && ::fsync(fd) != 0) {
         int err = errno;
         ::close(fd);
         fail(fileName, err);
     }
+    if (isNew)
+        syncDirectory(directoryOf(fileName)); // the new name survives a power cut too
     close();
     fd_ = fd;
     name_ = fileName;
@@ -198,21 +224,6 @@ void File::sync() {
 }
 
 namespace {
-std::string directoryOf(const std::string& fileName) {
-    auto slash = fileName.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : fileName.substr(0, slash);
-}
-
-void syncDirectory(const std::string& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        (void)::fsync(fd);
-        ::close(fd);
-    }
-}
-
 void replaceInPlace(const std::string& fileName, const std::vector<unsigned char>& bytes) {
     File file(fileName, Mode::CreateOrOpen);
     if (!bytes.empty())

@@ -38,6 +38,8 @@ public:
     void close();
     bool isOpen() const { return fd_ >= 0; }
     const std::string& name() const { return name_; }
+    // The descriptor, for locking; -1 when closed.
+    int descriptor() const { return fd_; }
 
     std::uint64_t size() const;
     // Reads up to `count` bytes at `offset`; fewer only at the end of the file.
@@ -62,6 +64,9 @@ private:
     int fd_ = -1;
     std::string name_;
 };
+
+// Syncs the folder that holds `fileName`, so that a name just created or removed there lasts.
+void syncDirectoryOf(const std::string& fileName);
 
 // Replaces `fileName` by `bytes` so that a crash leaves either the old or the new content:
 // the bytes go to a temporary file beside it, which is synced and renamed over it. Falls back

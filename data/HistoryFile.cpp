@@ -1,6 +1,7 @@
 #include "data/HistoryFile.h"
 
 #include "data/FileIO.h"
+#include "data/SafeWrite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,11 +13,13 @@ constexpr std::size_t RecSize = sizeof(THis);
 
 // The kind-3 entries, newest first; equal times keep their file order (the order repeated
 // neighbour swaps give). A time that is not a number counts as the oldest.
-std::vector<HistoryEntry> sortedEntries(const std::vector<THis>& records) {
+std::vector<HistoryEntry> sortedEntries(const fileio::File& file, bool stable) {
     std::vector<HistoryEntry> entries;
-    for (const THis& r : records)
+    safewrite::forEachRecord<THis>(file, stable, [&](std::uint64_t, const THis& r) {
         if (r.Jenis == 3)
             entries.push_back(HistoryEntry{r.Waktu, r.NamaFile.str()});
+        return false;
+    });
     auto key = [](double w) {
         return std::isnan(w) ? -std::numeric_limits<double>::infinity() : w;
     };
@@ -35,47 +38,54 @@ THis makeRecord(const std::string& namaFile, double waktu) {
 }
 } // namespace
 
-bool renewHistoryEntry(const std::string& namaFileData, double waktu, const std::string& fileName) {
-    fileio::File file(fileName, fileio::Mode::ReadWrite);
-    std::vector<THis> records = fileio::readRecords<THis>(file);
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        THis rec = records[i];
-        if (rec.NamaFile.str() != namaFileData)
-            continue; // the kind byte is not looked at: a freed record is revived
+namespace {
+// Every operation of the program holds the file's lock for its duration, so that instances
+// sharing the folder never lose one another's entries, also while the list is trimmed.
+fileio::File openForOperation(const std::string& fileName, fileio::Mode mode) {
+    return safewrite::openLockedShared(fileName, mode);
+}
+
+void appendEntry(fileio::File& file, const std::string& namaFileData, double waktu) {
+    THis rec = makeRecord(namaFileData, waktu);
+    safewrite::writeRecord(file, file.size() / RecSize * RecSize, &rec, RecSize);
+}
+} // namespace
+
+void simpanhis(const std::string& namaFileData, double waktu, const std::string& fileName) {
+    fileio::File file = openForOperation(fileName, fileio::Mode::ReadWrite);
+    bool renewed = false;
+    safewrite::forEachRecord<THis>(file, false, [&](std::uint64_t i, const THis& r) {
+        if (r.NamaFile.str() != namaFileData)
+            return false; // the kind byte is not looked at: a freed record is revived
+        THis rec = r;
         rec.Jenis = 3;
         rec.Waktu = waktu;
         rec.NamaFile.assign(namaFileData);
-        file.writeAt(i * RecSize, &rec, RecSize);
+        safewrite::writeRecord(file, i * RecSize, &rec, RecSize);
+        renewed = true;
         return true;
-    }
-    return false;
-}
-
-void simpanhis(const std::string& namaFileData, double waktu, const std::string& fileName) {
-    if (!renewHistoryEntry(namaFileData, waktu, fileName))
-        TambahH(namaFileData, waktu, fileName);
+    });
+    if (!renewed)
+        appendEntry(file, namaFileData, waktu); // TambahH, under the same lock
 }
 
 void TambahH(const std::string& namaFileData, double waktu, const std::string& fileName) {
-    fileio::File file(fileName, fileio::Mode::ReadWrite);
-    THis rec = makeRecord(namaFileData, waktu);
-    file.writeAt(file.size() / RecSize * RecSize, &rec, RecSize);
+    fileio::File file = openForOperation(fileName, fileio::Mode::ReadWrite);
+    appendEntry(file, namaFileData, waktu);
 }
 
 std::vector<HistoryEntry> readHistory(const std::string& fileName) {
     fileio::File file(fileName, fileio::Mode::ReadOnly);
-    return sortedEntries(fileio::readRecords<THis>(file));
+    return sortedEntries(file, true);
 }
 
 std::vector<HistoryEntry> Tampil1(const std::string& fileName) {
-    std::vector<HistoryEntry> entries;
-    {
-        fileio::File file(fileName, fileio::Mode::CreateOrOpen);
-        entries = sortedEntries(fileio::readRecords<THis>(file));
-    }
+    fileio::File file = openForOperation(fileName, fileio::Mode::CreateOrOpen);
+    std::vector<HistoryEntry> entries = sortedEntries(file, false);
     if (entries.size() > static_cast<std::size_t>(MaxSejarah)) {
         // Keep the 15 newest, newest first. The new content replaces the file in one step, so
-        // a crash leaves either the old list or the trimmed one.
+        // a crash leaves either the old list or the trimmed one; the lock, held until the new
+        // file is in place, keeps other instances waiting, and they then open the new file.
         std::vector<unsigned char> bytes(MaxSejarah * RecSize);
         for (int i = 0; i < MaxSejarah; ++i) {
             THis rec = makeRecord(entries[i].NamaFile, entries[i].Waktu);

@@ -18,10 +18,6 @@ struct HistoryEntry {
 // else appends one (TambahH). The file must exist.
 void simpanhis(const std::string& namaFileData, double waktu,
                const std::string& fileName = NamaFileSejarah);
-// The first half of simpanhis: renews the first record named `namaFileData` in place; false
-// when there is none (nothing written).
-bool renewHistoryEntry(const std::string& namaFileData, double waktu,
-                       const std::string& fileName = NamaFileSejarah);
 // Appends an entry for `namaFileData` at `waktu`.
 void TambahH(const std::string& namaFileData, double waktu,
              const std::string& fileName = NamaFileSejarah);

@@ -1,15 +1,16 @@
 #include "data/SSPFile.h"
 
+#include "data/SafeWrite.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <numeric>
+#include <sys/stat.h>
 
 namespace {
 constexpr std::size_t RecSize = sizeof(TSSP);
-// About 1 MB of whole records per read.
-constexpr std::int32_t BlockRecords = (1 << 20) / RecSize;
 
 std::uint8_t jenisAt(const unsigned char* rec) {
     return rec[0];
@@ -35,20 +36,37 @@ SSPFile::~SSPFile() {
 void SSPFile::open(const std::string& fileName) {
     // The previous file stays open when the new one cannot be opened.
     fileio::File f(fileName, fileio::Mode::ReadWrite);
+    safewrite::lockOrFail(f);
+    safewrite::rollBack(f);
     file_ = std::move(f);
     fileName_ = fileName;
+    readOnly_ = false;
 }
 
 void SSPFile::openReadOnly(const std::string& fileName) {
     fileio::File f(fileName, fileio::Mode::ReadOnly);
     file_ = std::move(f);
     fileName_ = fileName;
+    readOnly_ = true;
 }
 
 void SSPFile::create(const std::string& fileName) {
-    fileio::File f(fileName, fileio::Mode::CreateTruncate);
+    // Locked before it is emptied, so that a file another window uses is left alone.
+    fileio::File f(fileName, fileio::Mode::CreateOrOpen);
+    safewrite::lockOrFail(f);
+    safewrite::rollBack(f);
+    f.truncate(0);
     file_ = std::move(f);
     fileName_ = fileName;
+    readOnly_ = false;
+}
+
+bool SSPFile::isSameFile(const std::string& fileName) const {
+    struct stat byName {
+    }, held{};
+    return file_.isOpen() && ::stat(fileName.c_str(), &byName) == 0 &&
+           ::fstat(file_.descriptor(), &held) == 0 && byName.st_dev == held.st_dev &&
+           byName.st_ino == held.st_ino;
 }
 
 void SSPFile::close() {
@@ -68,20 +86,16 @@ std::int32_t SSPFile::recordCount() const {
 
 void SSPFile::forEachBlock(
     const std::function<bool(std::int32_t, const unsigned char*, std::int32_t)>& visit) {
-    const std::int32_t count = recordCount();
-    std::vector<unsigned char> buffer(static_cast<std::size_t>(std::min(count, BlockRecords)) *
-                                      RecSize);
-    for (std::int32_t first = 0; first < count;) {
-        std::int32_t want = std::min(BlockRecords, count - first);
-        std::size_t got = file_.readAt(static_cast<std::uint64_t>(first) * RecSize, buffer.data(),
-                                       static_cast<std::size_t>(want) * RecSize);
-        auto n = static_cast<std::int32_t>(got / RecSize); // the file may have shrunk meanwhile
-        if (n > 0 && visit(first, buffer.data(), n))
-            return;
-        if (n < want)
-            return;
-        first += n;
-    }
+    requireOpen();
+    const auto limit = static_cast<std::uint64_t>(INT32_MAX);
+    safewrite::forEachBlock(
+        file_, RecSize, readOnly_,
+        [&](std::uint64_t first, const unsigned char* bytes, std::size_t n) {
+            if (first >= limit)
+                return true;
+            n = static_cast<std::size_t>(std::min<std::uint64_t>(n, limit - first));
+            return visit(static_cast<std::int32_t>(first), bytes, static_cast<std::int32_t>(n));
+        });
 }
 
 bool SSPFile::scan(std::uint8_t jenis, const std::function<bool(const TSSP&)>& cond) {
@@ -117,7 +131,9 @@ void SSPFile::write() {
     requireOpen();
     if (PosRec < 0 || PosRec > recordCount())
         fileio::fail(fileName_, EINVAL); // would leave a gap of undefined records
-    file_.writeAt(static_cast<std::uint64_t>(PosRec) * RecSize, &RecSSP, RecSize);
+    if (readOnly_)
+        fileio::fail(fileName_, EBADF);
+    safewrite::writeRecord(file_, static_cast<std::uint64_t>(PosRec) * RecSize, &RecSSP, RecSize);
 }
 
 int SSPFile::NoBaru() {

@@ -24,17 +24,24 @@ public:
     ~SSPFile();
     SSPFile(const SSPFile&) = delete;
     SSPFile& operator=(const SSPFile&) = delete;
+    SSPFile(SSPFile&& other) noexcept = default;
+    SSPFile& operator=(SSPFile&& other) noexcept = default;
 
     TSSP RecSSP{};           // the record last read, or being prepared for writing
     std::int32_t PosRec = 0; // index of the record last read; where the next write goes
 
-    // Opens an existing file for reading and writing. Throws FileError.
+    // Opens an existing file for reading and writing and holds its writer lock until it is
+    // closed; a leftover journal is rolled back. Throws FileInUse when another process holds
+    // the lock, FileError otherwise; either way the file open before stays open.
     void open(const std::string& fileName);
-    // Opens an existing file for reading only (for tools that must never write); write()
-    // then fails with FileError. Throws FileError.
+    // Opens an existing file for reading only, without a lock (for tools that must never
+    // write); records read as a rollback would leave them. write() fails with FileError.
     void openReadOnly(const std::string& fileName);
-    // Creates the file, or truncates an existing one, and keeps it open. Throws FileError.
+    // Creates the file, or truncates an existing one, and keeps it open under the writer lock.
+    // Throws FileInUse or FileError, the file open before staying open.
     void create(const std::string& fileName);
+    // True when `fileName` names the file open now (the same file, by any name).
+    bool isSameFile(const std::string& fileName) const;
     void close();
     bool isOpen() const { return file_.isOpen(); }
     const std::string& fileName() const { return fileName_; }
@@ -88,6 +95,7 @@ private:
 
     fileio::File file_;
     std::string fileName_;
+    bool readOnly_ = false; // no lock held: reads go through safewrite::readStable
 };
 
 // Positions in `entries` ordered by NoSSP, highest first; a stable sort keeps equal numbers in

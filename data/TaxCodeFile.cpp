@@ -2,10 +2,12 @@
 
 #include "data/FileIO.h"
 #include "text/Text.h"
+#include "data/SafeWrite.h"
 
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -16,28 +18,46 @@ bool isCode(const TMAP& r, const std::string& kodeAkun, const std::string& kodeS
            r.KodeSetor.str() == kodeSetor;
 }
 
-// The slot a store writes: the first match, else the first free slot, else the end.
-std::size_t chooseSlot(const std::vector<TMAP>& records,
-                       const std::function<bool(const TMAP&)>& match) {
-    for (std::size_t i = 0; i < records.size(); ++i)
-        if (match(records[i]))
-            return i;
-    for (std::size_t i = 0; i < records.size(); ++i)
-        if (records[i].Jenis == kind::Free)
-            return i;
-    return records.size();
+// Every operation of the program holds the file's lock for its duration, so that instances
+// sharing the folder never lose one another's codes.
+fileio::File openForOperation(const std::string& fileName) {
+    return safewrite::openLockedShared(fileName, fileio::Mode::ReadWrite);
+}
+
+// The slot a store writes: the first match, else the first free slot, else the end; with the
+// record that slot holds (a fresh one at the end).
+struct Slot {
+    std::uint64_t index = 0;
+    TMAP record{};
+};
+Slot chooseSlot(const fileio::File& file, const std::function<bool(const TMAP&)>& match) {
+    std::optional<Slot> matched, free;
+    std::uint64_t count = 0;
+    safewrite::forEachRecord<TMAP>(file, false, [&](std::uint64_t i, const TMAP& r) {
+        count = i + 1;
+        if (match(r)) {
+            matched = Slot{i, r};
+            return true;
+        }
+        if (!free && r.Jenis == kind::Free)
+            free = Slot{i, r};
+        return false;
+    });
+    if (matched)
+        return *matched;
+    if (free)
+        return *free;
+    return Slot{file.size() / RecSize, TMAP{}};
 }
 
 // Writes `rec` at slot `slot` (slot == count appends, over any trailing partial record).
-void writeSlot(fileio::File& file, std::size_t slot, const TMAP& rec) {
-    file.writeAt(static_cast<std::uint64_t>(slot) * RecSize, &rec, RecSize);
+void writeSlot(fileio::File& file, std::uint64_t slot, const TMAP& rec) {
+    safewrite::writeRecord(file, slot * RecSize, &rec, RecSize);
 }
 
-ThicknessSetting thicknessOf(const std::vector<TMAP>& records) {
+ThicknessSetting thicknessOf(const TMAP& r) {
     ThicknessSetting setting;
-    for (const TMAP& r : records) {
-        if (r.Jenis != kind::Settings)
-            continue;
+    {
         setting.found = true;
         std::string text = r.KodeSetor.str();
         if (auto value = thicknessFromText(text)) {
@@ -47,8 +67,20 @@ ThicknessSetting thicknessOf(const std::vector<TMAP>& records) {
             setting.selectorText.assign(1, '1');
             setting.TebalGaris = 1;
         }
-        break;
     }
+    return setting;
+}
+
+// The first settings record's thickness, and the code entries when `codes` is given.
+ThicknessSetting readFile(const fileio::File& file, bool stable, std::vector<TMAP>* codes) {
+    ThicknessSetting setting;
+    safewrite::forEachRecord<TMAP>(file, stable, [&](std::uint64_t, const TMAP& r) {
+        if (r.Jenis == kind::Settings && !setting.found)
+            setting = thicknessOf(r);
+        if (r.Jenis == kind::CodeEntry && codes)
+            codes->push_back(r);
+        return setting.found && !codes;
+    });
     return setting;
 }
 } // namespace
@@ -72,73 +104,66 @@ std::optional<std::uint8_t> thicknessFromText(const std::string& text) {
 }
 
 ThicknessSetting readThickness(const std::string& fileName) {
-    fileio::File file(fileName, fileio::Mode::ReadWrite);
-    return thicknessOf(fileio::readRecords<TMAP>(file));
+    fileio::File file = openForOperation(fileName);
+    return readFile(file, false, nullptr);
 }
 
 std::vector<TMAP> listCodes(const std::string& fileName) {
-    fileio::File file(fileName, fileio::Mode::ReadWrite);
+    fileio::File file = openForOperation(fileName);
     std::vector<TMAP> codes;
-    for (const TMAP& r : fileio::readRecords<TMAP>(file))
-        if (r.Jenis == kind::CodeEntry)
-            codes.push_back(r);
+    readFile(file, false, &codes);
     return codes;
 }
 
 void storeCode(const std::string& kodeAkun, const std::string& kodeSetor,
                const std::string& uraian1, const std::string& uraian2, const std::string& uraian3,
                const std::string& fileName) {
-    fileio::File file(fileName, fileio::Mode::ReadWrite);
-    std::vector<TMAP> records = fileio::readRecords<TMAP>(file);
+    fileio::File file = openForOperation(fileName);
     // The pair is matched as it would be stored, so storing it again replaces the entry.
     TMAP probe{};
     probe.KodeAkun.assign(kodeAkun);
     probe.KodeSetor.assign(kodeSetor);
     const std::string akun = probe.KodeAkun.str(), setor = probe.KodeSetor.str();
-    std::size_t slot = chooseSlot(records, [&](const TMAP& r) { return isCode(r, akun, setor); });
-    TMAP rec = slot < records.size() ? records[slot] : TMAP{};
+    Slot slot = chooseSlot(file, [&](const TMAP& r) { return isCode(r, akun, setor); });
+    TMAP rec = slot.record;
     rec.Jenis = kind::CodeEntry;
     rec.KodeAkun.assign(kodeAkun);
     rec.KodeSetor.assign(kodeSetor);
     rec.Uraian1.assign(uraian1);
     rec.Uraian2.assign(uraian2);
     rec.Uraian3.assign(uraian3);
-    writeSlot(file, slot, rec);
+    writeSlot(file, slot.index, rec);
 }
 
 bool deleteCode(const std::string& kodeAkun, const std::string& kodeSetor,
                 const std::string& fileName) {
-    fileio::File file(fileName, fileio::Mode::ReadWrite);
-    std::vector<TMAP> records = fileio::readRecords<TMAP>(file);
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (isCode(records[i], kodeAkun, kodeSetor)) {
-            TMAP rec = records[i];
-            rec.Jenis = kind::Free;
-            writeSlot(file, i, rec);
-            return true;
-        }
-    }
-    return false;
+    fileio::File file = openForOperation(fileName);
+    std::optional<Slot> found;
+    safewrite::forEachRecord<TMAP>(file, false, [&](std::uint64_t i, const TMAP& r) {
+        if (isCode(r, kodeAkun, kodeSetor))
+            found = Slot{i, r};
+        return found.has_value();
+    });
+    if (!found)
+        return false;
+    found->record.Jenis = kind::Free;
+    writeSlot(file, found->index, found->record);
+    return true;
 }
 
 std::uint8_t storeThickness(const std::string& text, const std::string& fileName) {
-    fileio::File file(fileName, fileio::Mode::ReadWrite);
-    std::vector<TMAP> records = fileio::readRecords<TMAP>(file);
-    std::size_t slot = chooseSlot(records, [](const TMAP& r) { return r.Jenis == kind::Settings; });
-    TMAP rec = slot < records.size() ? records[slot] : TMAP{};
+    fileio::File file = openForOperation(fileName);
+    Slot slot = chooseSlot(file, [](const TMAP& r) { return r.Jenis == kind::Settings; });
+    TMAP rec = slot.record;
     rec.Jenis = kind::Settings;
     rec.KodeSetor.assign(text);
-    writeSlot(file, slot, rec);
+    writeSlot(file, slot.index, rec);
     return thicknessFromText(rec.KodeSetor.str()).value_or(1);
 }
 
 TaxCodeContents readTaxCodeFileReadOnly(const std::string& fileName) {
     fileio::File file(fileName, fileio::Mode::ReadOnly);
-    std::vector<TMAP> records = fileio::readRecords<TMAP>(file);
     TaxCodeContents contents;
-    for (const TMAP& r : records)
-        if (r.Jenis == kind::CodeEntry)
-            contents.codes.push_back(r);
-    contents.thickness = thicknessOf(records);
+    contents.thickness = readFile(file, true, &contents.codes);
     return contents;
 }

@@ -2,13 +2,17 @@
 
 #include "text/Judul.h"
 
+#include "data/FileIO.h"
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
+#include <QSaveFile>
+
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -20,9 +24,27 @@ QRectF persegi(const Rect& r) {
 }
 } // namespace
 
+namespace {
+// The bytes of a picture file, read only from a regular file: a FIFO or a device of that name
+// would make loading wait for ever. Nothing when it cannot be read.
+std::optional<QByteArray> bacaGambar(const std::string& fileName) {
+    try {
+        fileio::File file(fileName, fileio::Mode::ReadOnly);
+        if (file.size() > (std::uint64_t{64} << 20))
+            return std::nullopt; // no logo or stamp is that large
+        const std::vector<unsigned char> bytes = file.readAll();
+        return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                          static_cast<qsizetype>(bytes.size()));
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+} // namespace
+
 QImage muatBmp(const std::string& fileName) {
     QImage image;
-    if (!image.load(qs(fileName), "BMP"))
+    const std::optional<QByteArray> bytes = bacaGambar(fileName);
+    if (!bytes || !image.loadFromData(*bytes, "BMP"))
         throw std::runtime_error("Gambar \"" + fileName +
                                  "\" tidak ada atau bukan gambar BMP yang dapat dibaca");
     return image;
@@ -39,7 +61,8 @@ std::unique_ptr<Picture> QtCanvas::loadBitmap(const std::string& fileName) {
 
 std::unique_ptr<Picture> QtCanvas::renderStampHolder(const std::string& fileName) {
     QImage gambar;
-    if (!gambar.load(qs(fileName), "PNG"))
+    const std::optional<QByteArray> bytes = bacaGambar(fileName);
+    if (!bytes || !gambar.loadFromData(*bytes, "PNG"))
         return nullptr;
     QImage panel(LebarPanel3, TinggiPanel3, QImage::Format_RGB32);
     panel.fill(Qt::white);
@@ -180,7 +203,16 @@ void QtPrinterPort::setJudul(const std::string& judul) {
 
 PdfPrinterPort::PdfPrinterPort(const QString& fileName, int dpi)
     : dpi_(dpi), writer_(std::make_unique<QPdfWriter>(fileName)) {
-    writer_->setResolution(dpi);
+    aturWriter();
+}
+
+PdfPrinterPort::PdfPrinterPort(QIODevice* out, int dpi)
+    : dpi_(dpi), writer_(std::make_unique<QPdfWriter>(out)) {
+    aturWriter();
+}
+
+void PdfPrinterPort::aturWriter() {
+    writer_->setResolution(dpi_);
     writer_->setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     writer_->setCreator(qs(std::string(JudulAplikasi)));
@@ -239,9 +271,22 @@ bool cetakPratinjau(QPrinter& printer, const PageInputs& isi, const CetakHooks& 
 
 bool cetakPdf(const QString& fileName, const std::vector<int>& lembar, int dpi,
               const PageInputs& isi, const CetakHooks& hooks) {
-    PdfPrinterPort port(fileName, dpi);
-    if (!cetakLembar(lembar, port, isi, hooks))
-        return false;
-    port.selesai();
+    // The PDF is written beside its target and takes the target's name only when complete and
+    // on the disk: a full disk or a failed write never leaves a truncated PDF behind.
+    QSaveFile keluaran(fileName);
+    if (!keluaran.open(QIODevice::WriteOnly))
+        throw std::runtime_error("File PDF \"" + fileName.toStdString() +
+                                 "\" tidak dapat dibuat: " + keluaran.errorString().toStdString());
+    {
+        PdfPrinterPort port(&keluaran, dpi);
+        if (!cetakLembar(lembar, port, isi, hooks)) {
+            keluaran.cancelWriting();
+            return false;
+        }
+        port.selesai();
+    }
+    if (!keluaran.commit())
+        throw std::runtime_error("File PDF \"" + fileName.toStdString() +
+                                 "\" tidak dapat ditulis: " + keluaran.errorString().toStdString());
     return true;
 }

@@ -111,6 +111,8 @@ private:
 class PdfPrinterPort : public PrinterPort {
 public:
     PdfPrinterPort(const QString& fileName, int dpi);
+    // Writes the PDF into `out`, which is open for writing.
+    PdfPrinterPort(QIODevice* out, int dpi);
     ~PdfPrinterPort() override;
     bool pilihPrinter() override { return true; }
     int resolusiX() override { return dpi_; }
@@ -122,6 +124,7 @@ public:
     int selesai();
 
 private:
+    void aturWriter();
     int dpi_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QtDocumentDevice> device_;

@@ -52,7 +52,8 @@ if ! (cd "$src" && clang-format-14 --dry-run --Werror "${sources[@]}"); then
 fi
 
 ordinary_build
-ctest --test-dir "$src/build" --output-on-failure -j"$jobs" || status=1
+# Everything but the soak runs (label long, by hand: ctest -L long).
+ctest --test-dir "$src/build" --output-on-failure -j"$jobs" -LE '^long$' || status=1
 
 echo "== sanitizer build (address, undefined)"
 cmake -S "$src" -B "$src/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSSP_SANITIZE=ON -DSSP_BUILD_TESTS=ON >/dev/null
@@ -60,11 +61,11 @@ cmake --build "$src/build-asan" -j"$jobs"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1" \
 LSAN_OPTIONS="suppressions=$src/tests/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-  ctest --test-dir "$src/build-asan" --output-on-failure -j"$jobs" -E '^install_and_package$' \
+  ctest --test-dir "$src/build-asan" --output-on-failure -j"$jobs" -LE '^slow$' \
   || status=1
-# install_and_package is left out here: it checks the install rules and the Debian package,
-# which are the same for both builds and are checked in the ordinary build above; under the
-# sanitizers it only packs the much larger instrumented programs (over a minute, run alone).
+# The slow tests are left out here: the package check only packs the much larger instrumented
+# programs, and the kill, concurrency and CUPS tests drive whole processes whose own work the
+# ordinary pass already checks; under the sanitizers they would take most of the CI time.
 
 if ((10#$fuzz_seconds == 0)); then
   echo "== fuzz targets skipped (SSP_FUZZ_SECONDS=0)"

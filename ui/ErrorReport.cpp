@@ -1,6 +1,7 @@
 #include "ui/ErrorReport.h"
 
 #include "data/FileError.h"
+#include "data/SafeWrite.h"
 #include "ui/Seams.h"
 
 #include <exception>
@@ -9,6 +10,9 @@ bool aman(const QString& apa, const std::function<void()>& kerja) {
     try {
         kerja();
         return true;
+    } catch (const FileInUse& e) {
+        // Not a fault: the file belongs to another window for now.
+        seams::pesan(QString::fromStdString(e.message()));
     } catch (const FileError& e) {
         seams::laporGalat(apa + " gagal.",
                           QString::fromStdString("File " + e.fileName() + ": " + e.reason()));

@@ -14,6 +14,7 @@ void bangunKonfirmasi(QDialog* dialog, QSize ukuran, const QString& pertanyaan, 
 
     label = new QLabel(pertanyaan, dialog);
     label->setObjectName("Label");
+    label->setTextFormat(Qt::PlainText); // the question quotes stored texts
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     QFont f = label->font();

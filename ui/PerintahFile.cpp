@@ -5,6 +5,7 @@
 #include "data/HistoryFile.h"
 #include "data/SSPFile.h"
 #include "text/Characters.h"
+#include "data/SafeWrite.h"
 #include "ui/ErrorReport.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
@@ -54,6 +55,16 @@ std::string denganEkstensi(const std::string& nama) {
 }
 
 void salinFile(const std::string& dari, const std::string& ke) {
+    // A target that another window has open is not replaced under it.
+    fileio::File sasaran;
+    struct stat stDari {
+    }, stKe{};
+    if (::stat(ke.c_str(), &stKe) == 0 && S_ISREG(stKe.st_mode) &&
+        !(::stat(dari.c_str(), &stDari) == 0 && stDari.st_dev == stKe.st_dev &&
+          stDari.st_ino == stKe.st_ino)) {
+        sasaran.open(ke, fileio::Mode::ReadOnly);
+        safewrite::lockOrFail(sasaran);
+    }
     std::vector<unsigned char> isi;
     {
         fileio::File sumber(dari, fileio::Mode::ReadOnly);
@@ -64,27 +75,44 @@ void salinFile(const std::string& dari, const std::string& ke) {
     fileio::replaceContents(ke, isi);
 }
 
-void gantiDataFile(TForm1& f, const std::string& nama) {
-    {
-        // Read the new file through before letting go of the old one.
-        SSPFile uji;
-        uji.open(nama);
-        (void)uji.entriesInFileOrder();
-        (void)uji.listSigners();
-    }
-    f.FileSSP.open(nama); // on failure the file in use stays open
+namespace {
+// Makes `baru`, open under its writer lock, the file in use; the record buffer and position
+// stay as they were.
+void pakaiDataFile(TForm1& f, SSPFile&& baru, const std::string& nama) {
+    const TSSP rec = f.FileSSP.RecSSP;
+    const std::int32_t pos = f.FileSSP.PosRec;
+    f.FileSSP = std::move(baru);
+    f.FileSSP.RecSSP = rec;
+    f.FileSSP.PosRec = pos;
     f.NamaFileData = nama;
     f.NamaFileBuka = nama;
 }
+} // namespace
+
+void gantiDataFile(TForm1& f, const std::string& nama) {
+    if (f.FileSSP.isSameFile(nama)) {
+        // The file in use, opened again: it keeps its lock and is read through once more.
+        (void)f.FileSSP.entriesInFileOrder();
+        (void)f.FileSSP.listSigners();
+        f.NamaFileData = nama;
+        f.NamaFileBuka = nama;
+        return;
+    }
+    // Opened (and locked) and read through before the old one is let go; on failure the file
+    // in use stays open.
+    SSPFile baru;
+    baru.open(nama);
+    (void)baru.entriesInFileOrder();
+    (void)baru.listSigners();
+    pakaiDataFile(f, std::move(baru), nama);
+}
 
 void buatDataFile(TForm1& f, const std::string& nama) {
-    {
-        SSPFile baru;
-        baru.create(nama);
-    }
-    f.FileSSP.open(nama);
-    f.NamaFileData = nama;
-    f.NamaFileBuka = nama;
+    if (f.FileSSP.isSameFile(nama))
+        f.FileSSP.close(); // emptied under another name: our own lock must not stand in the way
+    SSPFile baru;
+    baru.create(nama);
+    pakaiDataFile(f, std::move(baru), nama);
 }
 
 void tampilkanDataFile(TForm1& f) {
@@ -96,12 +124,16 @@ void tampilkanDataFile(TForm1& f) {
     f.DaftarTTD();
 }
 
-bool bukaDariSejarah(const std::string& nama) {
+bool bukaDariSejarah(const std::string& nama, std::string* pesan) {
     if (!Form1)
         return false;
     try {
         gantiDataFile(*Form1, nama);
         tampilkanDataFile(*Form1);
+    } catch (const FileInUse& e) {
+        if (pesan)
+            *pesan = e.message();
+        return false;
     } catch (...) {
         return false;
     }
@@ -122,12 +154,7 @@ using namespace perintahfile;
 // --- The File menu of the main window ----------------------------------------------------
 
 void TForm1::simpanhis() {
-    if (!renewHistoryEntry(NamaFileData, waktuSekarang()))
-        TambahH();
-}
-
-void TForm1::TambahH() {
-    ::TambahH(NamaFileData, waktuSekarang());
+    ::simpanhis(NamaFileData, waktuSekarang());
 }
 
 void TForm1::mnsimpan1Click() {

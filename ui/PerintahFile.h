@@ -34,8 +34,9 @@ void tampilkanDataFile(TForm1& form);
 
 // The recent-files choice: opens `nama` (no extension test, the file in use is opened
 // again), shows it and records it in the history. False, with nothing changed, when the file
-// cannot be opened or read.
-bool bukaDariSejarah(const std::string& nama);
+// cannot be opened or read; `pesan` then holds the message for a file open in another window
+// (empty for any other failure).
+bool bukaDariSejarah(const std::string& nama, std::string* pesan = nullptr);
 
 // Today's date and time from the clock as a TDateTime.
 double waktuSekarang();

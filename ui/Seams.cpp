@@ -20,14 +20,19 @@ Hooks& hooks() {
 void pesan(const QString& text) {
     if (hooks().pesan)
         return hooks().pesan(text);
-    QMessageBox::information(QApplication::activeWindow(), QApplication::applicationName(), text);
+    QMessageBox box(QMessageBox::Information, QApplication::applicationName(), text,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText); // messages quote file names and stored texts
+    box.exec();
 }
 
 void laporGalat(const QString& apa, const QString& sebab) {
     if (hooks().laporGalat)
         return hooks().laporGalat(apa, sebab);
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(),
-                          apa + "\n\n" + sebab);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), apa + "\n\n" + sebab,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 int jalankanModal(QDialog* dialog) {

@@ -47,6 +47,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int
               int h = 20) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText); // texts from files and the user are never markup
     l->setGeometry(x, y, w, h);
     return l;
 }

@@ -127,9 +127,8 @@ public:
     // Refills ComboBox3 with the signer names of the data file.
     void DaftarTTD();
     // Records NamaFileData as used now in "sejarah.dsj": renews its entry, else TambahH appends
-    // one.
+    // one, both under the history file's lock.
     void simpanhis();
-    void TambahH();
     // Rebuilds JudulForm and makes it the caption.
     void aturJudul();
     // True when a data file is open; otherwise shows "Data File tidak ada, silahkan membuat

@@ -1,5 +1,6 @@
 // Main window: the SSP entry form. Date defaults (awalan), month marks, the next number, the
 // save command with its confirmation, STran, and the live amount and date displays.
+#include "data/EntrySave.h"
 #include "text/Text.h"
 #include "ui/ErrorReport.h"
 #include "ui/Seams.h"
@@ -79,37 +80,31 @@ void TForm1::Button3Click() {
 void TForm1::STran() {
     // Every conversion comes before the record is changed and written, so a field that is
     // not a number leaves RecSSP and the file as they were.
-    TSSP r = FileSSP.RecSSP;
-    const int no = ubah("No", [&] { return StrToInt(utf8(Label1->text())); });
-    r.NoSSP = static_cast<std::uint16_t>(no); // the low 16 bits
-    r.KodeAkun.assign(utf8(ComboBox1->currentText()));
-    r.KodeSetor.assign(utf8(ComboBox2->currentText()));
-    r.No_Ketetapan.assign(utf8(Edit6->text()));
-    r.Uraian1.assign(utf8(Edit7->text()));
-    r.Uraian2.assign(utf8(Edit8->text()));
-    r.Uraian3.assign(utf8(Edit9->text()));
+    EntryForm form;
+    form.no = utf8(Label1->text());
+    form.kodeAkun = utf8(ComboBox1->currentText());
+    form.kodeSetor = utf8(ComboBox2->currentText());
+    form.noKetetapan = utf8(Edit6->text());
+    form.uraian1 = utf8(Edit7->text());
+    form.uraian2 = utf8(Edit8->text());
+    form.uraian3 = utf8(Edit9->text());
     for (int m = 1; m <= 12; ++m)
-        r.Bulan[m - 1] = tombolBulan(m)->text() == "X" ? 1 : 0;
-    r.Tahun = ubah("Tahun", [&] { return StrToInt(utf8(Edit12->text())); });
-    r.Nilai = static_cast<double>(
-        ubah("Jumlah Pembayaran", [&] { return StrToFloat(utf8(Edit13->text())); }));
-    r.Tanggal.assign(utf8(Edit15->text()));
-    r.TTD.assign(utf8(ComboBox3->currentText()));
-    r.Jenis = kind::Entry;
-    FileSSP.RecSSP = r;
-    FileSSP.write();
+        form.bulan[static_cast<std::size_t>(m - 1)] = tombolBulan(m)->text() == "X";
+    form.tahun = utf8(Edit12->text());
+    form.nilai = utf8(Edit13->text());
+    form.tanggal = utf8(Edit15->text());
+    form.ttd = utf8(ComboBox3->currentText());
+    writeEntryAt(FileSSP, FileSSP.PosRec, entryFromForm(form, FileSSP.RecSSP));
 }
 
 void TForm1::Button1Click() {
-    if (Form2->Edit1->text().size() != 15) {
-        // Shown without disabling the main window.
-        Form2->show();
-        Form2->raise();
-        seams::pesan("NPWP harus 15 Angka");
-        return;
-    }
-    if (ComboBox3->currentText().isEmpty()) {
-        seams::pesan("Tanda Tangan Masih Kosong");
+    if (auto pesan = checkBeforeSave(utf8(Form2->Edit1->text()), utf8(ComboBox3->currentText()))) {
+        if (Form2->Edit1->text().size() != 15) {
+            // Shown without disabling the main window.
+            Form2->show();
+            Form2->raise();
+        }
+        seams::pesan(QString::fromStdString(*pesan));
         return;
     }
     if (Edit13->text().isEmpty())
@@ -150,7 +145,7 @@ void TForm1::Button1Click() {
     }
 
     aman("Menyimpan SSP", [this] {
-        FileSSP.positionForNewEntry();
+        FileSSP.positionForNewEntry(); // the first free record, else the end
         STran();
         Tampil2();
         seams::pesan("Data Sudah di Simpan");

@@ -31,6 +31,7 @@ std::string utf8(const QLineEdit* e) {
 QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText); // texts from files and the user are never markup
     l->setGeometry(x, y + 3, 100, 20);
     return l;
 }
@@ -54,6 +55,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
 
     LTampak = new QLabel(this);
     LTampak->setObjectName("LTampak");
+    LTampak->setTextFormat(Qt::PlainText); // echoes what the user types
     LTampak->setGeometry(0, 0, 670, 48);
     LTampak->setWordWrap(true);
     LTampak->setAutoFillBackground(true);

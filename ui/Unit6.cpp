@@ -22,6 +22,7 @@ TForm6* Form6 = nullptr;
 namespace {
 QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w) {
     auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText); // texts from files and the user are never markup
     l->setObjectName(name);
     l->setGeometry(x, y, w, 24);
     return l;

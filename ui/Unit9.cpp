@@ -82,9 +82,11 @@ void TForm9::StringGrid1DblClick() {
         return;
     const QByteArray bytes = it->data(PeranNama).toByteArray();
     const std::string nama(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (!perintahfile::bukaDariSejarah(nama)) {
+    std::string sebab;
+    if (!perintahfile::bukaDariSejarah(nama, &sebab)) {
         // The file in use stays in use; the window stays open for another choice.
-        seams::pesan("File tidak dapat dibuka");
+        seams::pesan(sebab.empty() ? QString("File tidak dapat dibuka")
+                                   : QString::fromStdString(sebab));
         return;
     }
     close();

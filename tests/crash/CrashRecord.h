@@ -1,6 +1,24 @@
 #pragma once
-// The entry the crash saver writes for number n: every byte follows from n, so the checker can
-// rebuild it and compare the file byte for byte.
-#include "data/Records.h"
+// The entries the crash writers save: every field of entry n in version v follows from (n, v)
+// and the fields lie all over the record, so a record made of two versions matches neither.
+// The writers fill the entry form from crashForm(); the checker reads the file's bytes at the
+// record layout's offsets on its own and compares them with matchesVersion().
+#include "data/EntrySave.h"
 
-TSSP crashRecord(int n);
+#include <optional>
+#include <string>
+
+constexpr std::size_t RecordSize = 744;
+
+EntryForm crashForm(int n, int v);
+
+// The version a kind-3 record claims (from its assessment number "v<version>").
+std::optional<int> claimedVersion(const unsigned char* record);
+// True when the record holds exactly the form's fields of entry n in version v.
+bool matchesVersion(const unsigned char* record, int n, int v);
+// The number and kind at the layout's offsets.
+int kindAt(const unsigned char* record);
+int numberAt(const unsigned char* record);
+
+// A taxpayer record (kind 1) with a 15-digit NPWP, so that the save checks pass.
+std::string taxpayerRecord();

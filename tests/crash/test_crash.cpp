@@ -1,106 +1,281 @@
-// Kill -9 the saver many times over and check what survived.
+// The kill test. Writers save, edit in place and delete entries and are killed with SIGKILL at
+// random moments, their record writes slowed and split into pieces so that kills land inside
+// them. After each kill an independent reader looks at the file three ways: ssp-tool list
+// before anything else (a read command must show the records as the rollback will leave
+// them), then a writer opens the file (rolling back a leftover journal), then the reader
+// checks every record's bytes at the layout's offsets against the versions that may be there:
+// the last one reported saved, or the one being written when the kill came.
 #include "CrashRecord.h"
+#include "Spawn.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <random>
-#include <signal.h>
+#include <set>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Runs the saver on `path` for `millis` milliseconds, kills it, and returns what it printed.
-std::string runAndKill(const std::string& path, int millis) {
-    int out[2];
-    if (pipe(out) != 0)
-        return {};
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], 1);
-        close(out[0]);
-        close(out[1]);
-        execl(CRASH_SAVER, CRASH_SAVER, path.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(out[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(millis * 1000));
-    kill(pid, SIGKILL);
-    std::string text;
-    char buf[4096];
-    ssize_t got;
-    while ((got = read(out[0], buf, sizeof buf)) > 0)
-        text.append(buf, static_cast<std::size_t>(got));
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return text;
-}
-
 int envInt(const char* name, int fallback) {
     const char* v = std::getenv(name);
     return v ? std::atoi(v) : fallback;
 }
 
-} // namespace
+using Version = int;         // an entry version, or:
+constexpr Version None = -1; // no entry with that number
 
-TEST(Crash, EveryReportedSaveSurvivesKill9) {
-    fs::path dir = fs::temp_directory_path() / ("ssp-crash-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::string path = (dir / "crash.dssp").string();
+struct Figures {
+    long kills = 0, records = 0, torn = 0, lost = 0, unexpected = 0, readerDiffers = 0;
+    long journalsLeft = 0, inFlight = 0;
+};
 
-    const int kills = envInt("SSP_CRASH_KILLS", 150);
-    std::mt19937 rng(12345);
-    std::uniform_int_distribution<int> wait(2, 80);
-    enum class State { Saved, MaybeDeleted, Deleted };
-    std::map<int, State> saved; // every number the saver reported
-    long checkedEntries = 0;
+class KillTest : public ::testing::Test {
+protected:
+    fs::path dir;
+    std::string path;
+    std::map<int, int> saved;                 // the file's entries as last confirmed
+    std::map<int, std::set<Version>> pending; // the entry being written when the kill came
+    Figures figures;
 
-    for (int k = 0; k < kills; ++k) {
-        std::istringstream lines(runAndKill(path, wait(rng)));
-        char op;
-        int n;
-        while (lines >> op >> n)
-            saved[n] = op == 'S' ? State::Saved : op == 'd' ? State::MaybeDeleted : State::Deleted;
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("ssp-kill-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        path = (dir / "tanpajudul1.dssp").string();
+        std::ofstream(path, std::ios::binary) << taxpayerRecord();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    Version current(int n) const {
+        auto it = saved.find(n);
+        return it == saved.end() ? None : it->second;
+    }
+
+    // Follows a writer's "W n v" / "S n v" / "X n" / "D n" lines.
+    void follow(const std::string& out) {
+        std::istringstream lines(out);
+        std::string op;
+        int n, v;
+        while (lines >> op >> n >> v) {
+            if (op == "W")
+                pending[n] = {current(n), v};
+            else if (op == "X")
+                pending[n] = {current(n), None};
+            else if (op == "S") {
+                saved[n] = v;
+                pending.erase(n);
+            } else if (op == "D") {
+                saved.erase(n);
+                pending.erase(n);
+            }
+        }
+    }
+
+    // (number, assessment text, amount) of every entry ssp-tool list shows.
+    std::set<std::string> listed() {
+        ChildResult r = runChild({SSP_TOOL, "list", path});
+        EXPECT_EQ(r.status, 0) << r.err;
+        std::set<std::string> rows;
+        std::istringstream lines(r.out);
+        std::string line;
+        while (std::getline(lines, line)) {
+            std::vector<std::string> cols;
+            std::istringstream cells(line);
+            std::string cell;
+            while (std::getline(cells, cell, '\t'))
+                cols.push_back(cell);
+            if (cols.size() >= 21)
+                rows.insert(cols[0] + "|" + cols[7] + "|" + cols[20]);
+        }
+        return rows;
+    }
+
+    void checkAfterKill() {
+        ++figures.kills;
+        figures.inFlight += static_cast<long>(pending.size());
+        const std::set<std::string> before = listed();
+        ChildResult open = runChild({CRASH_WRITER, "--open", path});
+        ASSERT_EQ(open.status, 0) << open.err;
+        if (fs::exists(path + ".journal"))
+            ++figures.journalsLeft;
 
         std::ifstream in(path, std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        ASSERT_EQ(bytes.size() % sizeof(TSSP), 0u) << "partial record after kill " << k;
-
-        std::map<int, std::size_t> where; // number -> record index of its kind-3 record
-        for (std::size_t i = 0; i < bytes.size() / sizeof(TSSP); ++i) {
-            TSSP r;
-            std::memcpy(&r, bytes.data() + i * sizeof(TSSP), sizeof r);
-            if (r.Jenis == kind::Entry) {
-                ASSERT_EQ(where.count(r.NoSSP), 0u) << "number " << r.NoSSP << " stored twice";
-                where[r.NoSSP] = i;
-            }
-        }
-        for (const auto& [number, state] : saved) {
-            if (state != State::Saved)
+        if (bytes.size() % RecordSize != 0)
+            ++figures.torn; // a partial record
+        std::map<int, int> actual;
+        std::set<std::string> after;
+        for (std::size_t i = 0; i + RecordSize <= bytes.size(); i += RecordSize) {
+            ++figures.records;
+            auto* r = reinterpret_cast<const unsigned char*>(bytes.data() + i);
+            const int kind = kindAt(r);
+            if (kind == 0)
                 continue;
-            ASSERT_EQ(where.count(number), 1u) << "entry " << number << " lost after kill " << k;
-            TSSP want = crashRecord(number);
-            ASSERT_EQ(std::memcmp(bytes.data() + where[number] * sizeof(TSSP), &want, sizeof want),
-                      0)
-                << "entry " << number << " changed after kill " << k;
-            ++checkedEntries;
+            if (kind == 1) {
+                if (bytes.compare(i, RecordSize, taxpayerRecord()) != 0)
+                    ++figures.torn;
+                continue;
+            }
+            const int n = numberAt(r);
+            const std::optional<int> v = kind == 3 ? claimedVersion(r) : std::nullopt;
+            if (!v || !matchesVersion(r, n, *v) || actual.count(n)) {
+                ++figures.torn; // mixed versions, a kind never written, or a number twice
+                continue;
+            }
+            actual[n] = *v;
+            after.insert(std::to_string(n) + "|v" + std::to_string(*v) + "|" +
+                         std::to_string(1000L * n + *v));
+        }
+        std::set<int> numbers;
+        for (const auto& m : {saved, actual})
+            for (const auto& e : m)
+                numbers.insert(e.first);
+        for (const auto& e : pending)
+            numbers.insert(e.first);
+        for (int n : numbers) {
+            const Version got = actual.count(n) ? actual[n] : None;
+            const std::set<Version> allowed =
+                pending.count(n) ? pending[n] : std::set<Version>{current(n)};
+            if (allowed.count(got))
+                continue;
+            if (current(n) != None && !pending.count(n))
+                ++figures.lost; // reported saved, and not there as saved
+            else
+                ++figures.unexpected;
+        }
+        if (before != after)
+            ++figures.readerDiffers;
+        saved = actual;
+        pending.clear();
+    }
+
+    void report(const char* what) {
+        std::printf("%s: kills %ld, records checked %ld, torn %ld, lost %ld, unexpected %ld, "
+                    "reader differs %ld, journals left %ld, writes in flight at the kill %ld\n",
+                    what, figures.kills, figures.records, figures.torn, figures.lost,
+                    figures.unexpected, figures.readerDiffers, figures.journalsLeft,
+                    figures.inFlight);
+        std::fflush(stdout);
+        EXPECT_EQ(figures.torn, 0);
+        EXPECT_EQ(figures.lost, 0);
+        EXPECT_EQ(figures.unexpected, 0);
+        EXPECT_EQ(figures.readerDiffers, 0);
+        EXPECT_EQ(figures.journalsLeft, 0);
+        EXPECT_GT(figures.inFlight, 0) << "no kill landed inside a write";
+    }
+
+    // A writer loop killed `kills` times, each after a random delay in [lo, hi] ms.
+    void killLoopWriter(const std::vector<std::string>& argv, int kills, int lo, int hi,
+                        const std::string& cwd = {}) {
+        std::mt19937 rng(4242);
+        std::uniform_int_distribution<int> delay(lo * 1000, hi * 1000);
+        for (int k = 0; k < kills; ++k) {
+            std::vector<std::string> args = argv;
+            args.push_back(std::to_string(k + 1)); // the writer's seed
+            SpawnOptions options;
+            options.cwd = cwd;
+            options.slowWrites = true;
+            options.killAfterMicros = delay(rng);
+            ChildResult r = runChild(args, options);
+            ASSERT_FALSE(r.exited) << "the writer stopped by itself: " << r.err;
+            follow(r.out);
+            checkAfterKill();
+            if (HasFatalFailure())
+                return;
         }
     }
-    std::printf("kills: %d, entries reported saved: %zu, entry checks: %ld\n", kills, saved.size(),
-                checkedEntries);
-    fs::remove_all(dir);
+};
+
+// ssp-tool's options for entry n in version v.
+std::vector<std::string> addArgs(const std::string& path, int n, int v, bool edit) {
+    const EntryForm f = crashForm(n, v);
+    std::string bulan;
+    for (int m = 0; m < 12; ++m)
+        if (f.bulan[static_cast<std::size_t>(m)])
+            bulan += (bulan.empty() ? "" : ",") + std::to_string(m + 1);
+    std::vector<std::string> a = {SSP_TOOL,  "add",       path,          "--akun",      f.kodeAkun,
+                                  "--setor", f.kodeSetor, "--uraian1",   f.uraian1,     "--uraian2",
+                                  f.uraian2, "--uraian3", f.uraian3,     "--bulan",     bulan,
+                                  "--tahun", f.tahun,     "--ketetapan", f.noKetetapan, "--nilai",
+                                  f.nilai,   "--tanggal", f.tanggal,     "--ttd",       f.ttd};
+    if (edit) {
+        a.insert(a.end(), {"--no", f.no, "--ganti"});
+    }
+    return a;
+}
+
+} // namespace
+
+TEST_F(KillTest, RecordRoutinesKilledAtRandom) {
+    killLoopWriter({CRASH_WRITER, path}, envInt("SSP_KILLS_CORE", 30), 5, 300);
+    report("record routines");
+}
+
+TEST_F(KillTest, SspToolKilledAtRandom) {
+    // A few entries to edit, delete and reuse from the start.
+    ChildResult start = runChild({CRASH_WRITER, path, "99", "15"});
+    ASSERT_EQ(start.status, 0) << start.err;
+    follow(start.out);
+    std::mt19937 rng(777);
+    const int kills = envInt("SSP_KILLS_TOOL", 30);
+    for (int k = 0; k < kills;) {
+        const int choice = static_cast<int>(rng() % 100);
+        std::vector<std::string> args;
+        if (saved.empty() || (choice < 40 && saved.size() < 40)) {
+            const int n = saved.empty() ? 1 : saved.rbegin()->first + 1;
+            pending[n] = {None, 0};
+            args = addArgs(path, n, 0, false);
+        } else {
+            auto it = std::next(saved.begin(), static_cast<long>(rng() % saved.size()));
+            const int n = it->first;
+            if (choice < 75) {
+                pending[n] = {it->second, it->second + 1};
+                args = addArgs(path, n, it->second + 1, true);
+            } else {
+                pending[n] = {it->second, None};
+                args = {SSP_TOOL, "delete", path, std::to_string(n)};
+            }
+        }
+        SpawnOptions options;
+        options.slowWrites = true;
+        options.slowPauseMicros = 10000; // a write takes long against the command's start
+        options.killAfterMicros = static_cast<int>(rng() % 250000);
+        ChildResult r = runChild(args, options);
+        if (r.exited) {
+            ASSERT_EQ(r.status, 0) << r.err;
+            // Finished before the kill: its result is now the saved state.
+            const int n = pending.begin()->first;
+            const std::set<Version> both = pending.begin()->second;
+            pending.clear();
+            const Version last = args[1] == "delete" ? None : *std::prev(both.end());
+            if (last != None)
+                saved[n] = last;
+            else
+                saved.erase(n);
+            continue;
+        }
+        ++k;
+        checkAfterKill();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    report("ssp-tool add/delete");
+}
+
+TEST_F(KillTest, MainWindowKilledAtRandom) {
+    killLoopWriter({CRASH_WINDOW_WRITER, dir.string()}, envInt("SSP_KILLS_WINDOW", 6), 300, 1500,
+                   dir.string());
+    report("main window");
 }

@@ -1,5 +1,6 @@
 // The data file at its largest: 65,534 entries (48.7 MB). Measures the table listing, the
-// next number, the free-slot search and saving entry 65,535 (search, write, sync).
+// next number, the free-slot search, saving entry 65,535 (search, write, sync) and an edit in
+// place (search, journaled overwrite).
 #include "RecordBytes.h"
 #include "data/SSPFile.h"
 
@@ -73,6 +74,22 @@ void BM_saveEntry65535(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_saveEntry65535)->Unit(benchmark::kMillisecond);
+// Editing an entry in place: the number lookup and the overwrite through the rollback journal
+// (journal written and synced, record written and synced, journal removed).
+void BM_editInPlace(benchmark::State& state) {
+    SSPFile f;
+    f.open(bigFile());
+    int round = 0;
+    for (auto _ : state) {
+        if (!f.findEntry(30000)) {
+            state.SkipWithError("entry 30000 missing");
+            break;
+        }
+        f.RecSSP.Uraian1.assign("Diubah " + std::to_string(++round));
+        f.write();
+    }
+}
+BENCHMARK(BM_editInPlace)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

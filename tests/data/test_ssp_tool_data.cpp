@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -195,4 +196,283 @@ TEST(SspToolData, UnreadableFileGivesNoPartialListing) {
     ::chmod(dir.file("a.dssp").c_str(), 0);
     ::chmod(dir.path().c_str(), 0755);
     expectFailure(runTool(dir.path().string(), {"list", "a.dssp"}, true), "a.dssp");
+}
+
+// --- Write commands --------------------------------------------------------------------------
+
+namespace {
+// A data file holding the taxpayer record (NPWP of 15 digits) and `entries`.
+void dataFile(const TempDir& dir, const std::vector<Record>& entries = {}) {
+    Bytes all = ssp::taxpayer().b;
+    for (const Record& r : entries)
+        all.insert(all.end(), r.b.begin(), r.b.end());
+    writeFile(dir.file("a.dssp"), all);
+}
+
+std::vector<std::string> addArgs(std::vector<std::string> extra) {
+    std::vector<std::string> a = {"add",   "a.dssp",  "--akun",    "411128",      "--setor",
+                                  "420",   "--tahun", "2014",      "--nilai",     "1500000",
+                                  "--ttd", "Budi",    "--tanggal", "3 Maret 2014"};
+    a.insert(a.end(), extra.begin(), extra.end());
+    return a;
+}
+
+std::string fieldAt(const Bytes& file, std::size_t record, std::size_t off, std::size_t cap) {
+    const std::size_t at = record * ssp::Size + off;
+    return std::string(file.begin() + static_cast<long>(at) + 1,
+                       file.begin() + static_cast<long>(at) + 1 +
+                           std::min<std::size_t>(file[at], cap));
+}
+} // namespace
+
+TEST(SspToolWrite, AddSavesTheFormIntoTheFirstFreeRecordOrAppends) {
+    TempDir dir;
+    Record freed = ssp::entry(7);
+    freed.u8(ssp::Jenis, 0);
+    dataFile(dir, {ssp::entry(2), freed, ssp::entry(5)});
+    ToolRun r =
+        runTool(dir.path().string(),
+                addArgs({"--uraian1", "Sewa gedung", "--bulan", "3,4", "--ketetapan", "K1"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "6\n"); // NoBaru
+    Bytes f = readFile(dir.file("a.dssp"));
+    ASSERT_EQ(f.size(), 4 * ssp::Size); // into the free record, the file keeps its size
+    EXPECT_EQ(f[2 * ssp::Size], 3);
+    EXPECT_EQ(f[2 * ssp::Size + ssp::NoSSP], 6);
+    EXPECT_EQ(fieldAt(f, 2, ssp::Uraian1, 50), "Sewa gedung");
+    EXPECT_EQ(fieldAt(f, 2, ssp::KodeAkun, 6), "411128");
+    EXPECT_EQ(fieldAt(f, 2, ssp::Tanggal, 25), "3 Maret 2014");
+    EXPECT_EQ(fieldAt(f, 2, ssp::No_Ketetapan, 15), "K1");
+    EXPECT_EQ(fieldAt(f, 2, ssp::TTD, 30), "Budi");
+    EXPECT_EQ(f[2 * ssp::Size + ssp::Bulan + 2], 1);
+    EXPECT_EQ(f[2 * ssp::Size + ssp::Bulan + 3], 1);
+    EXPECT_EQ(f[2 * ssp::Size + ssp::Bulan + 4], 0);
+    r = runTool(dir.path().string(), addArgs({}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "7\n");
+    EXPECT_EQ(readFile(dir.file("a.dssp")).size(), 5 * ssp::Size); // appended
+    EXPECT_FALSE(std::filesystem::exists(dir.file("a.dssp.journal")));
+}
+
+TEST(SspToolWrite, AnExistingNumberIsReplacedOnlyWithGanti) {
+    TempDir dir;
+    dataFile(dir, {ssp::entry(3)});
+    const Bytes before = readFile(dir.file("a.dssp"));
+    expectFailure(runTool(dir.path().string(), addArgs({"--no", "3"})), "--ganti");
+    EXPECT_EQ(readFile(dir.file("a.dssp")), before);
+    ToolRun r =
+        runTool(dir.path().string(), addArgs({"--no", "3", "--ganti", "--uraian1", "baru"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "3\n");
+    Bytes f = readFile(dir.file("a.dssp"));
+    ASSERT_EQ(f.size(), before.size()); // in place
+    EXPECT_EQ(fieldAt(f, 1, ssp::Uraian1, 50), "baru");
+    EXPECT_EQ(snapshot(dir).find(".journal"), std::string::npos);
+}
+
+TEST(SspToolWrite, AddChecksAsTheSaveCommandDoes) {
+    struct Case {
+        std::vector<Record> records;
+        std::vector<std::string> extra;
+        std::string mentions;
+    };
+    Record shortNpwp = ssp::taxpayer();
+    shortNpwp.str(ssp::NPWP, 15, "12345");
+    const std::vector<Case> cases = {
+        {{shortNpwp}, {}, "NPWP harus 15 Angka"}, {{}, {"--ttd", ""}, "Tanda Tangan Masih Kosong"},
+        {{}, {"--tahun", "20x4"}, "Tahun"},       {{}, {"--nilai", "1.5e"}, "Jumlah Pembayaran"},
+        {{}, {"--bulan", "13"}, "Bulan"},         {{}, {"--no", "70000"}, "65535"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        if (c.records.empty())
+            dataFile(dir);
+        else
+            writeFile(dir.file("a.dssp"), c.records[0].b);
+        const std::string before = snapshot(dir);
+        expectFailure(runTool(dir.path().string(), addArgs(c.extra)), c.mentions);
+        EXPECT_EQ(snapshot(dir), before) << c.mentions;
+    }
+}
+
+TEST(SspToolWrite, DeleteFreesTheEntryInPlace) {
+    TempDir dir;
+    dataFile(dir, {ssp::entry(4), ssp::entry(9)});
+    Bytes want = readFile(dir.file("a.dssp"));
+    want[1 * ssp::Size] = 0; // only the kind byte changes
+    ToolRun r = runTool(dir.path().string(), {"delete", "a.dssp", "4"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(readFile(dir.file("a.dssp")), want);
+    expectFailure(runTool(dir.path().string(), {"delete", "a.dssp", "4"}), "4");
+    EXPECT_EQ(readFile(dir.file("a.dssp")), want);
+}
+
+TEST(SspToolWrite, ImportChecksEveryRowFirst) {
+    TempDir dir;
+    dataFile(dir, {ssp::entry(2)});
+    const Bytes before = readFile(dir.file("a.dssp"));
+    writeFile(dir.file("bad.csv"), [] {
+        std::string t = "akun,setor,tahun,nilai,ttd,bulan\n411128,420,2014,100,Ani,\"1,2\"\n"
+                        "411128,420,2014,1x0,Ani,3\n";
+        return Bytes(t.begin(), t.end());
+    }());
+    expectFailure(runTool(dir.path().string(), {"import", "a.dssp", "bad.csv"}),
+                  "Baris 3, kolom nilai");
+    EXPECT_EQ(readFile(dir.file("a.dssp")), before);
+
+    writeFile(dir.file("ok.csv"), [] {
+        std::string t = "\xEF\xBB\xBF"
+                        "Akun;Setor;Tahun;Nilai;TTD;Bulan;Uraian1;Tanggal\r\n"
+                        "411128;420;2014;100;Ani;1,2;\"Sewa; gedung\";1 Maret 2014\r\n"
+                        "411121;100;2013;;Budi;;;2 Maret 2014\r\n";
+        return Bytes(t.begin(), t.end());
+    }());
+    ToolRun r = runTool(dir.path().string(), {"import", "a.dssp", "ok.csv"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "3\n4\n");
+    Bytes f = readFile(dir.file("a.dssp"));
+    ASSERT_EQ(f.size(), 4 * ssp::Size);
+    EXPECT_EQ(fieldAt(f, 2, ssp::Uraian1, 50), "Sewa; gedung");
+    EXPECT_EQ(f[2 * ssp::Size + ssp::Bulan], 1);
+    EXPECT_EQ(f[2 * ssp::Size + ssp::Bulan + 1], 1);
+    EXPECT_EQ(fieldAt(f, 3, ssp::TTD, 30), "Budi");
+    EXPECT_EQ(fieldAt(f, 3, ssp::Tanggal, 25), "2 Maret 2014");
+}
+
+TEST(SspToolWrite, AFileOpenInAnotherWindowIsRefused) {
+    TempDir dir;
+    dataFile(dir, {ssp::entry(1)});
+    const std::string before = snapshot(dir);
+    // Another instance holds the file: its writer lock, released when it ends.
+    int fd = ::open(dir.file("a.dssp").c_str(), O_RDWR);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    for (const std::vector<std::string>& args :
+         {addArgs({}), std::vector<std::string>{"delete", "a.dssp", "1"}}) {
+        ToolRun r = runTool(dir.path().string(), args);
+        expectFailure(r, "sedang dibuka di jendela lain");
+        EXPECT_NE(r.err.find("a.dssp"), std::string::npos);
+    }
+    // Reading never waits for the lock.
+    ToolRun list = runTool(dir.path().string(), {"list", "a.dssp"});
+    EXPECT_EQ(list.status, 0);
+    ::close(fd);
+    EXPECT_EQ(snapshot(dir), before);
+    EXPECT_EQ(runTool(dir.path().string(), addArgs({})).status, 0);
+}
+
+TEST(SspToolWrite, ReadCommandsShowALeftoverJournalRolledBack) {
+    TempDir dir;
+    Record old = ssp::entry(5);
+    old.str(ssp::Uraian1, 50, "lama").f64(ssp::Nilai, 100);
+    Record half = old; // a torn overwrite: the new text, the old amount
+    half.str(ssp::Uraian1, 50, "baru");
+    dataFile(dir, {half});
+    // The journal of the overwrite: magic, offset, length, the old bytes, FNV-1a 64 checksum.
+    Bytes j = {'S', 'S', 'P', 'J', 'R', 'N', 'L', '1'};
+    auto u64 = [&](std::uint64_t v) {
+        for (int i = 0; i < 8; ++i)
+            j.push_back(static_cast<unsigned char>(v >> (8 * i)));
+    };
+    u64(ssp::Size);
+    u64(ssp::Size);
+    j.insert(j.end(), old.b.begin(), old.b.end());
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : j)
+        h = (h ^ c) * 1099511628211ull;
+    u64(h);
+    writeFile(dir.file("a.dssp.journal"), j);
+    ToolRun list = runTool(dir.path().string(), {"list", "a.dssp"});
+    ASSERT_EQ(list.status, 0);
+    EXPECT_NE(list.out.find("lama"), std::string::npos) << list.out;
+    EXPECT_EQ(list.out.find("baru"), std::string::npos) << list.out;
+    EXPECT_TRUE(std::filesystem::exists(dir.file("a.dssp.journal"))); // readers change nothing
+    // The next writer rolls it back before anything else.
+    ToolRun add = runTool(dir.path().string(), addArgs({}));
+    ASSERT_EQ(add.status, 0) << add.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("a.dssp.journal")));
+    Bytes f = readFile(dir.file("a.dssp"));
+    EXPECT_TRUE(std::equal(old.b.begin(), old.b.end(), f.begin() + ssp::Size));
+}
+
+TEST(SspToolWrite, ControlCharactersNeverReachTheTerminal) {
+    TempDir dir;
+    Record e = ssp::entry(1);
+    e.str(ssp::Uraian1, 50,
+          std::string("a\x1b]0;judul\x07"
+                      "b\x08\x00"
+                      "c\xc2\x9b"
+                      "d",
+                      17));
+    dataFile(dir, {e});
+    ToolRun r = runTool(dir.path().string(), {"list", "a.dssp"});
+    ASSERT_EQ(r.status, 0);
+    for (char c : r.out)
+        EXPECT_FALSE((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') || c == 0x7f)
+            << "control character " << int(c);
+    EXPECT_EQ(r.out.find("\xc2\x9b"), std::string::npos);
+    EXPECT_NE(r.out.find("a\xEF\xBF\xBD]0;judul\xEF\xBF\xBD"
+                         "b"),
+              std::string::npos)
+        << r.out;
+}
+
+TEST(SspToolWrite, EveryCommandFailsWhenItsOutputCannotBeWritten) {
+    TempDir dir;
+    dataFile(dir, {ssp::entry(1)});
+    const std::vector<std::vector<std::string>> commands = {
+        {"list", "a.dssp"},
+        {"next", "a.dssp"},
+        {"terbilang", "1500"},
+        {"report", "a.dssp", "--from", "2000", "--to", "2030"},
+        {"taxpayer", "a.dssp"}};
+    for (const auto& args : commands) {
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            if (::chdir(dir.path().c_str()) != 0)
+                ::_exit(120);
+            int full = ::open("/dev/full", O_WRONLY);
+            int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(full, 1);
+            ::dup2(null, 2);
+            std::vector<char*> argv{const_cast<char*>(toolPath())};
+            for (const std::string& a : args)
+                argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            ::execv(toolPath(), argv.data());
+            ::_exit(121);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << args[0];
+    }
+}
+
+TEST(SspToolWrite, PicturesAreReadOnlyFromRegularFiles) {
+    TempDir dir;
+    dataFile(dir, {ssp::entry(1).str(ssp::TTD, 30, "Budi")});
+    // FIFOs under the picture names: opening one for reading would wait for a writer.
+    ASSERT_EQ(::mkfifo(dir.file("logopajak.bmp").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(dir.file("012345678901234.png").c_str(), 0644), 0);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(60); // a hang ends as a kill, not as a stuck test
+        if (::chdir(dir.path().c_str()) != 0)
+            ::_exit(120);
+        int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ::execl(toolPath(), toolPath(), "print", "a.dssp", "--entry", "1", "--copies",
+                "1", "--pdf", "keluar.pdf", static_cast<char*>(nullptr));
+        ::_exit(121);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ssp-tool print hung on a FIFO";
+    EXPECT_LE(WEXITSTATUS(status), 1);
+    // Whatever it decided, no partial PDF and no temporary file is left behind on failure.
+    if (WEXITSTATUS(status) != 0) {
+        EXPECT_FALSE(std::filesystem::exists(dir.file("keluar.pdf")));
+    }
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(e.path().filename().string().find("keluar.pdf."), std::string::npos);
 }

@@ -1,6 +1,7 @@
 // Speed of the main window at the largest data file: 65,534 entries. Measures opening the file
 // with the table filled (Tampil2), saving entry 65,535 (the scans, the write and the table
-// rebuild) and a row click, and the peak memory. Built, not run by ctest.
+// rebuild), editing it in place (the write through the rollback journal, under the writer
+// lock), a row click, and the peak memory. Built, not run by ctest.
 #include "FileBytes.h"
 #include "ui/Forms.h"
 #include "ui/ModelTabelSSP.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -72,6 +74,17 @@ int main(int argc, char** argv) {
                            Form1->ModelSSP->rowCount() == 65535 &&
                            Form1->ModelSSP->teks(0, ModelTabelSSP::KNo) == "65535";
 
+    // Editing entry 65,535 in place: "Data SSP akan diedit?" answered "Ya", the record
+    // overwritten through the rollback journal, the table rebuilt.
+    seams::hooks().jalankanModal = [](QDialog*) { return int(QDialog::Accepted); };
+    Form1->Edit7->setText("Diubah di tempat");
+    t.restart();
+    Form1->Button1Click();
+    QApplication::processEvents();
+    const double editMs = t.nsecsElapsed() / 1e6;
+    const bool diedit = Form1->ModelSSP->rowCount() == 65535 &&
+                        Form1->ModelSSP->teks(0, ModelTabelSSP::KUraian) == "Diubah di tempat";
+
     double klikMs = 0;
     for (int i = 0; i < ulang; ++i) {
         Form1->StringGrid2->setCurrentIndex(Form1->ModelSSP->index(1000 + i, 1));
@@ -95,10 +108,12 @@ int main(int argc, char** argv) {
                 ulang, bukaMs);
     std::printf("save entry 65535 (scans, write, rebuild):           %8.1f ms  (target < 250)%s\n",
                 simpanMs, tersimpan ? "" : "  NOT SAVED");
+    std::printf("edit entry 65535 in place (journal, write, rebuild): %8.1f ms%s\n", editMs,
+                diedit ? "" : "  NOT EDITED");
     std::printf("row click, mean of %d:                             %8.3f ms\n", ulang, klikMs);
     std::printf("sort by the Tanggal title:                          %8.1f ms\n", urutMs);
     std::printf("peak memory (max RSS):                              %8.1f MB  (target < 200)\n",
                 ru.ru_maxrss / 1024.0);
     hapusJendela();
-    return tersimpan ? 0 : 1;
+    return tersimpan && diedit ? 0 : 1;
 }
