@@ -1,5 +1,6 @@
 #include "print/QtCanvas.h"
 
+#include "print/PrinterResolution.h"
 #include "text/Judul.h"
 
 #include <QFontMetrics>
@@ -159,7 +160,10 @@ QtPrinterPort::QtPrinterPort(QPrinter& printer, std::function<bool(QPrinter*)> d
     : printer_(printer), dialog_(std::move(dialog)), device_(printer) {}
 
 bool QtPrinterPort::pilihPrinter() {
-    return dialog_ && dialog_(&printer_);
+    if (!dialog_ || !dialog_(&printer_))
+        return false;
+    printer_.setResolution(printerResolution(printer_));
+    return true;
 }
 
 int QtPrinterPort::resolusiX() {
@@ -210,6 +214,7 @@ int PdfPrinterPort::selesai() {
 }
 
 HalamanPrinterPort::HalamanPrinterPort(QPrinter& printer) : printer_(printer), device_(&printer) {
+    printer_.setResolution(printerResolution(printer_));
     printer_.setPageOrientation(QPageLayout::Portrait);
     printer_.setDocName(qs(judulPratinjau()));
 }
