@@ -179,7 +179,9 @@ int QtPrinterPort::lebarCetak() {
 }
 
 void QtPrinterPort::setJudul(const std::string& judul) {
-    printer_.setDocName(qs(judul));
+    // Printing to a file, the later copies are pages of the document begun with the first.
+    if (printer_.printerState() != QPrinter::Active)
+        printer_.setDocName(qs(judul));
 }
 
 PdfPrinterPort::PdfPrinterPort(const QString& fileName, int dpi)
