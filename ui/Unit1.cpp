@@ -511,4 +511,3 @@ void TForm1::MenuItem1Click() {
 void TForm1::Label29Click() {
     bukaAlamatTautan();
 }
-
