@@ -2,23 +2,15 @@
 // first, the 24 columns of the table in their order.
 #include "cli/Commands.h"
 #include "cli/DataOutput.h"
+#include "data/EntryView.h"
 #include "data/SSPFile.h"
-#include "text/Text.h"
 
 namespace {
+// Columns 1 to 24 of the entry's row, each as one output field.
 std::string barisEntri(const TSSP& r) {
-    std::vector<std::string> kolom = {
-        std::to_string(r.NoSSP), std::to_string(r.Tahun),
-        teks(r.Tanggal.str()),   teks(TitikRibuan(FormatGeneral(r.Nilai))),
-        teks(r.KodeAkun.str()),  teks(r.KodeSetor.str()),
-        teks(r.Uraian1.str()),   teks(r.No_Ketetapan.str()),
-    };
-    for (std::uint8_t flag : r.Bulan)
-        kolom.push_back(std::to_string(flag)); // the stored byte as decimal text
-    kolom.push_back(teks(FormatGeneral(r.Nilai)));
-    kolom.push_back(teks(r.Uraian2.str()));
-    kolom.push_back(teks(r.Uraian3.str()));
-    kolom.push_back(teks(r.TTD.str()));
+    std::vector<std::string> kolom;
+    for (int k = ColNo; k < EntryColumnCount; ++k)
+        kolom.push_back(teks(entryCell(r, k)));
     return baris(kolom);
 }
 

@@ -1,6 +1,7 @@
 // ssp-tool print: one SSP entry printed into a PDF file, page by page as the print commands
 // print it, without the print dialog. Reads the data file and "Setor.kset" only.
 #include "cli/Commands.h"
+#include "data/EntryView.h"
 #include "data/FileError.h"
 #include "data/FileIO.h"
 #include "data/SSPFile.h"
@@ -77,7 +78,7 @@ std::uint8_t bacaTebalGaris() {
 
 // The entry form after a click on the entry's row, and the taxpayer window loaded from the
 // same file.
-PageInputs isiDari(const TSSP& e, const std::optional<TSSP>& wp) {
+PageInputs isiDari(const ShownForm& f, const std::optional<TSSP>& wp) {
     PageInputs isi;
     if (wp) {
         isi.NPWP = wp->NPWP.str();
@@ -89,19 +90,17 @@ PageInputs isiDari(const TSSP& e, const std::optional<TSSP>& wp) {
         isi.AlamatOP2 = wp->AlamatOP2.str();
         isi.Kota = wp->Kota.str();
     }
-    isi.KodeAkun = e.KodeAkun.str();
-    isi.KodeSetor = e.KodeSetor.str();
-    isi.Uraian1 = e.Uraian1.str();
-    isi.Uraian2 = e.Uraian2.str();
-    isi.Uraian3 = e.Uraian3.str();
-    for (std::size_t m = 0; m < 12; ++m)
-        isi.Bulan[m] = e.Bulan[m] == 1 ? "X" : "";
-    isi.Tahun = std::to_string(e.Tahun);
-    isi.No_Ketetapan = e.No_Ketetapan.str();
-    // The amount edit keeps only the digits of the amount in the general number format.
-    isi.Nilai = HanyaAngka(FormatGeneral(e.Nilai));
-    isi.Tanggal = e.Tanggal.str();
-    isi.TTD = e.TTD.str();
+    isi.KodeAkun = f.KodeAkun;
+    isi.KodeSetor = f.KodeSetor;
+    isi.Uraian1 = f.Uraian1;
+    isi.Uraian2 = f.Uraian2;
+    isi.Uraian3 = f.Uraian3;
+    isi.Bulan = f.Bulan;
+    isi.Tahun = f.Tahun;
+    isi.No_Ketetapan = f.No_Ketetapan;
+    isi.Nilai = f.Nilai;
+    isi.Tanggal = f.Tanggal;
+    isi.TTD = f.TTD;
     return isi;
 }
 
@@ -149,8 +148,11 @@ int print(const CommandArgs& args) {
         if (!file.findEntry(static_cast<std::uint16_t>(*nomor)))
             return gagal("Data SSP nomor " + std::to_string(*nomor) + " tidak ada di \"" +
                          field(namaFile) + "\".");
-        const TSSP entri = file.RecSSP;
-        isi = isiDari(entri, file.findTaxpayer());
+        const ShownForm form = formFromEntry(file.RecSSP);
+        // Printed as the window prints it after a click on the row, with the window's warning.
+        if (!form.nilaiTepat)
+            std::cerr << amountNotExactMessage(form) << "\n";
+        isi = isiDari(form, file.findTaxpayer());
     } catch (const FileError& e) {
         return gagal("File data \"" + field(e.fileName()) + "\" tidak dapat dibaca: " + e.reason() +
                      ".");

@@ -45,6 +45,22 @@ std::string judulLembar(int n) {
     return std::string(JudulAplikasi) + " Hal " + std::to_string(n);
 }
 
+std::string judulRangkaian(const std::vector<int>& lembar) {
+    if (lembar.empty())
+        return std::string(JudulAplikasi);
+    if (lembar.size() == 1)
+        return judulLembar(lembar.front());
+    return judulLembar(lembar.front()) + " s/d " + std::to_string(lembar.back());
+}
+
+std::string namaFilePdf(const std::string& judul) {
+    std::string nama;
+    for (char c : judul)
+        if (c != '/' && c != '\0')
+            nama += c;
+    return nama + ".pdf";
+}
+
 bool CekCetak(const PageInputs& isi, const CetakHooks& hooks) {
     if (utf8Length(isi.NPWP) != 15) {
         tampilkan(hooks, "NPWP harus 15 Angka");

@@ -51,6 +51,12 @@ extern PageState Lembar;
 
 // The job title of copy `n`: JudulAplikasi + " Hal " + n.
 std::string judulLembar(int n);
+// The title of a run of copies: the copy's title for one copy, else JudulAplikasi + " Hal " +
+// first + " s/d " + last.
+std::string judulRangkaian(const std::vector<int>& lembar);
+// The name of the PDF file a print job titled `judul` is offered to be printed to: the title
+// without "/" (which would make it a path into a folder), with ".pdf".
+std::string namaFilePdf(const std::string& judul);
 
 // Validates the data: the NPWP must be 15 characters, the signer not empty. Returns false
 // (Gagal) after showing the message; an NPWP of the wrong length also shows the taxpayer window.

@@ -1,5 +1,6 @@
 #include "print/QtCanvas.h"
 
+#include "print/PrinterResolution.h"
 #include "text/Judul.h"
 
 #include "data/FileIO.h"
@@ -182,7 +183,10 @@ QtPrinterPort::QtPrinterPort(QPrinter& printer, std::function<bool(QPrinter*)> d
     : printer_(printer), dialog_(std::move(dialog)), device_(printer) {}
 
 bool QtPrinterPort::pilihPrinter() {
-    return dialog_ && dialog_(&printer_);
+    if (!dialog_ || !dialog_(&printer_))
+        return false;
+    printer_.setResolution(printerResolution(printer_));
+    return true;
 }
 
 int QtPrinterPort::resolusiX() {
@@ -198,7 +202,9 @@ int QtPrinterPort::lebarCetak() {
 }
 
 void QtPrinterPort::setJudul(const std::string& judul) {
-    printer_.setDocName(qs(judul));
+    // Printing to a file, the later copies are pages of the document begun with the first.
+    if (printer_.printerState() != QPrinter::Active)
+        printer_.setDocName(qs(judul));
 }
 
 PdfPrinterPort::PdfPrinterPort(const QString& fileName, int dpi)
@@ -242,6 +248,7 @@ int PdfPrinterPort::selesai() {
 }
 
 HalamanPrinterPort::HalamanPrinterPort(QPrinter& printer) : printer_(printer), device_(&printer) {
+    printer_.setResolution(printerResolution(printer_));
     printer_.setPageOrientation(QPageLayout::Portrait);
     printer_.setDocName(qs(judulPratinjau()));
 }

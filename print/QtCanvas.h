@@ -87,7 +87,8 @@ private:
     int halaman_ = 0;
 };
 
-// A QPrinter chosen through a print dialog.
+// A QPrinter chosen through a print dialog; once chosen, it prints at its own resolution
+// (printerResolution).
 class QtPrinterPort : public PrinterPort {
 public:
     // `dialog` shows the printer-selection dialog for the printer; false on cancel.
@@ -132,7 +133,8 @@ private:
 
 // A printer that is already chosen and whose copies become the pages of one document: the
 // printer of a print preview, or the printer the preview prints to. The page is drawn exactly as
-// the print commands draw it, at this printer's resolution; portrait, as every copy is.
+// the print commands draw it, at this printer's own resolution (printerResolution); portrait, as
+// every copy is.
 class HalamanPrinterPort : public PrinterPort {
 public:
     explicit HalamanPrinterPort(QPrinter& printer);

@@ -144,10 +144,227 @@ public:
             c.text(b[k + 1] + 5, y, std::string(hs[k]));
     }
 
+    // The blocks of the form, top to bottom; each moves the row cursor Y on.
+    // The header: three cells, the logo and ministry lines, the title, and the copy number with its
+    // caption.
+    void drawHeader(const PageState& lembar);
+    // The taxpayer: NPWP boxes, name and address.
+    void drawTaxpayerBlock(const PageInputs& isi);
+    // The tax object: NOP boxes and address.
+    void drawTaxObjectBlock(const PageInputs& isi);
+    // The account and deposit codes and the description lines.
+    void drawCodeBlock(const PageInputs& isi);
+    // The month grid with its marks and the tax-year boxes.
+    void drawTaxPeriodBlock(const PageInputs& isi);
+    // The assessment-number boxes.
+    void drawAssessmentBlock(const PageInputs& isi);
+    // The amount and the amount in words.
+    void drawAmountBlock(const std::string& jumlah, const std::string& terbilang);
+    // Both signature columns and the stamp-and-signature picture.
+    void drawSignatureBlock(const PageInputs& isi);
+    // The closing texts and the rest of the frame.
+    void drawClosingBlock();
+
     PageDevice& c;
     float faktor;
     int L = 0, T = 0, R = 0, B = 0;
+    int Y = 0; // the row cursor
 };
+
+void Halaman::drawHeader(const PageState& lembar) {
+    c.line(L, T, R, T);
+    c.line(L + s(1000), T, L + s(1000), s(400));
+    c.line(L + s(1760), T, L + s(1760), s(400));
+    tulis(L + s(330), s(185), "KEMENTERIAN KEUANGAN R.I.", 10);
+    tulis(L + s(330), s(265), "DIREKTORAT JENDERAL PAJAK", 10);
+    tulis(s(1130), s(150), "SURAT SETORAN PAJAK", 14);
+    tulis(s(1310), s(225), "(SSP)", 30);
+    tulis(s(1880), s(200), "LEMBAR", 12);
+    tulis(s(2210), s(120), lembar.NoLembar, 36);
+    c.line(R - s(30), s(130), R - s(170), s(130));
+    c.line(R - s(30), s(280), R - s(170), s(280));
+    c.line(R - s(30), s(130), R - s(30), s(280));
+    c.line(R - s(170), s(130), R - s(170), s(280));
+    if (lembar.NoLembar == "1" || lembar.NoLembar == "2") {
+        tulis(s(1880), s(320), lembar.KetLembar1, 12);
+    } else if (lembar.NoLembar == "3" || lembar.NoLembar == "4") {
+        tulis(s(1880), s(290), lembar.KetLembar1, 12);
+        tulis(s(1880), s(340), lembar.KetLembar2, 12);
+    } else if (lembar.NoLembar == "5") {
+        tulis(s(1880), s(290), lembar.KetLembar1, 10);
+        tulis(s(1880), s(340), lembar.KetLembar2, 12);
+    }
+    c.line(L, T + s(300), R, T + s(300));
+}
+
+void Halaman::drawTaxpayerBlock(const PageInputs& isi) {
+    Y = s(450);
+    tulis(L + s(50), Y, "NPWP", 12, true);
+    tulis(L + s(330), Y, ":", 12, true);
+    tulis(L + s(50), Y + s(80), "Diisi sesuai dengan Nomor Pokok Wajib Pajak yang dimiliki", 8,
+          false, true);
+    kotak(Y, posisi(L + s(350), 70, {1, 2, 4, 5, 6, 8, 9, 10, 12, 14, 15, 16, 18, 19, 20}),
+          {2, 3, 3, 1, 3, 3}, isi.NPWP, true);
+    Y += s(180);
+    tulis(L + s(50), Y, "NAMA WP", 12, true);
+    tulis(L + s(330), Y, ":", 12, true);
+    tulis(L + s(420), Y, isi.NamaWP, 12);
+    Y += s(100);
+    tulis(L + s(50), Y, "ALAMAT", 12, true);
+    tulis(L + s(330), Y, ":", 12, true);
+    tulis(L + s(420), Y, isi.Alamat1, 12);
+    Y += s(80);
+    tulis(L + s(420), Y, isi.Alamat2, 12);
+    Y += s(70);
+    c.line(L, Y, R, Y);
+}
+
+void Halaman::drawTaxObjectBlock(const PageInputs& isi) {
+    Y += s(100);
+    tulis(L + s(50), Y, "NOP", 12, true);
+    tulis(L + s(330), Y, ":", 12, true);
+    tulis(L + s(50), Y + s(80), "Diisi sesuai dengan Nomor Objek Pajak", 8);
+    kotak(Y,
+          posisi(L + s(350), 70, {1, 2, 4, 5, 7, 8, 9, 11, 12, 13, 15, 16, 17, 19, 20, 21, 22, 24}),
+          {2, 2, 3, 3, 3, 4, 1}, isi.NOP);
+    Y += s(180);
+    tulis(L + s(50), Y, "Alamat OP", 12, true);
+    tulis(L + s(330), Y, ":", 12, true);
+    tulis(L + s(420), Y, isi.AlamatOP1, 12);
+    Y += s(80);
+    tulis(L + s(420), Y, isi.AlamatOP2, 12);
+    Y += s(70);
+    c.line(L, Y, R, Y);
+    c.line(L + s(1100), Y, L + s(1100), Y + s(350));
+}
+
+void Halaman::drawCodeBlock(const PageInputs& isi) {
+    Y += s(50);
+    tulis(L + s(100), Y, "Kode Akun Pajak", 12);
+    tulis(L + s(670), Y, "Kode Jenis Setoran", 12);
+    tulis(L + s(1500), Y, "Uraian Pembayaran", 12);
+    int U = Y + s(30);
+    for (const std::string* uraian : {&isi.Uraian1, &isi.Uraian2, &isi.Uraian3}) {
+        U += s(60);
+        tulis(L + s(1120), U, *uraian, 12);
+    }
+    Y += s(150);
+    kotak(Y, posisi(L + s(50), 90, {0, 1, 2, 3, 4, 5}), {6}, isi.KodeAkun);
+    kotak(Y, posisi(L + s(750), 90, {0, 1, 2}), {3}, isi.KodeSetor);
+    Y += s(150);
+    c.line(L, Y, R, Y);
+}
+
+void Halaman::drawTaxPeriodBlock(const PageInputs& isi) {
+    const int G = L + 12 * s(150) - s(20);
+    static const char* const namaBulan[12] = {"Jan", "Feb", "Mar", "Apr", "Mei", "Jun",
+                                              "Jul", "Ags", "Sep", "Okt", "Nov", "Des"};
+    Y += s(20);
+    tulis(L + s(800), Y, "Masa Pajak", 12);
+    tulis(R - s(300), Y, "Tahun", 12);
+    Y += s(70);
+    c.line(L, Y, G, Y);
+    huruf(12);
+    for (int m = 1; m <= 12; ++m)
+        c.text(L + s(20) + (m - 1) * s(150), Y + 10, namaBulan[m - 1]);
+    for (int m = 1; m <= 12; ++m)
+        c.line(L + m * s(150) - s(20), Y, L + m * s(150) - s(20), Y + s(190));
+    for (int m = 1; m <= 12; ++m)
+        if (isi.Bulan[static_cast<std::size_t>(m - 1)] == "X")
+            c.text(L - s(120) + m * s(150), Y + s(110), "X");
+    c.line(G, Y - s(90), G, Y + s(260));
+    Y += s(90);
+    c.line(L, Y, G, Y);
+    Y += s(100);
+    c.line(L, Y, G, Y);
+    Y -= s(100);
+    kotakTahun(Y, isi.Tahun);
+    Y += s(100);
+    tulis(L + s(1800), Y, "Diisi Tahun Terutangnya Pajak", 8, false, true);
+    Y += s(20);
+    tulis(L + s(20), Y,
+          "Beri tanda silang (x) pada kolom bulan sesuai dengan pembayaran untuk masa yang "
+          "berkenaan",
+          8, false, true);
+    Y += s(50);
+    c.line(L, Y, R, Y);
+}
+
+void Halaman::drawAssessmentBlock(const PageInputs& isi) {
+    Y += s(50);
+    tulis(L + s(20), Y, "Nomor Ketetapan", 12, true);
+    tulis(L + s(550), Y, ":", 12, true);
+    kotak(Y, posisi(L + s(600), 70, {0, 1, 2, 3, 4, 6, 7, 8, 10, 11, 13, 14, 15, 17, 18}),
+          {5, 3, 2, 3, 2}, isi.No_Ketetapan);
+    Y += s(80);
+    tulis(L + s(20), Y, "Diisi sesuai Nomor Ketetapan : STP, SKPKB, SKPKBT", 8, false, true);
+    Y += s(50);
+    c.line(L, Y, R, Y);
+}
+
+void Halaman::drawAmountBlock(const std::string& jumlah, const std::string& terbilang) {
+    Y += s(20);
+    tulis(L + s(20), Y, "Jumlah Pembayaran    :", 12, true);
+    tulis(L + s(600), Y, jumlah, 12, true);
+    tulis(L + s(1750), Y, "Diisi dengan rupiah penuh", 10, false, true);
+    Y += s(70);
+    tulis(L + 20, Y, "Terbilang :", 10, true);
+    if (terbilang.empty()) {
+        c.text(L + s(300), Y, "N i h i l");
+    } else {
+        int W = Y;
+        for (const std::string& baris : bungkusTerbilang(
+                 terbilang, L + s(1800), [this](const std::string& t) { return c.textWidth(t); })) {
+            c.text(L + s(300), W, baris);
+            W += s(60);
+        }
+    }
+    Y += s(200);
+    c.line(L, Y, R, Y);
+}
+
+void Halaman::drawSignatureBlock(const PageInputs& isi) {
+    const int D = L + (L + R) / 2; // (L + R) / 2 truncated, both positive
+    Y += s(20);
+    tulis(L + s(100), Y, "Diterima oleh Kantor Penerima Pembayaran", 10, true);
+    tulis(L + s(1580), Y, "Wajib Pajak/Penyetor", 10, true);
+    Y += s(50);
+    tulis(L + s(200), Y, "Tanggal " + ulang(Elipsis, 9), 10, true);
+    tulisKolomKanan(Y, isi.Kota + ", Tanggal " + isi.Tanggal);
+    Y += s(50);
+    tulis(L + s(300), Y, "Cap dan tanda tangan", 8, false, true);
+    tulis(L + s(1600), Y, "  Cap dan tanda tangan", 8, false, true);
+    Y += s(230);
+    tulis(L + s(100), Y, "Nama Jelas : " + ulang(Elipsis, 18), 10, true);
+    tulisKolomKanan(Y, isi.TTD);
+    if (limaBelasAngka(isi.NPWP)) {
+        try {
+            std::unique_ptr<Picture> cap = c.renderStampHolder(isi.NPWP + ".png");
+            if (cap)
+                c.copyRect(
+                    Rect{L + s(1470), T + s(2500), cap->width() * s(10), cap->height() * s(24)},
+                    *cap, Rect{0, 0, cap->width(), cap->height()});
+        } catch (...) {
+            // The page goes on without the stamp picture.
+        }
+    }
+    Y += s(70);
+    c.line(D, Y, D, Y - s(420));
+    c.line(L, Y, R, Y);
+}
+
+void Halaman::drawClosingBlock() {
+    Y += s(20);
+    huruf(10);
+    tulisTengah(Y, "\"Terima Kasih Telah Membayar Pajak - Pajak Untuk Pembangunan Bangsa\"");
+    Y += s(70);
+    huruf(10, true);
+    tulisTengah(Y, "Ruang Validasi Kantor Penerima Pembayaran");
+    tulis(L + s(10), B - s(50), "F.2.0.32.01", 8);
+    c.line(L, B, R, B);
+    c.line(L, T, L, B);
+    c.line(R, T, R, B);
+}
 
 } // namespace
 
@@ -196,203 +413,22 @@ void Button2Click(PageDevice& printer, const PageInputs& isi, const PageState& l
     const std::string terbilang = teksTerbilang(isi.Nilai);
 
     Halaman h(printer, lembar.FaktorSkala);
-    PageDevice& c = printer;
-    const int L = h.L, T = h.T, R = h.R, B = h.B;
-    auto s = [&h](int v) { return h.s(v); };
-    int Y = T;
-
+    h.Y = h.T;
     printer.beginJob();
-    c.stretchDraw(Rect{L + s(15), T + s(25), s(400), s(390)}, *logo);
+    printer.stretchDraw(Rect{h.L + h.s(15), h.T + h.s(25), h.s(400), h.s(390)}, *logo);
     logo.reset();
-    c.setFontFamily("Times New Roman");
-    c.setPenWidth(tebalGaris);
+    printer.setFontFamily("Times New Roman");
+    printer.setPenWidth(tebalGaris);
 
-    // Header.
-    c.line(L, T, R, T);
-    c.line(L + s(1000), T, L + s(1000), s(400));
-    c.line(L + s(1760), T, L + s(1760), s(400));
-    h.tulis(L + s(330), s(185), "KEMENTERIAN KEUANGAN R.I.", 10);
-    h.tulis(L + s(330), s(265), "DIREKTORAT JENDERAL PAJAK", 10);
-    h.tulis(s(1130), s(150), "SURAT SETORAN PAJAK", 14);
-    h.tulis(s(1310), s(225), "(SSP)", 30);
-    h.tulis(s(1880), s(200), "LEMBAR", 12);
-    h.tulis(s(2210), s(120), lembar.NoLembar, 36);
-    c.line(R - s(30), s(130), R - s(170), s(130));
-    c.line(R - s(30), s(280), R - s(170), s(280));
-    c.line(R - s(30), s(130), R - s(30), s(280));
-    c.line(R - s(170), s(130), R - s(170), s(280));
-    if (lembar.NoLembar == "1" || lembar.NoLembar == "2") {
-        h.tulis(s(1880), s(320), lembar.KetLembar1, 12);
-    } else if (lembar.NoLembar == "3" || lembar.NoLembar == "4") {
-        h.tulis(s(1880), s(290), lembar.KetLembar1, 12);
-        h.tulis(s(1880), s(340), lembar.KetLembar2, 12);
-    } else if (lembar.NoLembar == "5") {
-        h.tulis(s(1880), s(290), lembar.KetLembar1, 10);
-        h.tulis(s(1880), s(340), lembar.KetLembar2, 12);
-    }
-    c.line(L, T + s(300), R, T + s(300));
-
-    // Taxpayer block.
-    Y = s(450);
-    h.tulis(L + s(50), Y, "NPWP", 12, true);
-    h.tulis(L + s(330), Y, ":", 12, true);
-    h.tulis(L + s(50), Y + s(80), "Diisi sesuai dengan Nomor Pokok Wajib Pajak yang dimiliki", 8,
-            false, true);
-    h.kotak(Y, h.posisi(L + s(350), 70, {1, 2, 4, 5, 6, 8, 9, 10, 12, 14, 15, 16, 18, 19, 20}),
-            {2, 3, 3, 1, 3, 3}, isi.NPWP, true);
-    Y += s(180);
-    h.tulis(L + s(50), Y, "NAMA WP", 12, true);
-    h.tulis(L + s(330), Y, ":", 12, true);
-    h.tulis(L + s(420), Y, isi.NamaWP, 12);
-    Y += s(100);
-    h.tulis(L + s(50), Y, "ALAMAT", 12, true);
-    h.tulis(L + s(330), Y, ":", 12, true);
-    h.tulis(L + s(420), Y, isi.Alamat1, 12);
-    Y += s(80);
-    h.tulis(L + s(420), Y, isi.Alamat2, 12);
-    Y += s(70);
-    c.line(L, Y, R, Y);
-
-    // Tax-object block.
-    Y += s(100);
-    h.tulis(L + s(50), Y, "NOP", 12, true);
-    h.tulis(L + s(330), Y, ":", 12, true);
-    h.tulis(L + s(50), Y + s(80), "Diisi sesuai dengan Nomor Objek Pajak", 8);
-    h.kotak(
-        Y,
-        h.posisi(L + s(350), 70, {1, 2, 4, 5, 7, 8, 9, 11, 12, 13, 15, 16, 17, 19, 20, 21, 22, 24}),
-        {2, 2, 3, 3, 3, 4, 1}, isi.NOP);
-    Y += s(180);
-    h.tulis(L + s(50), Y, "Alamat OP", 12, true);
-    h.tulis(L + s(330), Y, ":", 12, true);
-    h.tulis(L + s(420), Y, isi.AlamatOP1, 12);
-    Y += s(80);
-    h.tulis(L + s(420), Y, isi.AlamatOP2, 12);
-    Y += s(70);
-    c.line(L, Y, R, Y);
-    c.line(L + s(1100), Y, L + s(1100), Y + s(350));
-
-    // Code block.
-    Y += s(50);
-    h.tulis(L + s(100), Y, "Kode Akun Pajak", 12);
-    h.tulis(L + s(670), Y, "Kode Jenis Setoran", 12);
-    h.tulis(L + s(1500), Y, "Uraian Pembayaran", 12);
-    int U = Y + s(30);
-    for (const std::string* uraian : {&isi.Uraian1, &isi.Uraian2, &isi.Uraian3}) {
-        U += s(60);
-        h.tulis(L + s(1120), U, *uraian, 12);
-    }
-    Y += s(150);
-    h.kotak(Y, h.posisi(L + s(50), 90, {0, 1, 2, 3, 4, 5}), {6}, isi.KodeAkun);
-    h.kotak(Y, h.posisi(L + s(750), 90, {0, 1, 2}), {3}, isi.KodeSetor);
-    Y += s(150);
-    c.line(L, Y, R, Y);
-
-    // Tax-period block.
-    const int G = L + 12 * s(150) - s(20);
-    static const char* const namaBulan[12] = {"Jan", "Feb", "Mar", "Apr", "Mei", "Jun",
-                                              "Jul", "Ags", "Sep", "Okt", "Nov", "Des"};
-    Y += s(20);
-    h.tulis(L + s(800), Y, "Masa Pajak", 12);
-    h.tulis(R - s(300), Y, "Tahun", 12);
-    Y += s(70);
-    c.line(L, Y, G, Y);
-    h.huruf(12);
-    for (int m = 1; m <= 12; ++m)
-        c.text(L + s(20) + (m - 1) * s(150), Y + 10, namaBulan[m - 1]);
-    for (int m = 1; m <= 12; ++m)
-        c.line(L + m * s(150) - s(20), Y, L + m * s(150) - s(20), Y + s(190));
-    for (int m = 1; m <= 12; ++m)
-        if (isi.Bulan[static_cast<std::size_t>(m - 1)] == "X")
-            c.text(L - s(120) + m * s(150), Y + s(110), "X");
-    c.line(G, Y - s(90), G, Y + s(260));
-    Y += s(90);
-    c.line(L, Y, G, Y);
-    Y += s(100);
-    c.line(L, Y, G, Y);
-    Y -= s(100);
-    h.kotakTahun(Y, isi.Tahun);
-    Y += s(100);
-    h.tulis(L + s(1800), Y, "Diisi Tahun Terutangnya Pajak", 8, false, true);
-    Y += s(20);
-    h.tulis(L + s(20), Y,
-            "Beri tanda silang (x) pada kolom bulan sesuai dengan pembayaran untuk masa yang "
-            "berkenaan",
-            8, false, true);
-    Y += s(50);
-    c.line(L, Y, R, Y);
-
-    // Assessment block.
-    Y += s(50);
-    h.tulis(L + s(20), Y, "Nomor Ketetapan", 12, true);
-    h.tulis(L + s(550), Y, ":", 12, true);
-    h.kotak(Y, h.posisi(L + s(600), 70, {0, 1, 2, 3, 4, 6, 7, 8, 10, 11, 13, 14, 15, 17, 18}),
-            {5, 3, 2, 3, 2}, isi.No_Ketetapan);
-    Y += s(80);
-    h.tulis(L + s(20), Y, "Diisi sesuai Nomor Ketetapan : STP, SKPKB, SKPKBT", 8, false, true);
-    Y += s(50);
-    c.line(L, Y, R, Y);
-
-    // Amount block.
-    Y += s(20);
-    h.tulis(L + s(20), Y, "Jumlah Pembayaran    :", 12, true);
-    h.tulis(L + s(600), Y, jumlah, 12, true);
-    h.tulis(L + s(1750), Y, "Diisi dengan rupiah penuh", 10, false, true);
-    Y += s(70);
-    h.tulis(L + 20, Y, "Terbilang :", 10, true);
-    if (terbilang.empty()) {
-        c.text(L + s(300), Y, "N i h i l");
-    } else {
-        int W = Y;
-        for (const std::string& baris : bungkusTerbilang(
-                 terbilang, L + s(1800), [&c](const std::string& t) { return c.textWidth(t); })) {
-            c.text(L + s(300), W, baris);
-            W += s(60);
-        }
-    }
-    Y += s(200);
-    c.line(L, Y, R, Y);
-
-    // Signature block.
-    const int D = L + (L + R) / 2; // (L + R) / 2 truncated, both positive
-    Y += s(20);
-    h.tulis(L + s(100), Y, "Diterima oleh Kantor Penerima Pembayaran", 10, true);
-    h.tulis(L + s(1580), Y, "Wajib Pajak/Penyetor", 10, true);
-    Y += s(50);
-    h.tulis(L + s(200), Y, "Tanggal " + ulang(Elipsis, 9), 10, true);
-    h.tulisKolomKanan(Y, isi.Kota + ", Tanggal " + isi.Tanggal);
-    Y += s(50);
-    h.tulis(L + s(300), Y, "Cap dan tanda tangan", 8, false, true);
-    h.tulis(L + s(1600), Y, "  Cap dan tanda tangan", 8, false, true);
-    Y += s(230);
-    h.tulis(L + s(100), Y, "Nama Jelas : " + ulang(Elipsis, 18), 10, true);
-    h.tulisKolomKanan(Y, isi.TTD);
-    if (limaBelasAngka(isi.NPWP)) {
-        try {
-            std::unique_ptr<Picture> cap = printer.renderStampHolder(isi.NPWP + ".png");
-            if (cap)
-                c.copyRect(
-                    Rect{L + s(1470), T + s(2500), cap->width() * s(10), cap->height() * s(24)},
-                    *cap, Rect{0, 0, cap->width(), cap->height()});
-        } catch (...) {
-            // The page goes on without the stamp picture.
-        }
-    }
-    Y += s(70);
-    c.line(D, Y, D, Y - s(420));
-    c.line(L, Y, R, Y);
-
-    // Closing block.
-    Y += s(20);
-    h.huruf(10);
-    h.tulisTengah(Y, "\"Terima Kasih Telah Membayar Pajak - Pajak Untuk Pembangunan Bangsa\"");
-    Y += s(70);
-    h.huruf(10, true);
-    h.tulisTengah(Y, "Ruang Validasi Kantor Penerima Pembayaran");
-    h.tulis(L + s(10), B - s(50), "F.2.0.32.01", 8);
-    c.line(L, B, R, B);
-    c.line(L, T, L, B);
-    c.line(R, T, R, B);
+    h.drawHeader(lembar);
+    h.drawTaxpayerBlock(isi);
+    h.drawTaxObjectBlock(isi);
+    h.drawCodeBlock(isi);
+    h.drawTaxPeriodBlock(isi);
+    h.drawAssessmentBlock(isi);
+    h.drawAmountBlock(jumlah, terbilang);
+    h.drawSignatureBlock(isi);
+    h.drawClosingBlock();
 
     printer.endJob();
 }

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format-14
   xvfb xauth poppler-utils
-  cups cups-client
+  cups cups-client libcups2-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -3,12 +3,18 @@
 // copies on the printer chosen there, with messages in message boxes.
 #include "print/PrintCommands.h"
 
+class QPrintDialog;
 class QPrinter;
 class QWidget;
 
 // The printer of the print commands; the one chosen in the dialog stays chosen for later
 // commands.
 QPrinter& printerSSP();
+
+// Offers "print to file" in `dialog` as the file namaFilePdf(job title of its printer) in the
+// working folder. The toolkit would offer the job title as it is, whose "s/d" names a folder,
+// and in the home folder whenever the working folder lies outside it.
+void sarankanFileCetak(QPrintDialog& dialog);
 
 // Runs print command `perintah` (1..9, in the order of DaftarPerintahCetak: "Cetak Hal 1" ..
 // "Cetak Hal 5", "Cetak Hal 4 s/d 1", "Cetak Hal 5 s/d 1", "Cetak Hal 1 s/d 4 ",

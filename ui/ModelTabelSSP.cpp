@@ -3,6 +3,7 @@
 #include "data/Report.h"
 #include "data/SSPFile.h"
 #include "text/Text.h"
+#include "data/EntryView.h"
 
 #include <QString>
 #include <algorithm>
@@ -24,36 +25,7 @@ void ModelTabelSSP::kosongkan() {
 }
 
 std::string ModelTabelSSP::teks(const TSSP& r, int kolom) {
-    switch (kolom) {
-    case KNo:
-        return std::to_string(r.NoSSP);
-    case KTahun:
-        return std::to_string(r.Tahun);
-    case KTanggal:
-        return r.Tanggal.str();
-    case KNilai:
-        return NilaiRibuan(r.Nilai); // grouped as the report shows amounts
-    case KKodeAkun:
-        return r.KodeAkun.str();
-    case KKodeSetor:
-        return r.KodeSetor.str();
-    case KUraian:
-        return r.Uraian1.str();
-    case KNoKetetapan:
-        return r.No_Ketetapan.str();
-    case KBayar:
-        return FormatGeneral(r.Nilai);
-    case KUraian2:
-        return r.Uraian2.str();
-    case KUraian3:
-        return r.Uraian3.str();
-    case KTTD:
-        return r.TTD.str();
-    default:
-        if (kolom >= KJan && kolom < KJan + 12)
-            return std::to_string(r.Bulan[kolom - KJan]);
-        return {};
-    }
+    return entryCell(r, kolom);
 }
 
 QString ModelTabelSSP::judul(int kolom) {
@@ -97,7 +69,7 @@ QVariant ModelTabelSSP::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     if (role == Qt::DisplayRole) {
-        // Stored texts are shown as UTF-8; bytes that are not valid UTF-8 show as replacement
+        // Cells are valid UTF-8: bytes of a stored text that are not show as replacement
         // characters.
         return QString::fromStdString(teks(index.row(), index.column()));
     }

@@ -2,6 +2,7 @@
 // The SSP table's model: the kind-3 records of the data file, highest number first, shown in
 // the 25 columns of the table. Cells are formatted when the view asks for them, so a file of
 // 65,535 entries costs the records themselves and one index per row.
+#include "data/EntryView.h"
 #include "data/Records.h"
 
 #include <QAbstractTableModel>
@@ -12,22 +13,22 @@
 class ModelTabelSSP : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static constexpr int JumlahKolom = 25;
+    static constexpr int JumlahKolom = EntryColumnCount;
     // Column numbers.
     enum Kolom {
-        KNo = 1,
-        KTahun = 2,
-        KTanggal = 3,
-        KNilai = 4,
-        KKodeAkun = 5,
-        KKodeSetor = 6,
-        KUraian = 7,
-        KNoKetetapan = 8,
-        KJan = 9, // 9 .. 20: January .. December
-        KBayar = 21,
-        KUraian2 = 22,
-        KUraian3 = 23,
-        KTTD = 24
+        KNo = ColNo,
+        KTahun = ColTahun,
+        KTanggal = ColTanggal,
+        KNilai = ColNilai,
+        KKodeAkun = ColKodeAkun,
+        KKodeSetor = ColKodeSetor,
+        KUraian = ColUraian,
+        KNoKetetapan = ColNoKetetapan,
+        KJan = ColJan, // 9 .. 20: January .. December
+        KBayar = ColBayar,
+        KUraian2 = ColUraian2,
+        KUraian3 = ColUraian3,
+        KTTD = ColTTD
     };
 
     using QAbstractTableModel::QAbstractTableModel;
@@ -39,7 +40,7 @@ public:
 
     // The record shown in `row` (in the current order).
     const TSSP& entri(int row) const { return entri_[urutan_[static_cast<std::size_t>(row)]]; }
-    // The text of a cell, as UTF-8 bytes of the record (Nilai and Bayar formatted).
+    // The text of a cell (entryCell).
     static std::string teks(const TSSP& r, int kolom);
     std::string teks(int row, int kolom) const { return teks(entri(row), kolom); }
     static QString judul(int kolom);

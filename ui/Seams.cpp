@@ -1,5 +1,7 @@
 #include "ui/Seams.h"
 
+#include "ui/Cetak.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -58,6 +60,7 @@ bool dialogCetak(QWidget* parent, QPrinter* printer) {
     if (hooks().dialogCetak)
         return hooks().dialogCetak(printer);
     QPrintDialog dialog(printer, parent);
+    sarankanFileCetak(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

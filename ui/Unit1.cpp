@@ -237,7 +237,6 @@ void TForm1::bangunForm() {
     }
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Button19, &QPushButton::clicked, this, &TForm1::Button19Click);
     connect(Edit13, &QLineEdit::textChanged, this, &TForm1::Edit13Change);
@@ -502,8 +501,4 @@ void TForm1::MenuItem1Click() {
 
 void TForm1::Label29Click() {
     bukaAlamatTautan();
-}
-
-void TForm1::Button2Click() {
-    // The page itself is drawn by the print commands, which connect to Button2.
 }

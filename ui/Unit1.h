@@ -72,7 +72,8 @@ public:
     QFrame* Panel1;       // holds Button3 and Button1
     QPushButton* Button3; // "No/SSP Baru"
     QPushButton* Button1; // "Simpan  SSP"
-    QPushButton* Button2; // "Cetak", never visible; run only by the print commands
+    QPushButton* Button2; // "Cetak", never visible: the print commands draw each copy with the
+                          // page layout's Button2Click (print/SSPPage.h) directly
     QLabel* Label29;      // link label
 
     // --- Table ------------------------------------------------------------------------------
@@ -144,7 +145,6 @@ public:
 public slots:
     // Entry form
     void Button1Click();        // "Simpan  SSP"
-    void Button2Click();        // draws the SSP page (set by the print commands)
     void Button3Click();        // "No/SSP Baru"
     void Button19Click();       // "..."
     void BulanClick(int bulan); // Button4Click .. Button15Click

@@ -1,13 +1,12 @@
 // Main window: the table of SSP entries (StringGrid2) with its pop-up menu, the row click that
 // loads an entry into the form, the deletion through TForm8 and the two view commands.
+#include "data/EntryView.h"
 #include "text/Text.h"
 #include "ui/ErrorReport.h"
 #include "ui/ModelTabelSSP.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
 #include "ui/Unit8.h"
-
-#include <cmath>
 
 #include <QAction>
 #include <QComboBox>
@@ -25,23 +24,6 @@ constexpr int AtasTabel = 376; // the table's top edge in the designed layout
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-// The amount box holds whole rupiah as plain digits. A stored amount written by another
-// program may be a fraction, negative, too large or not a number; taking only its digits
-// would turn 12.5 into 125, so the box gets the whole rupiah part where there is one (else
-// stays empty) and the user is told to check the amount.
-QString jumlahUntukForm(const std::string& bayar, bool& tepat) {
-    tepat = !bayar.empty() && HanyaAngka(bayar) == bayar;
-    if (tepat)
-        return qs(bayar);
-    try {
-        long double v = StrToFloat(bayar);
-        if (v >= 0 && v < 1e15L)
-            return qs(FormatGeneral(std::floor(v)));
-    } catch (const ConvertError&) {
-    }
-    return QString();
 }
 } // namespace
 
@@ -110,36 +92,32 @@ void TForm1::kosongkanTabel() {
 }
 
 void TForm1::StringGrid2Click() {
-    using M = ModelTabelSSP;
     if (ModelSSP->rowCount() == 0)
         return;
     const int r = std::max(0, StringGrid2->currentIndex().row());
     // Every value comes from the row itself, so loading works the same after a sort.
-    auto sel = [&](int kolom) { return qs(ModelSSP->teks(r, kolom)); };
-    Label1->setText(sel(M::KNo));
-    ComboBox1->setEditText(sel(M::KKodeAkun));
-    ComboBox2->setEditText(sel(M::KKodeSetor));
-    Edit7->setText(sel(M::KUraian));
-    Edit8->setText(sel(M::KUraian2));
-    Edit9->setText(sel(M::KUraian3));
-    Edit6->setText(sel(M::KNoKetetapan));
-    Edit12->setText(sel(M::KTahun));
-    bool jumlahTepat = true;
-    Edit13->setText(jumlahUntukForm(ModelSSP->teks(r, M::KBayar), jumlahTepat));
+    const ShownForm f = formFromRow([&](int kolom) { return ModelSSP->teks(r, kolom); });
+    Label1->setText(qs(f.NoSSP));
+    ComboBox1->setEditText(qs(f.KodeAkun));
+    ComboBox2->setEditText(qs(f.KodeSetor));
+    Edit7->setText(qs(f.Uraian1));
+    Edit8->setText(qs(f.Uraian2));
+    Edit9->setText(qs(f.Uraian3));
+    Edit6->setText(qs(f.No_Ketetapan));
+    Edit12->setText(qs(f.Tahun));
+    Edit13->setText(qs(f.Nilai));
     // The displays follow also when the text was already the same; an empty box shows "0"
     // and no words rather than the words of the entry shown before.
     if (Edit13->text().isEmpty())
         Edit13Click();
     else
         Edit13Change();
-    Edit15->setText(sel(M::KTanggal));
+    Edit15->setText(qs(f.Tanggal));
     for (int m = 1; m <= 12; ++m)
-        tombolBulan(m)->setText(sel(M::KJan + m - 1) == "1" ? "X" : "");
-    ComboBox3->setEditText(sel(M::KTTD));
-    if (!jumlahTepat)
-        seams::pesan("Jumlah Pembayaran SSP No " + sel(M::KNo) + " tersimpan sebagai " +
-                     sel(M::KBayar) +
-                     ", bukan rupiah bulat; periksa Jumlah Pembayaran sebelum menyimpan.");
+        tombolBulan(m)->setText(qs(f.Bulan[static_cast<std::size_t>(m - 1)]));
+    ComboBox3->setEditText(qs(f.TTD));
+    if (!f.nilaiTepat)
+        seams::pesan(qs(amountNotExactMessage(f)));
 }
 
 void TForm1::StringGrid2KeyPress(int key) {

@@ -5,6 +5,7 @@
 #include "ui/Papan.h"
 #include "ui/Saring.h"
 #include "ui/Seams.h"
+#include "ui/TypingLimit.h"
 #include "ui/Unit1.h"
 
 #include <QAction>
@@ -97,6 +98,10 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     Button1->setObjectName("Button1");
     Button1->setGeometry(550, 214, 100, 30);
     pasangSaringAngka(Edit1);
+    // The name and the second tax-object line take 50 typed characters, but their fields hold
+    // 75 bytes: a longer stored text is shown, printed and saved again whole.
+    setTypingLimit(Edit2, 50, sizeof(TSSP::NamaWP) - 1);
+    setTypingLimit(Edit6, 50, sizeof(TSSP::AlamatOP2) - 1);
 
     Panel2 = new QFrame(this);
     Panel2->setObjectName("Panel2");

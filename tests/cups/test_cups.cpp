@@ -8,6 +8,8 @@
 // copy, kept in the spool) and the PostScript the queue wrote to its device file.
 #include "FileBytes.h"
 
+#include "print/PrinterResolution.h"
+#include "print/SSPPage.h"
 #include "ui/Forms.h"
 #include "ui/ModelTabelSSP.h"
 #include "ui/Seams.h"
@@ -23,16 +25,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMultiMap>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <grp.h>
@@ -85,6 +90,61 @@ QByteArray baca(const QString& nama) {
 // ---- The private scheduler ---------------------------------------------------------------
 
 const QString Antrean = QStringLiteral("SSPUji");
+
+// A PostScript printer on A4 paper whose PPD offers one resolution, `dpi`, with narrow
+// margins (1/6 inch) so that the form fits its printable area.
+QByteArray ppd(int dpi) {
+    const QByteArray r = QByteArray::number(dpi);
+    return "*PPD-Adobe: \"4.3\"\n"
+           "*FormatVersion: \"4.3\"\n"
+           "*FileVersion: \"1.0\"\n"
+           "*LanguageVersion: English\n"
+           "*LanguageEncoding: ISOLatin1\n"
+           "*PCFileName: \"SSPUJI.PPD\"\n"
+           "*Manufacturer: \"Uji\"\n"
+           "*Product: \"(Uji SSP)\"\n"
+           "*ModelName: \"Uji SSP " +
+           r +
+           "\"\n"
+           "*ShortNickName: \"Uji SSP " +
+           r +
+           "\"\n"
+           "*NickName: \"Uji SSP " +
+           r +
+           " dpi\"\n"
+           "*PSVersion: \"(3010.000) 0\"\n"
+           "*LanguageLevel: \"3\"\n"
+           "*ColorDevice: False\n"
+           "*DefaultColorSpace: Gray\n"
+           "*FileSystem: False\n"
+           "*Throughput: \"1\"\n"
+           "*TTRasterizer: Type42\n"
+           "*OpenUI *PageSize/Media Size: PickOne\n"
+           "*OrderDependency: 10 AnySetup *PageSize\n"
+           "*DefaultPageSize: A4\n"
+           "*PageSize A4/A4: \"<</PageSize[595 842]/ImagingBBox null>>setpagedevice\"\n"
+           "*CloseUI: *PageSize\n"
+           "*OpenUI *PageRegion: PickOne\n"
+           "*OrderDependency: 10 AnySetup *PageRegion\n"
+           "*DefaultPageRegion: A4\n"
+           "*PageRegion A4/A4: \"<</PageSize[595 842]/ImagingBBox null>>setpagedevice\"\n"
+           "*CloseUI: *PageRegion\n"
+           "*DefaultImageableArea: A4\n"
+           "*ImageableArea A4/A4: \"12 12 583 830\"\n"
+           "*DefaultPaperDimension: A4\n"
+           "*PaperDimension A4/A4: \"595 842\"\n"
+           "*OpenUI *Resolution/Resolution: PickOne\n"
+           "*OrderDependency: 20 AnySetup *Resolution\n"
+           "*DefaultResolution: " +
+           r +
+           "dpi\n"
+           "*Resolution " +
+           r + "dpi/" + r + " dpi: \"<</HWResolution[" + r + " " + r +
+           "]>>setpagedevice\"\n"
+           "*CloseUI: *Resolution\n"
+           "*DefaultFont: Courier\n"
+           "*Font Courier: Standard \"(002.004S)\" Standard ROM\n";
+}
 
 // The folder of the scheduler. Under /tmp, whatever TMPDIR says: the scheduler's filters run
 // as the user "lp", who must be able to reach it, and the socket path must stay short.
@@ -264,6 +324,68 @@ QString pdftotext(const QString& file) {
     return keluar;
 }
 
+// The words of page 1 of a PDF with their boxes in points (pdftotext -bbox).
+QMultiMap<QString, QRectF> kataPdf(const QString& file) {
+    QString keluar;
+    jalankan("pdftotext", {"-bbox", "-f", "1", "-l", "1", file, "-"}, &keluar);
+    QMultiMap<QString, QRectF> kata;
+    const QRegularExpression re("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                                "yMax=\"([\\d.]+)\">([^<]*)</word>");
+    for (auto it = re.globalMatch(keluar); it.hasNext();) {
+        const auto m = it.next();
+        const double x0 = m.captured(1).toDouble(), y0 = m.captured(2).toDouble();
+        kata.insert(m.captured(5), QRectF(QPointF(x0, y0), QPointF(m.captured(3).toDouble(),
+                                                                   m.captured(4).toDouble())));
+    }
+    return kata;
+}
+
+// The content of every compressed stream of a PDF, inflated.
+QByteArray isiStream(const QByteArray& pdf) {
+    QByteArray isi;
+    for (qsizetype i = 0; (i = pdf.indexOf("stream", i)) >= 0;) {
+        qsizetype awal = i + 6;
+        if (pdf.mid(awal, 2) == "\r\n")
+            awal += 2;
+        else if (pdf.mid(awal, 1) == "\n")
+            awal += 1;
+        else {
+            i = awal;
+            continue;
+        }
+        const qsizetype akhir = pdf.indexOf("endstream", awal);
+        if (akhir < 0)
+            break;
+        const qsizetype kamus = pdf.lastIndexOf(" obj", i);
+        if (!pdf.mid(kamus, i - kamus).contains("/FlateDecode")) {
+            i = akhir + 9;
+            continue;
+        }
+        QByteArray z = pdf.mid(awal, akhir - awal);
+        // qUncompress wants the expected size in front; it grows its buffer when needed.
+        z.prepend(QByteArray("\x00\x10\x00\x00", 4));
+        isi += qUncompress(z) + "\n";
+        i = akhir + 9;
+    }
+    return isi;
+}
+
+// The pen widths a page is drawn with, in points: every "w" operator of its content times the
+// scale of the page matrix ("cm") that Qt puts in front of it.
+QList<double> lebarPena(const QByteArray& isi) {
+    QList<double> lebar;
+    const QString teks = QString::fromLatin1(isi);
+    const auto cm =
+        QRegularExpression("([-\\d.]+) [-\\d.]+ [-\\d.]+ ([-\\d.]+) [-\\d.]+ [-\\d.]+ cm")
+            .match(teks);
+    if (!cm.hasMatch())
+        return lebar;
+    const double skala = cm.captured(1).toDouble();
+    for (auto it = QRegularExpression("(?<![\\w.])([\\d.]+) w\\b").globalMatch(teks); it.hasNext();)
+        lebar << it.next().captured(1).toDouble() * skala;
+    return lebar;
+}
+
 } // namespace
 
 class TestCups : public QObject {
@@ -317,14 +439,14 @@ class TestCups : public QObject {
 
     // Waits until the page log holds `jumlah` more pages than before the command and the queue
     // has nothing left to do; those pages.
-    QList<Halaman> tungguJob(int jumlah) {
+    QList<Halaman> tungguJob(int jumlah, const QString& antrean = Antrean) {
         QDeadlineTimer batas(120000);
         QList<Halaman> baru;
         while (!batas.hasExpired()) {
             baru = bacaPageLog(cups->pageLog()).mid(jobSebelum);
             QString belum;
             if (baru.size() >= jumlah &&
-                jalankan("lpstat", {"-W", "not-completed", "-o", Antrean}, &belum) == 0 &&
+                jalankan("lpstat", {"-W", "not-completed", "-o", antrean}, &belum) == 0 &&
                 belum.trimmed().isEmpty())
                 break;
             QThread::msleep(200);
@@ -370,6 +492,17 @@ private slots:
         QString daftar;
         QCOMPARE(jalankan("lpstat", {"-p", Antrean}, &daftar, &semua), 0);
         QVERIFY2(daftar.contains("enabled"), qPrintable(semua));
+        // Two queues whose PPDs give the printer's resolution, 300 and 600 dpi.
+        for (int dpi : {300, 600}) {
+            const QString file = cups->path(QString("uji%1.ppd").arg(dpi));
+            QVERIFY(tulis(file, ppd(dpi)));
+            QVERIFY2(
+                jalankan("lpadmin",
+                         {"-p", QString("SSP%1").arg(dpi), "-E", "-v",
+                          "file://" + cups->path(QString("out/out%1.prn").arg(dpi)), "-P", file},
+                         nullptr, &semua) == 0,
+                qPrintable(semua + "\nerror_log:\n" + cups->errorLog()));
+        }
     }
     void cleanupTestCase() {
         if (cups)
@@ -471,6 +604,66 @@ private slots:
         QVERIFY(ps.contains("%%BoundingBox: 0 0 595 842"));
         QVERIFY(ps.contains("%%Pages: 1"));
         QVERIFY(ps.size() > 10000);
+    }
+
+    // The page is drawn at the chosen printer's own resolution: the scale factor, the pen width
+    // (line thickness 3 device pixels) and the terms given in device pixels follow the queue's
+    // PPD, as the spooled page shows.
+    void resolusiPrinter_data() {
+        QTest::addColumn<QString>("antrean");
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("300 dpi") << "SSP300" << 300;
+        QTest::newRow("600 dpi") << "SSP600" << 600;
+    }
+    void resolusiPrinter() {
+        QFETCH(QString, antrean);
+        QFETCH(int, dpi);
+        {
+            QPrinter p;
+            p.setPrinterName(antrean);
+            QCOMPARE(printerResolution(p), dpi);
+        }
+        mulaiProgram();
+        seams::hooks().dialogCetak = [antrean](QPrinter* p) {
+            p->setPrinterName(antrean);
+            return true;
+        };
+        klikMenu(Form1->mnCetak1);
+        QCOMPARE(pesan, QStringList());
+        QCOMPARE(galat, QStringList());
+        const QList<Halaman> halaman = tungguJob(1, antrean);
+        QCOMPARE(halaman.size(), qsizetype(1));
+        QCOMPARE(halaman[0].printer, antrean);
+        const QString doc = cups->dokumenJob(halaman[0].id);
+        const QByteArray pdf = baca(doc);
+        QVERIFY2(pdf.startsWith("%PDF-"), qPrintable(doc));
+
+        // Pixels to points at this resolution.
+        const double pt = 72.0 / dpi;
+        const float f = faktorSkala(dpi);
+        const QList<double> pena = lebarPena(isiStream(pdf));
+        QString semuaPena;
+        for (double w : pena)
+            semuaPena += QString::number(w) + ' ';
+        // The page starts with the toolkit's one-pixel pen; every line is drawn with TebalGaris.
+        QVERIFY2(!pena.isEmpty() && std::abs(pena.last() - 3 * pt) < 0.001, qPrintable(semuaPena));
+        for (double w : pena)
+            QVERIFY2(std::abs(w - 3 * pt) < 0.001 || std::abs(w - pt) < 0.001,
+                     qPrintable(semuaPena));
+
+        const QMultiMap<QString, QRectF> kata = kataPdf(doc);
+        for (const char* k : {"Terbilang", "Jumlah", "Masa", "Jan", "Des"})
+            QVERIFY2(kata.count(k) == 1, k);
+        // "Terbilang :" stands 20 device pixels right of the frame, "Jumlah Pembayaran" 20 units.
+        QCOMPARE(qRound((kata.value("Terbilang").left() - kata.value("Jumlah").left()) / pt),
+                 20 - Skala(20, f));
+        // The month names stand 10 device pixels below the grid's top line, 70 units below
+        // "Masa Pajak" (same size, so their boxes' tops differ by exactly that).
+        QCOMPARE(qRound((kata.value("Jan").top() - kata.value("Masa").top()) / pt),
+                 Skala(70, f) + 10);
+        // and 11 columns of 150 units lie between January and December.
+        QCOMPARE(qRound((kata.value("Des").left() - kata.value("Jan").left()) / pt),
+                 11 * Skala(150, f));
     }
 
     // A cancelled dialog sends nothing to the printing system.

@@ -1,0 +1,91 @@
+#include "data/EntryView.h"
+
+#include "data/Report.h"
+#include "text/Text.h"
+
+#include <cmath>
+
+namespace {
+
+// The amount edit holds whole rupiah as plain digits (at most 15). An amount written by
+// another program may be a fraction, negative, too large or not a number; taking only the
+// digits of its text would turn 12.5 into 125 and 1E15 into 115, so the edit gets the whole
+// rupiah part where there is one in range, else stays empty.
+std::string amountForEdit(const std::string& bayar, bool& exact) {
+    exact = !bayar.empty() && HanyaAngka(bayar) == bayar;
+    if (exact)
+        return bayar;
+    try {
+        const long double v = StrToFloat(bayar);
+        if (v >= 0 && v < 1e15L)
+            return FormatGeneral(std::floor(v));
+    } catch (const ConvertError&) {
+        // "NAN", "INF" and the like: no rupiah to show.
+    }
+    return {};
+}
+
+} // namespace
+
+std::string entryCell(const TSSP& r, int column) {
+    switch (column) {
+    case ColNo:
+        return std::to_string(r.NoSSP);
+    case ColTahun:
+        return std::to_string(r.Tahun);
+    case ColTanggal:
+        return Utf8Sah(r.Tanggal.str());
+    case ColNilai:
+        return NilaiRibuan(r.Nilai);
+    case ColKodeAkun:
+        return Utf8Sah(r.KodeAkun.str());
+    case ColKodeSetor:
+        return Utf8Sah(r.KodeSetor.str());
+    case ColUraian:
+        return Utf8Sah(r.Uraian1.str());
+    case ColNoKetetapan:
+        return Utf8Sah(r.No_Ketetapan.str());
+    case ColBayar:
+        return FormatGeneral(r.Nilai);
+    case ColUraian2:
+        return Utf8Sah(r.Uraian2.str());
+    case ColUraian3:
+        return Utf8Sah(r.Uraian3.str());
+    case ColTTD:
+        return Utf8Sah(r.TTD.str());
+    default:
+        if (column >= ColJan && column < ColJan + 12)
+            return std::to_string(r.Bulan[column - ColJan]);
+        return {};
+    }
+}
+
+ShownForm formFromRow(const std::function<std::string(int column)>& cell) {
+    ShownForm f;
+    f.NoSSP = cell(ColNo);
+    f.KodeAkun = cell(ColKodeAkun);
+    f.KodeSetor = cell(ColKodeSetor);
+    f.Uraian1 = cell(ColUraian);
+    f.Uraian2 = cell(ColUraian2);
+    f.Uraian3 = cell(ColUraian3);
+    f.No_Ketetapan = cell(ColNoKetetapan);
+    f.Tahun = cell(ColTahun);
+    f.NilaiTersimpan = cell(ColBayar);
+    f.Nilai = amountForEdit(f.NilaiTersimpan, f.nilaiTepat);
+    f.Tanggal = cell(ColTanggal);
+    // A month is marked only by a flag of exactly 1; any other byte leaves it unmarked.
+    for (int m = 0; m < 12; ++m)
+        if (cell(ColJan + m) == "1")
+            f.Bulan[static_cast<std::size_t>(m)].push_back('X');
+    f.TTD = cell(ColTTD);
+    return f;
+}
+
+ShownForm formFromEntry(const TSSP& entry) {
+    return formFromRow([&entry](int column) { return entryCell(entry, column); });
+}
+
+std::string amountNotExactMessage(const ShownForm& form) {
+    return "Jumlah Pembayaran SSP No " + form.NoSSP + " tersimpan sebagai " + form.NilaiTersimpan +
+           ", bukan rupiah bulat; periksa Jumlah Pembayaran sebelum menyimpan.";
+}

@@ -1,0 +1,154 @@
+// The taxpayer window's name and second tax-object line take 50 typed characters while their
+// fields hold 75 bytes: a stored text of 75 bytes is shown whole, printed whole and stored
+// again byte for byte by "Simpan", while typing stays limited to 50.
+#include "FileBytes.h"
+#include "Panggung.h"
+
+#include "ui/Forms.h"
+#include "ui/Seams.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QtTest>
+
+using namespace filebytes;
+using namespace testutil::ssp;
+
+namespace {
+
+// 75 bytes each, the whole capacity of the fields.
+const std::string NamaPanjang =
+    "PT Perusahaan Dagang Umum Sentosa Makmur Sejahtera Bersama Indonesia Raya X";
+const std::string AlamatPanjang =
+    "Kompleks Pergudangan Sentra Niaga Blok C Nomor 17 RT 003 RW 011 Kel. Jatiwa";
+
+QByteArray wajibPajak() {
+    QByteArray r(RecSSP, '\0');
+    r[Jenis] = 1;
+    putText(r, NPWP, "012345678901234");
+    putText(r, Kota, "Bandung");
+    putText(r, NamaWP, NamaPanjang);
+    putText(r, AlamatOP2, AlamatPanjang);
+    return r;
+}
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+class TestTypingLimit : public QObject, public Panggung {
+    Q_OBJECT
+
+    QLineEdit* siapKetik(QLineEdit* e) {
+        Form2->show();
+        e->setFocus();
+        e->end(false);
+        return e;
+    }
+
+private slots:
+    void init() {
+        pasangPanggung();
+        QCOMPARE(NamaPanjang.size(), std::size_t{75});
+        QCOMPARE(AlamatPanjang.size(), std::size_t{75});
+        tulis(nama("tanpajudul1.dssp"), wajibPajak() + entri(1));
+        mulaiSiap();
+    }
+    void cleanup() { bongkarPanggung(); }
+
+    // Shown whole, taken whole by the page, stored again byte for byte.
+    void teksTersimpanUtuh() {
+        QCOMPARE(Form2->Edit2->text(), qs(NamaPanjang));
+        QCOMPARE(Form2->Edit6->text(), qs(AlamatPanjang));
+        const PageInputs isi = Form1->isiHalaman();
+        QCOMPARE(isi.NamaWP, NamaPanjang);
+        QCOMPARE(isi.AlamatOP2, AlamatPanjang);
+
+        const QByteArray sebelum = baca(nama("tanpajudul1.dssp"));
+        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+        QCOMPARE(pesan, QStringList{"Data Wajib Pajak Sudah di Simpan"});
+        QCOMPARE(baca(nama("tanpajudul1.dssp")), sebelum);
+    }
+
+    // The printed page holds the whole name and address line.
+    void dicetakUtuh() {
+        QImage logo(40, 40, QImage::Format_RGB32);
+        logo.fill(Qt::white);
+        QVERIFY(logo.save(nama("logopajak.bmp"), "BMP"));
+        const QString pdf = nama("halaman.pdf");
+        seams::hooks().pratinjauCetak = [pdf](QPrintPreviewDialog* d) {
+            QPrinter p(QPrinter::HighResolution);
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            emit d->paintRequested(&p);
+        };
+        Form1->mnPratinjau->trigger();
+        QVERIFY2(galat.isEmpty(), qPrintable(galat.join('\n')));
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) tidak ada");
+        QProcess p;
+        p.start("pdftotext", {"-raw", "-f", "1", "-l", "1", pdf, "-"});
+        QVERIFY(p.waitForFinished(60000));
+        const QString teks = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(teks.contains(qs(NamaPanjang)), qPrintable(teks));
+        QVERIFY2(teks.contains(qs(AlamatPanjang)), qPrintable(teks));
+    }
+
+    // Typing stops at 50 characters; a longer stored text can be shortened, not lengthened.
+    void ketikanTetapDibatasi_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("Edit2") << "Edit2";
+        QTest::newRow("Edit6") << "Edit6";
+    }
+    void ketikanTetapDibatasi() {
+        QFETCH(QString, edit);
+        QLineEdit* e = siapKetik(Form2->findChild<QLineEdit*>(edit));
+        QVERIFY(e);
+        const QString utuh = e->text();
+        QCOMPARE(utuh.size(), 75);
+        QTest::keyClicks(e, "xyz");
+        QCOMPARE(e->text(), utuh);
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QCOMPARE(e->text(), utuh.left(74));
+        QTest::keyClick(e, Qt::Key_Q);
+        QCOMPARE(e->text(), utuh.left(74));
+
+        e->selectAll();
+        QTest::keyClicks(e, QString(60, 'a'));
+        QCOMPARE(e->text(), QString(50, 'a'));
+
+        // Pasted text is cut to what fits.
+        e->clear();
+        QTest::keyClicks(e, QString(45, 'b'));
+        QApplication::clipboard()->setText(QString(20, 'c'));
+        e->paste();
+        QCOMPARE(e->text(), QString(45, 'b') + QString(5, 'c'));
+        e->paste();
+        QCOMPARE(e->text(), QString(45, 'b') + QString(5, 'c'));
+
+        // A text the program sets is whole again.
+        e->setText(utuh);
+        QCOMPARE(e->text(), utuh);
+    }
+};
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TestTypingLimit t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_typing_limit.moc"
