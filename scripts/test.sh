@@ -3,7 +3,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a short time.
 set -euo pipefail
 src="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$src/scripts/deps.sh"
+bash "$src/scripts/deps.sh" --test
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 status=0
