@@ -26,9 +26,9 @@ constexpr const char* Bantuan =
 // Options of the GUI toolkit itself, which it reads and removes on start; those in the first
 // list take a value.
 constexpr std::string_view ToolkitWithValue[] = {
-    "-platform", "-platformpluginpath", "-platformtheme", "-plugin",  "-qwindowgeometry",
-    "-qwindowicon", "-qwindowtitle",    "-style",         "-stylesheet", "-session",
-    "-display",  "-geometry",           "-title"};
+    "-platform",    "-platformpluginpath", "-platformtheme", "-plugin",     "-qwindowgeometry",
+    "-qwindowicon", "-qwindowtitle",       "-style",         "-stylesheet", "-session",
+    "-display",     "-geometry",           "-title"};
 constexpr std::string_view ToolkitFlags[] = {"-reverse", "-widgetcount", "-nograb", "-dograb",
                                              "-sync"};
 

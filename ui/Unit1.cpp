@@ -10,6 +10,7 @@
 #include "ui/Papan.h"
 #include "ui/Saring.h"
 #include "ui/Seams.h"
+#include "ui/Shortcuts.h"
 #include "ui/Unit11.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -94,6 +95,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     bangunForm();
     bangunTabel();
     bangunMenu();
+    installShortcuts(this);
     // Tab follows the entry form: its left column from top to bottom, then the calendar and
     // the two buttons at the right, then the table.
     aturUrutanTab({ComboBox1, Button19,  ComboBox2, Edit7,    Edit8,   Edit9,      Button4,

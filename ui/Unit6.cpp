@@ -1,6 +1,7 @@
 #include "ui/Unit6.h"
 
 #include "data/SSPFile.h"
+#include "sheet/XlsxReport.h"
 #include "text/Judul.h"
 #include "ui/ErrorReport.h"
 #include "ui/Papan.h"
@@ -96,6 +97,7 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent) {
     ComboBox6 = combo(this, "ComboBox6", false, 180, 74, 80);
     Button2 = button(this, "Button2", "Total Pembayaran Bulanan", 270, 72, 210);
     Button3 = button(this, "Button3", "Ekspor CSV", 490, 72, 110);
+    Button4 = button(this, "Button4", "Ekspor Excel", 605, 72, 110);
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
@@ -125,9 +127,10 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent) {
     connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm6::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm6::Button4Click);
     // Tab follows the choices from top to bottom, then the total at the right and the table.
     aturUrutanTab({ComboBox1, ComboBox2, Button1, ComboBox3, ComboBox4, ComboBox5, ComboBox6,
-                   Button2, Button3, Edit1, StringGrid1});
+                   Button2, Button3, Button4, Edit1, StringGrid1});
     tutupDenganEsc(this);
 }
 
@@ -215,17 +218,26 @@ void TForm6::Button2Click() {
 }
 
 void TForm6::Button3Click() {
+    ekspor("Ekspor CSV", ".csv", tulisLaporanCsv);
+}
+
+void TForm6::Button4Click() {
+    ekspor("Ekspor Excel", ".xlsx", tulisLaporanXlsx);
+}
+
+void TForm6::ekspor(const QString& judul, const QString& akhiran,
+                    void (*tulis)(const HasilLaporan&, const std::string&)) {
     if (!terakhir_) {
         seams::pesan("Belum ada laporan, klik Total Pembayaran terlebih dahulu");
         return;
     }
-    QString nama = seams::pilihFileSimpan(this, "Ekspor CSV", "*.csv");
+    QString nama = seams::pilihFileSimpan(this, judul, "*" + akhiran);
     if (nama.isEmpty())
         return;
-    if (!nama.endsWith(".csv", Qt::CaseInsensitive))
-        nama += ".csv";
+    if (!nama.endsWith(akhiran, Qt::CaseInsensitive))
+        nama += akhiran;
     const HasilLaporan hasil = *terakhir_;
-    if (aman("Ekspor CSV", [&] { tulisLaporanCsv(hasil, nama.toStdString()); }))
+    if (aman(judul, [&] { tulis(hasil, nama.toStdString()); }))
         seams::pesan("Laporan Sudah di Ekspor");
 }
 

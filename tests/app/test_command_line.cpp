@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Run {
+struct ProgramRun {
     int status = -1;
     std::string out;
     std::string err;
@@ -45,14 +45,15 @@ protected:
     void TearDown() override { fs::remove_all(root_); }
 
     // Runs `program args` in the empty working folder, without any display, as a script would.
-    Run run(const std::string& program, const std::string& args) {
+    ProgramRun run(const std::string& program, const std::string& args) {
         const fs::path out = root_ / "out.txt", err = root_ / "err.txt";
         const std::string cmd = "cd '" + work_.string() +
                                 "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
-                                "HOME='" + root_.string() + "' '" + program + "' " + args +
-                                " >'" + out.string() + "' 2>'" + err.string() + "'";
+                                "HOME='" +
+                                root_.string() + "' '" + program + "' " + args + " >'" +
+                                out.string() + "' 2>'" + err.string() + "'";
         const int raw = std::system(cmd.c_str());
-        Run r;
+        ProgramRun r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
         r.out = readAll(out);
         r.err = readAll(err);
@@ -78,7 +79,7 @@ TEST_F(CommandLine, HelpAndVersionPrintAndEndWithoutFiles) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.program + " " + c.args);
-        const Run r = run(c.program, c.args);
+        const ProgramRun r = run(c.program, c.args);
         EXPECT_EQ(r.status, 0);
         EXPECT_NE(r.out.find(c.expected), std::string::npos) << r.out;
         EXPECT_EQ(r.err, "");
@@ -90,7 +91,7 @@ TEST_F(CommandLine, HelpAndVersionPrintAndEndWithoutFiles) {
 TEST_F(CommandLine, UnknownOptionsEndWithStatusTwo) {
     for (const std::string args : {"--bogus", "-x", "data.dssp", "--dir", "--folder-data --nope"}) {
         SCOPED_TRACE(args);
-        const Run r = run(SSP_PROGRAM, args);
+        const ProgramRun r = run(SSP_PROGRAM, args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find("temboraya-ssp --help"), std::string::npos) << r.err;
