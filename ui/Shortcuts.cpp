@@ -10,15 +10,31 @@ namespace {
 
 // Command keys: the desktop's standard key where one exists for the command. Functions, not
 // constants: a standard key is looked up in the running desktop theme.
-QKeySequence kunciSimpan() { return QKeySequence(QKeySequence::Save); }
-QKeySequence kunciNoBaru() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N); } // no standard key
-QKeySequence kunciBaru() { return QKeySequence(QKeySequence::New); }
-QKeySequence kunciBuka() { return QKeySequence(QKeySequence::Open); }
-QKeySequence kunciSimpanSebagai() { return QKeySequence(QKeySequence::SaveAs); }
+QKeySequence kunciSimpan() {
+    return QKeySequence(QKeySequence::Save);
+}
+QKeySequence kunciNoBaru() {
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N);
+} // no standard key
+QKeySequence kunciBaru() {
+    return QKeySequence(QKeySequence::New);
+}
+QKeySequence kunciBuka() {
+    return QKeySequence(QKeySequence::Open);
+}
+QKeySequence kunciSimpanSebagai() {
+    return QKeySequence(QKeySequence::SaveAs);
+}
 // The preview is where all five copies are printed.
-QKeySequence kunciPratinjau() { return QKeySequence(QKeySequence::Print); }
-QKeySequence kunciKeluar() { return QKeySequence(QKeySequence::Quit); }
-QKeySequence kunciPetunjuk() { return QKeySequence(QKeySequence::HelpContents); }
+QKeySequence kunciPratinjau() {
+    return QKeySequence(QKeySequence::Print);
+}
+QKeySequence kunciKeluar() {
+    return QKeySequence(QKeySequence::Quit);
+}
+QKeySequence kunciPetunjuk() {
+    return QKeySequence(QKeySequence::HelpContents);
+}
 
 // Top-level menus with the letter that Alt opens them by: the first letter, or the next free
 // one where two menus start alike.
@@ -41,7 +57,8 @@ QKeySequence altKey(const Mnemonic& m) {
 
 void onButton(QPushButton* button, const QKeySequence& keys, const QString& what) {
     button->setShortcut(keys);
-    button->setToolTip(QStringLiteral("%1 (%2)").arg(what, keys.toString(QKeySequence::NativeText)));
+    button->setToolTip(
+        QStringLiteral("%1 (%2)").arg(what, keys.toString(QKeySequence::NativeText)));
 }
 
 } // namespace
@@ -72,8 +89,9 @@ void installShortcuts(TForm1* f) {
     f->MnTutup->setShortcut(kunciKeluar());
     f->MenuItem1->setShortcut(kunciPetunjuk());
 
-    QAction* const menus[] = {f->mnFile->menuAction(),  f->mnDataWP, f->mnCetak->menuAction(),
-                              f->mnLap, f->mnDSSP->menuAction(), f->MenuItem1};
+    QAction* const menus[] = {f->mnFile->menuAction(),  f->mnDataWP,
+                              f->mnCetak->menuAction(), f->mnLap,
+                              f->mnDSSP->menuAction(),  f->MenuItem1};
     for (std::size_t i = 0; i < std::size(Menus); ++i)
         menus[i]->setText(withMnemonic(Menus[i]));
 }
@@ -81,7 +99,8 @@ void installShortcuts(TForm1* f) {
 QString shortcutText() {
     QStringList lines{QStringLiteral("Tombol pintas:")};
     for (const ShortcutEntry& e : shortcutTable())
-        lines << QStringLiteral("%1%2").arg(e.keys.toString(QKeySequence::NativeText), -14)
+        lines << QStringLiteral("%1%2")
+                     .arg(e.keys.toString(QKeySequence::NativeText), -14)
                      .arg(e.what);
     return lines.join(QLatin1Char('\n'));
 }

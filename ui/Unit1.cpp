@@ -5,6 +5,7 @@
 
 #include "data/HistoryFile.h"
 #include "text/Judul.h"
+#include "ui/CodeNames.h"
 #include "ui/ErrorReport.h"
 #include "ui/ModelTabelSSP.h"
 #include "ui/Papan.h"
@@ -96,6 +97,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     bangunTabel();
     bangunMenu();
     installShortcuts(this);
+    installCodeNames(this);
     // Tab follows the entry form: its left column from top to bottom, then the calendar and
     // the two buttons at the right, then the table.
     aturUrutanTab({ComboBox1, Button19,  ComboBox2, Edit7,    Edit8,   Edit9,      Button4,

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Reads an .xlsx file with openpyxl, an independent reader, and prints each row of its
 first sheet on one line: the cells separated by TAB, each as TYPE:VALUE, where TYPE is
 n (number), s (text) or - (empty); number cells carry their number format after '|'."""

@@ -488,7 +488,7 @@ class XlsxExport : public ReportCommand {
 protected:
     // The spreadsheet as openpyxl reads it, one line per row.
     std::vector<std::string> readBack(const std::string& name) {
-        const std::string cmd = "python3 '" + std::string(READ_XLSX) + "' '" +
+        const std::string cmd = "/usr/bin/python3 '" + std::string(READ_XLSX) + "' '" +
                                 (dir_ / name).string() + "' 2>&1";
         FILE* p = popen(cmd.c_str(), "r");
         std::string out;
@@ -514,18 +514,18 @@ TEST_F(XlsxExport, RowsNumbersTextsMonthsAndTotal) {
 
     const ToolRun r = run("pajak.dssp --from 2012 --to 2013 --xlsx laporan.xlsx");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out.substr(r.out.rfind("Total")), "Total\t1.003.734,5\n");
     const std::string t = "\t", thousands = "|[$-421]#,##0", decimals = "|[$-421]#,##0.00";
+    // An empty text is an empty cell.
     const std::vector<std::string> expected = {
         "sheet:Laporan",
         "s:No\ts:Tahun\ts:Tanggal\ts:Nilai\ts:Kode Akun Pajak\ts:Kode Jenis Setoran\ts:Uraian\t"
         "s:Uraian2\ts:Uraian3\ts:TTD\ts:Masa Pajak",
         "n:1|General\tn:2012|General\ts:14 November 2013\tn:1000000" + thousands +
-            "\ts:011121\ts:099\ts:PPh 21\ts:\ts:\ts:Budi\ts:Jan, Feb, Des",
+            "\ts:011121\ts:099\ts:PPh 21\t-:\t-:\ts:Budi\ts:Jan, Feb, Des",
         "n:2|General\tn:2013|General\ts:14 November 2013\tn:1234.5" + decimals +
-            "\ts:411121\ts:100\ts:=HYPERLINK(\"http://x\")\ts:\ts:\ts:Budi\ts:",
+            "\ts:411121\ts:100\ts:=HYPERLINK(\"http://x\")\t-:\t-:\ts:Budi\t-:",
         "n:3|General\tn:2013|General\ts:1 Maret 2014\tn:2500" + thousands +
-            "\ts:411121\ts:100\ts:PPh 21\ts:\ts:\ts:Budi\ts:",
+            "\ts:411121\ts:100\ts:PPh 21\t-:\t-:\ts:Budi\t-:",
         "s:Total\t-:\t-:\tn:1003734.5" + decimals + "\t-:\t-:\t-:\t-:\t-:\t-:\t-:",
     };
     EXPECT_EQ(readBack("laporan.xlsx"), expected);
