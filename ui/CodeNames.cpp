@@ -3,8 +3,11 @@
 #include "data/TaxCodeNames.h"
 #include "ui/Unit1.h"
 
-#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 
 namespace {
 
@@ -16,35 +19,56 @@ std::string kode(const QString& text) {
     return text.trimmed().toStdString();
 }
 
-void namaAkun(QComboBox* akun, int first, int last) {
-    for (int i = first; i <= last; ++i)
-        akun->setItemData(i, teks(namaKodeAkun(kode(akun->itemText(i)))), Qt::ToolTipRole);
-}
+// Shows the name of the item under the pointer in the open list of either code box.
+class ItemTips : public QObject {
+public:
+    explicit ItemTips(TForm1* form) : QObject(form), form_(form) {}
 
-// The deposit-type names depend on the account code the form shows now.
-void namaSetor(QComboBox* akun, QComboBox* setor) {
-    const std::string kap = kode(akun->currentText());
-    for (int i = 0; i < setor->count(); ++i)
-        setor->setItemData(i, teks(namaKodeSetor(kap, kode(setor->itemText(i)))), Qt::ToolTipRole);
-    akun->setToolTip(teks(namaKodeAkun(kap)));
-    setor->setToolTip(teks(namaKodeSetor(kap, kode(setor->currentText()))));
+protected:
+    bool eventFilter(QObject* obj, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        for (QComboBox* box : {form_->ComboBox1, form_->ComboBox2}) {
+            if (obj != box->view()->viewport())
+                continue;
+            const auto* help = static_cast<QHelpEvent*>(event);
+            const QModelIndex index = box->view()->indexAt(help->pos());
+            const QString tip = index.isValid() ? codeNameTip(form_, box, index.row()) : QString();
+            if (tip.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(help->globalPos(), tip, box->view());
+            return true;
+        }
+        return false;
+    }
+
+private:
+    TForm1* form_;
+};
+
+// Each box's own tool tip names the code it shows now.
+void namaKotak(TForm1* f) {
+    const std::string kap = kode(f->ComboBox1->currentText());
+    f->ComboBox1->setToolTip(teks(namaKodeAkun(kap)));
+    f->ComboBox2->setToolTip(teks(namaKodeSetor(kap, kode(f->ComboBox2->currentText()))));
 }
 
 } // namespace
 
+QString codeNameTip(const TForm1* f, const QComboBox* box, int row) {
+    const std::string item = kode(box->itemText(row));
+    if (box == f->ComboBox1)
+        return teks(namaKodeAkun(item));
+    // The same deposit-type code means another payment under another account code.
+    return teks(namaKodeSetor(kode(f->ComboBox1->currentText()), item));
+}
+
 void installCodeNames(TForm1* f) {
-    QComboBox* akun = f->ComboBox1;
-    QComboBox* setor = f->ComboBox2;
-    // Codes added later (the built-in list at first show) get their names as they come.
-    QObject::connect(
-        akun->model(), &QAbstractItemModel::rowsInserted, akun,
-        [akun](const QModelIndex&, int first, int last) { namaAkun(akun, first, last); });
-    QObject::connect(setor->model(), &QAbstractItemModel::rowsInserted, setor,
-                     [akun, setor] { namaSetor(akun, setor); });
-    QObject::connect(akun, &QComboBox::currentTextChanged, setor,
-                     [akun, setor] { namaSetor(akun, setor); });
-    QObject::connect(setor, &QComboBox::currentTextChanged, setor,
-                     [akun, setor] { namaSetor(akun, setor); });
-    namaAkun(akun, 0, akun->count() - 1);
-    namaSetor(akun, setor);
+    auto* tips = new ItemTips(f);
+    for (QComboBox* box : {f->ComboBox1, f->ComboBox2}) {
+        box->view()->viewport()->installEventFilter(tips);
+        QObject::connect(box, &QComboBox::currentTextChanged, f, [f] { namaKotak(f); });
+    }
+    namaKotak(f);
 }

@@ -8,32 +8,40 @@
 
 namespace {
 
+// The desktop's standard key for `key`; `linux` (the binding of the Linux desktops) where the
+// desktop's theme has none, e.g. Quit or SaveAs under a Windows-like key scheme.
+QKeySequence standar(QKeySequence::StandardKey key, const char* linux) {
+    const QKeySequence keys(key);
+    return keys.isEmpty() ? QKeySequence(QString::fromLatin1(linux)) : keys;
+}
+
 // Command keys: the desktop's standard key where one exists for the command. Functions, not
 // constants: a standard key is looked up in the running desktop theme.
 QKeySequence kunciSimpan() {
-    return QKeySequence(QKeySequence::Save);
+    return standar(QKeySequence::Save, "Ctrl+S");
 }
+// "New item" has no standard key; Ctrl+Shift+N beside Ctrl+N for a new file.
 QKeySequence kunciNoBaru() {
     return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N);
-} // no standard key
+}
 QKeySequence kunciBaru() {
-    return QKeySequence(QKeySequence::New);
+    return standar(QKeySequence::New, "Ctrl+N");
 }
 QKeySequence kunciBuka() {
-    return QKeySequence(QKeySequence::Open);
+    return standar(QKeySequence::Open, "Ctrl+O");
 }
 QKeySequence kunciSimpanSebagai() {
-    return QKeySequence(QKeySequence::SaveAs);
+    return standar(QKeySequence::SaveAs, "Ctrl+Shift+S");
 }
 // The preview is where all five copies are printed.
 QKeySequence kunciPratinjau() {
-    return QKeySequence(QKeySequence::Print);
+    return standar(QKeySequence::Print, "Ctrl+P");
 }
 QKeySequence kunciKeluar() {
-    return QKeySequence(QKeySequence::Quit);
+    return standar(QKeySequence::Quit, "Ctrl+Q");
 }
 QKeySequence kunciPetunjuk() {
-    return QKeySequence(QKeySequence::HelpContents);
+    return standar(QKeySequence::HelpContents, "F1");
 }
 
 // Top-level menus with the letter that Alt opens them by: the first letter, or the next free
