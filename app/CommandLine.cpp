@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* Bantuan =
+constexpr const char* HelpText =
     "Pemakaian: temboraya-ssp [PILIHAN]\n"
     "Program pengisian, penyimpanan dan pencetakan Surat Setoran Pajak (SSP).\n"
     "\n"
@@ -57,7 +57,7 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv, std::ost
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            out << Bantuan;
+            out << HelpText;
             return 0;
         }
         if (arg == "--version") {

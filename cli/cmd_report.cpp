@@ -13,7 +13,7 @@
 namespace {
 
 // An export never replaces the data file it reports on nor one of the program's record files.
-bool bukanFileKeluaran(const std::string& keluaran, const std::string& namaFile) {
+bool isRecordFileTarget(const std::string& keluaran, const std::string& namaFile) {
     std::string kecil = keluaran;
     for (char& c : kecil)
         if (c >= 'A' && c <= 'Z')
@@ -44,9 +44,9 @@ int report(const CommandArgs& args) {
     const std::string akun = opsi.count("--akun") ? opsi["--akun"] : KodeSemua;
     const std::string setor = opsi.count("--setor") ? opsi["--setor"] : KodeSemua;
 
-    for (const char* opsiKeluaran : {"--csv", "--xlsx"})
-        if (opsi.count(opsiKeluaran) && bukanFileKeluaran(opsi[opsiKeluaran], namaFile))
-            return gagal("File keluaran \"" + field(opsi[opsiKeluaran]) +
+    for (const char* outputOption : {"--csv", "--xlsx"})
+        if (opsi.count(outputOption) && isRecordFileTarget(opsi[outputOption], namaFile))
+            return gagal("File keluaran \"" + field(opsi[outputOption]) +
                          "\" adalah file data program; pilih nama lain.");
 
     SSPFile file;
@@ -73,7 +73,7 @@ int report(const CommandArgs& args) {
 
     if (opsi.count("--xlsx")) {
         try {
-            tulisLaporanXlsx(hasil, opsi["--xlsx"]);
+            writeReportXlsx(hasil, opsi["--xlsx"]);
         } catch (const FileError& e) {
             return gagal("File XLSX \"" + field(e.fileName()) +
                          "\" tidak dapat ditulis: " + e.reason() + ".");

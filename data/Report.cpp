@@ -167,7 +167,7 @@ HasilLaporan totalBulanan(SSPFile& file, std::string_view bulan, std::string_vie
     return totalBulanan(file.entriesInFileOrder(), bulan, tahun, akun, setor);
 }
 
-std::string csvTeks(std::string_view text) {
+std::string csvText(std::string_view text) {
     // A spreadsheet runs a cell starting with one of these as a formula (OWASP CSV injection).
     if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
         return "'" + std::string(text);
@@ -182,7 +182,7 @@ std::string laporanCsv(const HasilLaporan& hasil) {
         // No (0), Tahun (1) and the amount (3) are numbers; every other column is text.
         for (std::size_t c = 2; c < kolom.size(); ++c)
             if (c != 3)
-                kolom[c] = csvTeks(kolom[c]);
+                kolom[c] = csvText(kolom[c]);
         kolom[3] = FormatGeneral(b.nilai);
         csvRow(out, kolom);
     }

@@ -92,4 +92,4 @@ std::string laporanCsv(const HasilLaporan& hasil);
 // Writes the CSV of the report to `fileName` (created or replaced). Throws FileError.
 void tulisLaporanCsv(const HasilLaporan& hasil, const std::string& fileName);
 // A text field as the CSV export writes it before quoting: with the apostrophe guard above.
-std::string csvTeks(std::string_view text);
+std::string csvText(std::string_view text);

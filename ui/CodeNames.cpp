@@ -11,11 +11,11 @@
 
 namespace {
 
-QString teks(const std::optional<std::string>& nama) {
-    return nama ? QString::fromStdString(*nama) : QString();
+QString orEmpty(const std::optional<std::string>& name) {
+    return name ? QString::fromStdString(*name) : QString();
 }
 
-std::string kode(const QString& text) {
+std::string code(const QString& text) {
     return text.trimmed().toStdString();
 }
 
@@ -48,27 +48,27 @@ private:
 };
 
 // Each box's own tool tip names the code it shows now.
-void namaKotak(TForm1* f) {
-    const std::string kap = kode(f->ComboBox1->currentText());
-    f->ComboBox1->setToolTip(teks(namaKodeAkun(kap)));
-    f->ComboBox2->setToolTip(teks(namaKodeSetor(kap, kode(f->ComboBox2->currentText()))));
+void updateBoxTips(TForm1* f) {
+    const std::string kap = code(f->ComboBox1->currentText());
+    f->ComboBox1->setToolTip(orEmpty(accountCodeName(kap)));
+    f->ComboBox2->setToolTip(orEmpty(depositCodeName(kap, code(f->ComboBox2->currentText()))));
 }
 
 } // namespace
 
 QString codeNameTip(const TForm1* f, const QComboBox* box, int row) {
-    const std::string item = kode(box->itemText(row));
+    const std::string item = code(box->itemText(row));
     if (box == f->ComboBox1)
-        return teks(namaKodeAkun(item));
+        return orEmpty(accountCodeName(item));
     // The same deposit-type code means another payment under another account code.
-    return teks(namaKodeSetor(kode(f->ComboBox1->currentText()), item));
+    return orEmpty(depositCodeName(code(f->ComboBox1->currentText()), item));
 }
 
 void installCodeNames(TForm1* f) {
     auto* tips = new ItemTips(f);
     for (QComboBox* box : {f->ComboBox1, f->ComboBox2}) {
         box->view()->viewport()->installEventFilter(tips);
-        QObject::connect(box, &QComboBox::currentTextChanged, f, [f] { namaKotak(f); });
+        QObject::connect(box, &QComboBox::currentTextChanged, f, [f] { updateBoxTips(f); });
     }
-    namaKotak(f);
+    updateBoxTips(f);
 }

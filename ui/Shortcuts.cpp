@@ -10,38 +10,38 @@ namespace {
 
 // The desktop's standard key for `key`; `linux` (the binding of the Linux desktops) where the
 // desktop's theme has none, e.g. Quit or SaveAs under a Windows-like key scheme.
-QKeySequence standar(QKeySequence::StandardKey key, const char* linux) {
+QKeySequence standardOr(QKeySequence::StandardKey key, const char* linux) {
     const QKeySequence keys(key);
     return keys.isEmpty() ? QKeySequence(QString::fromLatin1(linux)) : keys;
 }
 
 // Command keys: the desktop's standard key where one exists for the command. Functions, not
 // constants: a standard key is looked up in the running desktop theme.
-QKeySequence kunciSimpan() {
-    return standar(QKeySequence::Save, "Ctrl+S");
+QKeySequence saveKey() {
+    return standardOr(QKeySequence::Save, "Ctrl+S");
 }
 // "New item" has no standard key; Ctrl+Shift+N beside Ctrl+N for a new file.
-QKeySequence kunciNoBaru() {
+QKeySequence newNumberKey() {
     return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N);
 }
-QKeySequence kunciBaru() {
-    return standar(QKeySequence::New, "Ctrl+N");
+QKeySequence newFileKey() {
+    return standardOr(QKeySequence::New, "Ctrl+N");
 }
-QKeySequence kunciBuka() {
-    return standar(QKeySequence::Open, "Ctrl+O");
+QKeySequence openKey() {
+    return standardOr(QKeySequence::Open, "Ctrl+O");
 }
-QKeySequence kunciSimpanSebagai() {
-    return standar(QKeySequence::SaveAs, "Ctrl+Shift+S");
+QKeySequence saveAsKey() {
+    return standardOr(QKeySequence::SaveAs, "Ctrl+Shift+S");
 }
 // The preview is where all five copies are printed.
-QKeySequence kunciPratinjau() {
-    return standar(QKeySequence::Print, "Ctrl+P");
+QKeySequence previewKey() {
+    return standardOr(QKeySequence::Print, "Ctrl+P");
 }
-QKeySequence kunciKeluar() {
-    return standar(QKeySequence::Quit, "Ctrl+Q");
+QKeySequence quitKey() {
+    return standardOr(QKeySequence::Quit, "Ctrl+Q");
 }
-QKeySequence kunciPetunjuk() {
-    return standar(QKeySequence::HelpContents, "F1");
+QKeySequence helpKey() {
+    return standardOr(QKeySequence::HelpContents, "F1");
 }
 
 // Top-level menus with the letter that Alt opens them by: the first letter, or the next free
@@ -73,14 +73,14 @@ void onButton(QPushButton* button, const QKeySequence& keys, const QString& what
 
 QList<ShortcutEntry> shortcutTable() {
     QList<ShortcutEntry> table = {
-        {kunciSimpan(), QStringLiteral("Simpan SSP")},
-        {kunciNoBaru(), QStringLiteral("No/SSP Baru")},
-        {kunciBaru(), QStringLiteral("File > Baru")},
-        {kunciBuka(), QStringLiteral("File > Buka File")},
-        {kunciSimpanSebagai(), QStringLiteral("File > Simpan Sebagai")},
-        {kunciPratinjau(), QStringLiteral("Cetak_SSP > Pratinjau Cetak")},
-        {kunciKeluar(), QStringLiteral("File > Keluar")},
-        {kunciPetunjuk(), QStringLiteral("Donasi: informasi dan petunjuk pemakaian")},
+        {saveKey(), QStringLiteral("Simpan SSP")},
+        {newNumberKey(), QStringLiteral("No/SSP Baru")},
+        {newFileKey(), QStringLiteral("File > Baru")},
+        {openKey(), QStringLiteral("File > Buka File")},
+        {saveAsKey(), QStringLiteral("File > Simpan Sebagai")},
+        {previewKey(), QStringLiteral("Cetak_SSP > Pratinjau Cetak")},
+        {quitKey(), QStringLiteral("File > Keluar")},
+        {helpKey(), QStringLiteral("Donasi: informasi dan petunjuk pemakaian")},
     };
     for (const Mnemonic& m : Menus)
         table.append({altKey(m), QStringLiteral("menu ") + QString::fromUtf8(m.caption)});
@@ -88,14 +88,14 @@ QList<ShortcutEntry> shortcutTable() {
 }
 
 void installShortcuts(TForm1* f) {
-    onButton(f->Button1, kunciSimpan(), QStringLiteral("Simpan SSP"));
-    onButton(f->Button3, kunciNoBaru(), QStringLiteral("No/SSP Baru"));
-    f->mnsimpan1->setShortcut(kunciBaru());
-    f->mnBuka->setShortcut(kunciBuka());
-    f->MnSimpa2->setShortcut(kunciSimpanSebagai());
-    f->mnPratinjau->setShortcut(kunciPratinjau());
-    f->MnTutup->setShortcut(kunciKeluar());
-    f->MenuItem1->setShortcut(kunciPetunjuk());
+    onButton(f->Button1, saveKey(), QStringLiteral("Simpan SSP"));
+    onButton(f->Button3, newNumberKey(), QStringLiteral("No/SSP Baru"));
+    f->mnsimpan1->setShortcut(newFileKey());
+    f->mnBuka->setShortcut(openKey());
+    f->MnSimpa2->setShortcut(saveAsKey());
+    f->mnPratinjau->setShortcut(previewKey());
+    f->MnTutup->setShortcut(quitKey());
+    f->MenuItem1->setShortcut(helpKey());
 
     QAction* const menus[] = {f->mnFile->menuAction(),  f->mnDataWP,
                               f->mnCetak->menuAction(), f->mnLap,

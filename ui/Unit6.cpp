@@ -218,26 +218,26 @@ void TForm6::Button2Click() {
 }
 
 void TForm6::Button3Click() {
-    ekspor("Ekspor CSV", ".csv", tulisLaporanCsv);
+    exportReport("Ekspor CSV", ".csv", tulisLaporanCsv);
 }
 
 void TForm6::Button4Click() {
-    ekspor("Ekspor Excel", ".xlsx", tulisLaporanXlsx);
+    exportReport("Ekspor Excel", ".xlsx", writeReportXlsx);
 }
 
-void TForm6::ekspor(const QString& judul, const QString& akhiran,
-                    void (*tulis)(const HasilLaporan&, const std::string&)) {
+void TForm6::exportReport(const QString& title, const QString& extension,
+                          void (*write)(const HasilLaporan&, const std::string&)) {
     if (!terakhir_) {
         seams::pesan("Belum ada laporan, klik Total Pembayaran terlebih dahulu");
         return;
     }
-    QString nama = seams::pilihFileSimpan(this, judul, "*" + akhiran);
-    if (nama.isEmpty())
+    QString file = seams::pilihFileSimpan(this, title, "*" + extension);
+    if (file.isEmpty())
         return;
-    if (!nama.endsWith(akhiran, Qt::CaseInsensitive))
-        nama += akhiran;
-    const HasilLaporan hasil = *terakhir_;
-    if (aman(judul, [&] { tulis(hasil, nama.toStdString()); }))
+    if (!file.endsWith(extension, Qt::CaseInsensitive))
+        file += extension;
+    const HasilLaporan report = *terakhir_;
+    if (aman(title, [&] { write(report, file.toStdString()); }))
         seams::pesan("Laporan Sudah di Ekspor");
 }
 

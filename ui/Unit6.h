@@ -58,9 +58,9 @@ protected:
 
 private:
     void tampilkan(const HasilLaporan& hasil);
-    // Writes the report last shown with `tulis` to a file the user chooses (ending `akhiran`).
-    void ekspor(const QString& judul, const QString& akhiran,
-                void (*tulis)(const HasilLaporan&, const std::string&));
+    // Writes the report last shown with `write` to a file the user chooses (ending `extension`).
+    void exportReport(const QString& title, const QString& extension,
+                      void (*write)(const HasilLaporan&, const std::string&));
     // The report last shown, kept only for the CSV export.
     std::optional<HasilLaporan> terakhir_;
 };

@@ -164,7 +164,7 @@ void TForm7::Button1Click() {
 
 void TForm7::Button2Click() {
     aman("Menambah kode pajak umum", [this] {
-        const int n = tambahKodeReferensi();
+        const int n = addReferenceCodes();
         Tampil1();
         seams::pesan(n > 0 ? QString("%1 kode pajak umum ditambahkan").arg(n)
                            : QString("Semua kode pajak umum sudah ada dalam daftar"));

@@ -34,14 +34,14 @@ TEST(TaxCodeNames, EveryEntryOfTheDataFileIsWellFormedAndNamesItsSource) {
 
     std::set<std::pair<std::string, std::string>> seen;
     for (const TaxCodeName& e : list) {
-        SCOPED_TRACE(e.kodeAkun + "-" + e.kodeSetor);
-        EXPECT_TRUE(digits(e.kodeAkun, 6));
-        EXPECT_TRUE(e.kodeSetor.empty() || digits(e.kodeSetor, 3));
-        EXPECT_FALSE(e.nama.empty());
-        EXPECT_TRUE(std::regex_search(e.sumber, std::regex("^PER-[0-9]+/PJ/[0-9]{4}"))) << e.sumber;
-        EXPECT_TRUE(seen.emplace(e.kodeAkun, e.kodeSetor).second) << "listed twice";
+        SCOPED_TRACE(e.account + "-" + e.deposit);
+        EXPECT_TRUE(digits(e.account, 6));
+        EXPECT_TRUE(e.deposit.empty() || digits(e.deposit, 3));
+        EXPECT_FALSE(e.name.empty());
+        EXPECT_TRUE(std::regex_search(e.source, std::regex("^PER-[0-9]+/PJ/[0-9]{4}"))) << e.source;
+        EXPECT_TRUE(seen.emplace(e.account, e.deposit).second) << "listed twice";
         // A deposit-type code comes under an account code the list names.
-        EXPECT_TRUE(namaKodeAkun(e.kodeAkun).has_value());
+        EXPECT_TRUE(accountCodeName(e.account).has_value());
     }
 }
 
@@ -49,7 +49,7 @@ TEST(TaxCodeNames, Lookups) {
     const struct {
         const char* akun;
         const char* setor;
-        const char* nama; // nullptr: not in the list
+        const char* name; // nullptr: not in the list
     } cases[] = {
         {"411121", "", "PPh Pasal 21"},
         {"411128", "", "PPh Final"},
@@ -65,25 +65,25 @@ TEST(TaxCodeNames, Lookups) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.akun) + "-" + c.setor);
-        const auto nama = *c.setor ? namaKodeSetor(c.akun, c.setor) : namaKodeAkun(c.akun);
-        if (c.nama)
-            EXPECT_EQ(nama, std::optional<std::string>(c.nama));
+        const auto name = *c.setor ? depositCodeName(c.akun, c.setor) : accountCodeName(c.akun);
+        if (c.name)
+            EXPECT_EQ(name, std::optional<std::string>(c.name));
         else
-            EXPECT_FALSE(nama.has_value());
+            EXPECT_FALSE(name.has_value());
     }
 }
 
 TEST(TaxCodeNames, DescriptionsFitTheThreeLinesOfTheTaxCodeFile) {
-    EXPECT_EQ(uraianReferensi({"411121", "100", "Masa PPh Pasal 21", "x"}),
+    EXPECT_EQ(referenceDescriptions({"411121", "100", "Masa PPh Pasal 21", "x"}),
               (std::array<std::string, 3>{"Masa PPh Pasal 21", "", ""}));
-    EXPECT_EQ(uraianReferensi({"411211", "300", "STP PPN Dalam Negeri", "x"})[0],
+    EXPECT_EQ(referenceDescriptions({"411211", "300", "STP PPN Dalam Negeri", "x"})[0],
               "STP PPN Dalam Negeri");
     // A name without the account code's name gets it in parentheses.
-    EXPECT_EQ(uraianReferensi({"411211", "103", "Setoran Kegiatan Membangun Sendiri", "x"}),
+    EXPECT_EQ(referenceDescriptions({"411211", "103", "Setoran Kegiatan Membangun Sendiri", "x"}),
               (std::array<std::string, 3>{"Setoran Kegiatan Membangun Sendiri (PPN Dalam",
                                           "Negeri)", ""}));
     for (const TaxCodeName& e : taxCodeNames()) {
-        const std::array<std::string, 3> u = uraianReferensi(e);
+        const std::array<std::string, 3> u = referenceDescriptions(e);
         EXPECT_FALSE(u[0].empty());
         std::string joined;
         for (const std::string& line : u) {
@@ -92,8 +92,8 @@ TEST(TaxCodeNames, DescriptionsFitTheThreeLinesOfTheTaxCodeFile) {
                 joined += (joined.empty() ? "" : " ") + line;
         }
         // Only what does not fit three lines is left out.
-        EXPECT_EQ(e.nama.substr(0, std::min(e.nama.size(), joined.size())),
-                  joined.substr(0, std::min(e.nama.size(), joined.size())));
+        EXPECT_EQ(e.name.substr(0, std::min(e.name.size(), joined.size())),
+                  joined.substr(0, std::min(e.name.size(), joined.size())));
     }
 }
 
@@ -108,8 +108,8 @@ TEST(TaxCodeNames, AddingThePairsKeepsTheUsersCodesAndFillsFreeSlots) {
 
     std::size_t pairs = 0;
     for (const TaxCodeName& e : taxCodeNames())
-        pairs += e.kodeSetor.empty() ? 0 : 1;
-    EXPECT_EQ(tambahKodeReferensi(file), static_cast<int>(pairs) - 1);
+        pairs += e.deposit.empty() ? 0 : 1;
+    EXPECT_EQ(addReferenceCodes(file), static_cast<int>(pairs) - 1);
 
     const std::vector<TMAP> codes = listCodes(file);
     ASSERT_EQ(codes.size(), pairs);
@@ -120,7 +120,7 @@ TEST(TaxCodeNames, AddingThePairsKeepsTheUsersCodesAndFillsFreeSlots) {
 
     // A second time adds nothing and leaves the file as it is.
     const testutil::Bytes before = testutil::readFile(file);
-    EXPECT_EQ(tambahKodeReferensi(file), 0);
+    EXPECT_EQ(addReferenceCodes(file), 0);
     EXPECT_EQ(testutil::readFile(file), before);
 }
 

@@ -472,7 +472,7 @@ TEST(Csv, TextThatASpreadsheetTakesForAFormulaStaysText) {
         {"'sudah", "'sudah"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(csvTeks(c.text), c.written) << c.text;
+        EXPECT_EQ(csvText(c.text), c.written) << c.text;
 
     // In the file: every text column is guarded; No, Tahun and a negative amount stay numbers.
     HasilLaporan h;

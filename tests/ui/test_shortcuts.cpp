@@ -94,25 +94,25 @@ private slots:
     void menusShowTheKeysAndEveryTopLevelMenuHasItsAltLetter() {
         siap();
         // The desktop's standard key, or the Linux desktops' key where the theme has none.
-        auto standar = [](QKeySequence::StandardKey key, const char* linux) {
+        auto standardOr = [](QKeySequence::StandardKey key, const char* linux) {
             return QKeySequence(key).isEmpty() ? QKeySequence(linux) : QKeySequence(key);
         };
         const struct {
             QAction* item;
             QKeySequence keys;
         } items[] = {
-            {Form1->mnsimpan1, standar(QKeySequence::New, "Ctrl+N")},
-            {Form1->mnBuka, standar(QKeySequence::Open, "Ctrl+O")},
-            {Form1->MnSimpa2, standar(QKeySequence::SaveAs, "Ctrl+Shift+S")},
-            {Form1->mnPratinjau, standar(QKeySequence::Print, "Ctrl+P")},
-            {Form1->MnTutup, standar(QKeySequence::Quit, "Ctrl+Q")},
-            {Form1->MenuItem1, standar(QKeySequence::HelpContents, "F1")},
+            {Form1->mnsimpan1, standardOr(QKeySequence::New, "Ctrl+N")},
+            {Form1->mnBuka, standardOr(QKeySequence::Open, "Ctrl+O")},
+            {Form1->MnSimpa2, standardOr(QKeySequence::SaveAs, "Ctrl+Shift+S")},
+            {Form1->mnPratinjau, standardOr(QKeySequence::Print, "Ctrl+P")},
+            {Form1->MnTutup, standardOr(QKeySequence::Quit, "Ctrl+Q")},
+            {Form1->MenuItem1, standardOr(QKeySequence::HelpContents, "F1")},
         };
         for (const auto& i : items) {
             QVERIFY(!i.keys.isEmpty());
             QCOMPARE(i.item->shortcut(), i.keys);
         }
-        QCOMPARE(Form1->Button1->shortcut(), standar(QKeySequence::Save, "Ctrl+S"));
+        QCOMPARE(Form1->Button1->shortcut(), standardOr(QKeySequence::Save, "Ctrl+S"));
         QVERIFY(Form1->Button1->toolTip().contains("Ctrl+S"));
         QCOMPARE(Form1->Button3->shortcut(), QKeySequence("Ctrl+Shift+N"));
 
@@ -196,7 +196,7 @@ private slots:
 
         int pairs = 0;
         for (const TaxCodeName& e : taxCodeNames())
-            pairs += e.kodeSetor.empty() ? 0 : 1;
+            pairs += e.deposit.empty() ? 0 : 1;
         Form7->Button2->click();
         QCOMPARE(pesan.last(), QString("%1 kode pajak umum ditambahkan").arg(pairs - 1));
         QCOMPARE(Form7->StringGrid1->rowCount(), pairs);
