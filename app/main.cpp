@@ -1,11 +1,17 @@
 // Program entry: working folder, title, the ten windows, the event loop.
 #include "app/Aplikasi.h"
+#include "app/CommandLine.h"
 #include "app/StartFolder.h"
 #include "ui/Forms.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
 
+#include <iostream>
+
 int main(int argc, char** argv) {
+    // --help, --version and unknown options end here, before any window or file.
+    if (const auto status = handleCommandLine(argc, argv, std::cout, std::cerr))
+        return *status;
     Aplikasi app(argc, argv);
     QApplication::setApplicationName("Temboraya SSP 4.5");
     // The program ends when the main window closes, even while other windows are shown.

@@ -17,6 +17,7 @@ int bantuan(std::ostream& out) {
     out << "Pemakaian: ssp-tool PERINTAH [ARGUMEN...]\n";
     for (const auto& [name, cmd] : table())
         out << "  ssp-tool " << cmd.usage << "\n";
+    out << "  ssp-tool --version   (versi program)\n";
     return 0;
 }
 } // namespace
@@ -86,6 +87,10 @@ int main(int argc, char** argv) {
     std::string name = argv[1];
     if (name == "--help" || name == "-h" || name == "help")
         return bantuan(std::cout);
+    if (name == "--version") {
+        std::cout << "ssp-tool (Temboraya SSP) " << SSP_VERSION << "\n";
+        return 0;
+    }
     auto it = table().find(name);
     if (it == table().end())
         return gagal("Perintah \"" + name + "\" tidak dikenal; lihat ssp-tool --help.");

@@ -6,7 +6,9 @@
 #include "text/Characters.h"
 #include "text/Text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -23,6 +25,7 @@ std::optional<std::int32_t> bulat(std::string_view text) {
 BarisLaporan baris(const TSSP& r) {
     BarisLaporan b;
     b.nilai = r.Nilai;
+    std::copy(std::begin(r.Bulan), std::end(r.Bulan), b.bulan.begin());
     b.kolom = {std::to_string(r.NoSSP),  std::to_string(r.Tahun),   Utf8Sah(r.Tanggal.str()),
                NilaiRibuan(r.Nilai),     Utf8Sah(r.KodeAkun.str()), Utf8Sah(r.KodeSetor.str()),
                Utf8Sah(r.Uraian1.str()), Utf8Sah(r.Uraian2.str()),  Utf8Sah(r.Uraian3.str()),
@@ -157,11 +160,22 @@ HasilLaporan totalBulanan(SSPFile& file, std::string_view bulan, std::string_vie
     return totalBulanan(file.entriesInFileOrder(), bulan, tahun, akun, setor);
 }
 
+std::string csvText(std::string_view text) {
+    // A spreadsheet runs a cell starting with one of these as a formula (OWASP CSV injection).
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
+        return "'" + std::string(text);
+    return std::string(text);
+}
+
 std::string laporanCsv(const HasilLaporan& hasil) {
     std::string out;
     csvRow(out, JudulKolomLaporan);
     for (const BarisLaporan& b : hasil.baris) {
         std::array<std::string, 10> kolom = b.kolom;
+        // No (0), Tahun (1) and the amount (3) are numbers; every other column is text.
+        for (std::size_t c = 2; c < kolom.size(); ++c)
+            if (c != 3)
+                kolom[c] = csvText(kolom[c]);
         kolom[3] = FormatGeneral(b.nilai);
         csvRow(out, kolom);
     }

@@ -39,10 +39,11 @@ inline constexpr std::array<const char*, 10> JudulKolomLaporan = {
     "Uraian", "Uraian2", "Uraian3", "TTD"};
 
 // One counted entry: the list's ten columns as shown (stored texts made valid UTF-8, the
-// amount grouped), plus the amount itself for exports.
+// amount grouped), plus the amount itself and the month flags for exports.
 struct BarisLaporan {
     std::array<std::string, 10> kolom;
     double nilai = 0;
+    std::array<std::uint8_t, 12> bulan{}; // the stored flags, January first
 };
 
 struct HasilLaporan {
@@ -84,7 +85,11 @@ HasilLaporan totalBulanan(SSPFile& file, std::string_view bulan, std::string_vie
 
 // The report as CSV (RFC 4180): a title row with the ten column titles, then one row per
 // counted entry with the amount in the general number format without grouping (plain digits
-// for whole amounts). UTF-8, comma-separated, CRLF line ends.
+// for whole amounts). UTF-8, comma-separated, CRLF line ends. A text field that a spreadsheet
+// would take for a formula (starting with "=", "+", "-", "@", TAB or CR) gets a leading
+// apostrophe, so it shows as text; the numbers (No, Tahun, the amount) stay plain.
 std::string laporanCsv(const HasilLaporan& hasil);
 // Writes the CSV of the report to `fileName` (created or replaced). Throws FileError.
 void tulisLaporanCsv(const HasilLaporan& hasil, const std::string& fileName);
+// A text field as the CSV export writes it before quoting: with the apostrophe guard above.
+std::string csvText(std::string_view text);

@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, when any is missing.
+# Installs the Debian packages that are missing: those the program needs to build and run, and
+# with --test also those the tests need.
 set -euo pipefail
-packages=(
+# Building and running the program.
+run_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins
+  libxlsxwriter-dev
   fonts-liberation fontconfig
+)
+# The tests, the sanitizer and fuzz passes, and the package checks.
+test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format-14
   xvfb xauth poppler-utils
   cups cups-client libcups2-dev
+  python3-openpyxl appstream lintian desktop-file-utils
 )
+packages=("${run_packages[@]}")
+if [ "${1:-}" = "--test" ]; then packages+=("${test_packages[@]}"); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

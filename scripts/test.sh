@@ -24,7 +24,7 @@ if ! [[ "$fuzz_seconds" =~ ^[0-9]+$ ]]; then
   exit 2
 fi
 
-bash "$src/scripts/deps.sh"
+bash "$src/scripts/deps.sh" --test
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 status=0

@@ -5,11 +5,13 @@
 
 #include "data/HistoryFile.h"
 #include "text/Judul.h"
+#include "ui/CodeNames.h"
 #include "ui/ErrorReport.h"
 #include "ui/ModelTabelSSP.h"
 #include "ui/Papan.h"
 #include "ui/Saring.h"
 #include "ui/Seams.h"
+#include "ui/Shortcuts.h"
 #include "ui/Unit11.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -93,6 +95,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     bangunForm();
     bangunTabel();
     bangunMenu();
+    installShortcuts(this);
+    installCodeNames(this);
     // Tab follows the entry form: its left column from top to bottom, then the calendar and
     // the two buttons at the right, then the table.
     aturUrutanTab({ComboBox1, Button19,  ComboBox2, Edit7,    Edit8,   Edit9,      Button4,

@@ -4,6 +4,7 @@
 #include "ui/Papan.h"
 #include "ui/Saring.h"
 #include "ui/Seams.h"
+#include "ui/Shortcuts.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -97,7 +98,9 @@ void TForm3::FormCreate() {
 
 void TForm3::FormShow() {
     Memo1->clear();
-    Memo1->setPlainText(gabungBaris(TentangProgram, std::size(TentangProgram)));
+    // The about text, then the keyboard shortcuts.
+    Memo1->setPlainText(gabungBaris(TentangProgram, std::size(TentangProgram)) + "\n\n" +
+                        shortcutText());
 }
 
 void TForm3::Label29Click() {

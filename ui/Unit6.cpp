@@ -1,6 +1,7 @@
 #include "ui/Unit6.h"
 
 #include "data/SSPFile.h"
+#include "sheet/XlsxReport.h"
 #include "text/Judul.h"
 #include "ui/ErrorReport.h"
 #include "ui/Papan.h"
@@ -95,6 +96,7 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent) {
     ComboBox6 = combo(this, "ComboBox6", false, 180, 74, 80);
     Button2 = button(this, "Button2", "Total Pembayaran Bulanan", 270, 72, 210);
     Button3 = button(this, "Button3", "Ekspor CSV", 490, 72, 110);
+    Button4 = button(this, "Button4", "Ekspor Excel", 605, 72, 110);
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
@@ -124,9 +126,10 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent) {
     connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm6::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm6::Button4Click);
     // Tab follows the choices from top to bottom, then the total at the right and the table.
     aturUrutanTab({ComboBox1, ComboBox2, Button1, ComboBox3, ComboBox4, ComboBox5, ComboBox6,
-                   Button2, Button3, Edit1, StringGrid1});
+                   Button2, Button3, Button4, Edit1, StringGrid1});
     tutupDenganEsc(this);
 }
 
@@ -214,17 +217,26 @@ void TForm6::Button2Click() {
 }
 
 void TForm6::Button3Click() {
+    exportReport("Ekspor CSV", ".csv", tulisLaporanCsv);
+}
+
+void TForm6::Button4Click() {
+    exportReport("Ekspor Excel", ".xlsx", writeReportXlsx);
+}
+
+void TForm6::exportReport(const QString& title, const QString& extension,
+                          void (*write)(const HasilLaporan&, const std::string&)) {
     if (!terakhir_) {
         seams::pesan("Belum ada laporan, klik Total Pembayaran terlebih dahulu");
         return;
     }
-    QString nama = seams::pilihFileSimpan(this, "Ekspor CSV", "*.csv");
-    if (nama.isEmpty())
+    QString file = seams::pilihFileSimpan(this, title, "*" + extension);
+    if (file.isEmpty())
         return;
-    if (!nama.endsWith(".csv", Qt::CaseInsensitive))
-        nama += ".csv";
-    const HasilLaporan hasil = *terakhir_;
-    if (aman("Ekspor CSV", [&] { tulisLaporanCsv(hasil, nama.toStdString()); }))
+    if (!file.endsWith(extension, Qt::CaseInsensitive))
+        file += extension;
+    const HasilLaporan report = *terakhir_;
+    if (aman(title, [&] { write(report, file.toStdString()); }))
         seams::pesan("Laporan Sudah di Ekspor");
 }
 

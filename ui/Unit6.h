@@ -33,6 +33,7 @@ public:
     QComboBox* ComboBox6;      // year of the monthly total
     QPushButton* Button2;      // "Total Pembayaran Bulanan"
     QPushButton* Button3;      // "Ekspor CSV"
+    QPushButton* Button4;      // "Ekspor Excel"
     QLineEdit* Edit1;          // the total
     QTableWidget* StringGrid1; // the counted entries
 
@@ -47,6 +48,7 @@ public slots:
     void Button1Click(); // yearly total
     void Button2Click(); // monthly total
     void Button3Click(); // export of the report shown to CSV
+    void Button4Click(); // export of the report shown to an .xlsx spreadsheet
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,6 +58,9 @@ protected:
 
 private:
     void tampilkan(const HasilLaporan& hasil);
+    // Writes the report last shown with `write` to a file the user chooses (ending `extension`).
+    void exportReport(const QString& title, const QString& extension,
+                      void (*write)(const HasilLaporan&, const std::string&));
     // The report last shown, kept only for the CSV export.
     std::optional<HasilLaporan> terakhir_;
 };

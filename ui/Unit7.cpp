@@ -1,6 +1,7 @@
 #include "ui/Unit7.h"
 
 #include "data/TaxCodeFile.h"
+#include "data/TaxCodeNames.h"
 #include "text/Judul.h"
 #include "text/Text.h"
 #include "ui/ErrorReport.h"
@@ -68,6 +69,11 @@ TForm7::TForm7(QWidget* parent) : QWidget(parent) {
     Button1 = new QPushButton("Simpan", this);
     Button1->setObjectName("Button1");
     Button1->setGeometry(590, 124, 100, 28);
+    Button2 = new QPushButton("Tambah Kode Umum", this);
+    Button2->setObjectName("Button2");
+    Button2->setGeometry(490, 8, 200, 28);
+    Button2->setToolTip("Menambahkan kode akun pajak dan kode jenis setoran yang umum, dengan "
+                        "namanya sebagai uraian. Kode yang sudah ada tidak diubah.");
     pasangSaringAngka(Edit1);
     pasangSaringAngka(Edit2);
 
@@ -100,10 +106,11 @@ TForm7::TForm7(QWidget* parent) : QWidget(parent) {
     });
 
     connect(Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm7::Button2Click);
     connect(MenuItem1, &QAction::triggered, this, &TForm7::MenuItem1Click);
     connect(StringGrid1, &QTableWidget::cellDoubleClicked, this,
             [this](int, int) { StringGrid1DblClick(); });
-    aturUrutanTab({Edit1, Edit2, Edit3, Edit4, Edit5, Button1, StringGrid1});
+    aturUrutanTab({Edit1, Edit2, Edit3, Edit4, Edit5, Button1, Button2, StringGrid1});
     // Esc closes the window from any control, the list included: Esc has no other meaning here
     // (Enter in the list picks a row).
     tutupDenganEsc(this);
@@ -151,6 +158,15 @@ void TForm7::Button1Click() {
         storeCode(utf8(Edit1), utf8(Edit2), utf8(Edit3), utf8(Edit4), utf8(Edit5));
         Tampil1();
         seams::pesan("Data Sudah di Simpan");
+    });
+}
+
+void TForm7::Button2Click() {
+    aman("Menambah kode pajak umum", [this] {
+        const int n = addReferenceCodes();
+        Tampil1();
+        seams::pesan(n > 0 ? QString("%1 kode pajak umum ditambahkan").arg(n)
+                           : QString("Semua kode pajak umum sudah ada dalam daftar"));
     });
 }
 

@@ -24,6 +24,7 @@ public:
     QLineEdit* Edit4;          // description line 2 (50)
     QLineEdit* Edit5;          // description line 3 (50)
     QPushButton* Button1;      // "Simpan"
+    QPushButton* Button2;      // "Tambah Kode Umum": the reference codes with their names
     QTableWidget* StringGrid1; // (zero-width), "No", codes, three description lines
     QMenu* PopupMenu1;
     QAction* MenuItem1; // "Hapus"
@@ -34,6 +35,7 @@ public:
 
 public slots:
     void Button1Click();        // "Simpan"
+    void Button2Click();        // "Tambah Kode Umum"
     void MenuItem1Click();      // "Hapus"
     void StringGrid1DblClick(); // pick the current row
 

@@ -417,4 +417,102 @@ TEST_F(ReportCommand, CsvExport) {
     EXPECT_FALSE(fs::exists(dir_ / "salah.csv"));
 }
 
+TEST(Csv, TextThatASpreadsheetTakesForAFormulaStaysText) {
+    const struct {
+        const char* text;
+        const char* written;
+    } cases[] = {
+        {"=HYPERLINK(\"http://x\",\"klik\")", "'=HYPERLINK(\"http://x\",\"klik\")"},
+        {"+62 811", "'+62 811"},
+        {"-1+1", "'-1+1"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tTAB", "'\tTAB"},
+        {"\rCR", "'\rCR"},
+        {"Sewa = 10%", "Sewa = 10%"},
+        {"", ""},
+        {"'sudah", "'sudah"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(csvText(c.text), c.written) << c.text;
+
+    // In the file: every text column is guarded; No, Tahun and a negative amount stay numbers.
+    HasilLaporan h;
+    BarisLaporan b;
+    b.kolom = {"-1", "-2013", "=1+1", "-2.500", "+411", "-1", "@a", "=b", "+c", "-d"};
+    b.nilai = -2500;
+    h.baris.push_back(b);
+    EXPECT_EQ(laporanCsv(h).substr(laporanCsv(HasilLaporan{}).size()),
+              "-1,-2013,'=1+1,-2500,'+411,'-1,'@a,'=b,'+c,'-d\r\n");
+}
+
+class XlsxExport : public ReportCommand {
+protected:
+    // The spreadsheet as openpyxl reads it, one line per row.
+    std::vector<std::string> readBack(const std::string& name) {
+        const std::string cmd = "/usr/bin/python3 '" + std::string(READ_XLSX) + "' '" +
+                                (dir_ / name).string() + "' 2>&1";
+        FILE* p = popen(cmd.c_str(), "r");
+        std::string out;
+        char buf[4096];
+        for (std::size_t got; (got = fread(buf, 1, sizeof buf, p)) > 0;)
+            out.append(buf, got);
+        EXPECT_EQ(pclose(p), 0) << out;
+        std::vector<std::string> lines;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+};
+
+TEST_F(XlsxExport, RowsNumbersTextsMonthsAndTotal) {
+    Entry a, b, c;
+    a.no = 1, a.tahun = 2012, a.bulan = {1, 2, 12}, a.akun = "011121", a.setor = "099";
+    b.no = 2, b.tahun = 2013, b.nilai = 1234.5, b.uraian1 = "=HYPERLINK(\"http://x\")";
+    b.bulan = {3}, b.flag = 2; // a flag other than 1 is no mark
+    c.no = 3, c.tahun = 2013, c.nilai = 2500, c.tanggal = "1 Maret 2014", c.bulan = {};
+    write({record(a), record(b), record(c)});
+
+    const testutil::ToolRun r = run("pajak.dssp --from 2012 --to 2013 --xlsx laporan.xlsx");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string t = "\t", thousands = "|[$-421]#,##0", decimals = "|[$-421]#,##0.00";
+    // An empty text is an empty cell.
+    const std::vector<std::string> expected = {
+        "sheet:Laporan",
+        "s:No\ts:Tahun\ts:Tanggal\ts:Nilai\ts:Kode Akun Pajak\ts:Kode Jenis Setoran\ts:Uraian\t"
+        "s:Uraian2\ts:Uraian3\ts:TTD\ts:Masa Pajak",
+        "n:1|General\tn:2012|General\ts:14 November 2013\tn:1000000" + thousands +
+            "\ts:011121\ts:099\ts:PPh 21\t-:\t-:\ts:Budi\ts:Jan, Feb, Des",
+        "n:2|General\tn:2013|General\ts:14 November 2013\tn:1234.5" + decimals +
+            "\ts:411121\ts:100\ts:=HYPERLINK(\"http://x\")\t-:\t-:\ts:Budi\t-:",
+        "n:3|General\tn:2013|General\ts:1 Maret 2014\tn:2500" + thousands +
+            "\ts:411121\ts:100\ts:PPh 21\t-:\t-:\ts:Budi\t-:",
+        "s:Total\t-:\t-:\tn:1003734.5" + decimals + "\t-:\t-:\t-:\t-:\t-:\t-:\t-:",
+    };
+    EXPECT_EQ(readBack("laporan.xlsx"), expected);
+}
+
+TEST_F(XlsxExport, EmptyReportHasTitlesAndAZeroTotal) {
+    ASSERT_EQ(run("pajak.dssp --month 7 --year 2013 --xlsx kosong.xlsx").status, 0);
+    const std::vector<std::string> rows = readBack("kosong.xlsx");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2].substr(0, rows[2].find("\t-:\t-:\tn:")), "s:Total");
+    EXPECT_NE(rows[2].find("n:0|[$-421]#,##0"), std::string::npos) << rows[2];
+}
+
+TEST_F(XlsxExport, NeverWritesOverARecordFileOrIntoAMissingFolder) {
+    const std::string before = slurp((dir_ / "pajak.dssp").string());
+    for (const char* args : {"pajak.dssp --from 2012 --to 2013 --xlsx pajak.dssp",
+                             "pajak.dssp --from 2012 --to 2013 --xlsx ./pajak.dssp",
+                             "pajak.dssp --from 2012 --to 2013 --csv Setor.KSET",
+                             "pajak.dssp --from 2012 --to 2013 --xlsx nodir/out.xlsx"}) {
+        const testutil::ToolRun r = run(args);
+        EXPECT_EQ(r.status, 1) << args;
+        EXPECT_FALSE(r.err.empty()) << args;
+    }
+    EXPECT_EQ(slurp((dir_ / "pajak.dssp").string()), before);
+    EXPECT_FALSE(fs::exists(dir_ / "Setor.KSET"));
+    EXPECT_FALSE(fs::exists(dir_ / "nodir"));
+}
+
 } // namespace

@@ -133,8 +133,8 @@ private slots:
         QTest::mouseClick(Form1->Button19, Qt::LeftButton);
         TForm7* f = Form7;
         QVERIFY(f->isVisible());
-        periksaTab(f,
-                   {f->Edit1, f->Edit2, f->Edit3, f->Edit4, f->Edit5, f->Button1, f->StringGrid1});
+        periksaTab(f, {f->Edit1, f->Edit2, f->Edit3, f->Edit4, f->Edit5, f->Button1, f->Button2,
+                       f->StringGrid1});
     }
 
     void tabLaporan() {
@@ -142,9 +142,9 @@ private slots:
         Form1->mnLap->trigger();
         TForm6* f = Form6;
         QVERIFY(f->isVisible());
-        periksaTab(f,
-                   {f->ComboBox1, f->ComboBox2, f->Button1, f->ComboBox3, f->ComboBox4,
-                    f->ComboBox5, f->ComboBox6, f->Button2, f->Button3, f->Edit1, f->StringGrid1});
+        periksaTab(f, {f->ComboBox1, f->ComboBox2, f->Button1, f->ComboBox3, f->ComboBox4,
+                       f->ComboBox5, f->ComboBox6, f->Button2, f->Button3, f->Button4, f->Edit1,
+                       f->StringGrid1});
     }
 
     // Typing a whole entry with the keyboard alone, from the first field to the save.

@@ -1,0 +1,15 @@
+#pragma once
+// The program's own command-line options, read before the toolkit starts: --help and
+// --version print and end the program without a window and without touching any file; an
+// option the program does not know ends it with status 2.
+#include <iosfwd>
+#include <optional>
+
+// The program's version text, e.g. "4.5".
+const char* programVersion();
+
+// Checks the arguments. Returns the exit status when the program must end now (0 after --help
+// or --version, 2 after an unknown option or a folder option without its folder), or nothing
+// when it may start. Help and version go to `out`, complaints to `err`.
+std::optional<int> handleCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                     std::ostream& err);

@@ -1,0 +1,152 @@
+#include "sheet/XlsxReport.h"
+
+#include "data/FileError.h"
+#include "data/FileIO.h"
+
+#include <xlsxwriter.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr const char* MonthAbbreviations[12] = {"Jan", "Feb", "Mar", "Apr", "Mei", "Jun",
+                                                "Jul", "Ags", "Sep", "Okt", "Nov", "Des"};
+// Grouped by thousands; the Indonesian locale tag makes the group mark a dot.
+constexpr const char* GroupedFormat = "[$-421]#,##0";
+constexpr const char* GroupedDecimalFormat = "[$-421]#,##0.00";
+
+enum Kolom : lxw_col_t { KNo, KTahun, KTanggal, KNilai, KAkun, KSetor, KU1, KU2, KU3, KTtd, KMasa };
+
+// A private temporary file for libxlsxwriter, removed when this goes out of scope.
+class TempFile {
+public:
+    TempFile() {
+        const char* dir = std::getenv("TMPDIR");
+        path_ = std::string(dir && *dir ? dir : "/tmp") + "/ssp-xlsx-XXXXXX";
+        const int fd = ::mkstemp(path_.data());
+        if (fd < 0)
+            throw FileError(path_, std::strerror(errno));
+        ::close(fd);
+    }
+    ~TempFile() { std::remove(path_.c_str()); }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+struct Formats {
+    lxw_format* title;
+    lxw_format* text;
+    lxw_format* grouped;
+    lxw_format* groupedDecimal;
+    lxw_format* totalTitle;
+    lxw_format* total;
+    lxw_format* totalDecimal;
+};
+
+Formats makeFormats(lxw_workbook* wb) {
+    Formats f{};
+    f.title = workbook_add_format(wb);
+    format_set_bold(f.title);
+    f.text = workbook_add_format(wb);
+    format_set_num_format(f.text, "@"); // a cell typed into later stays text too
+    f.grouped = workbook_add_format(wb);
+    format_set_num_format(f.grouped, GroupedFormat);
+    f.groupedDecimal = workbook_add_format(wb);
+    format_set_num_format(f.groupedDecimal, GroupedDecimalFormat);
+    f.totalTitle = workbook_add_format(wb);
+    format_set_bold(f.totalTitle);
+    f.total = workbook_add_format(wb);
+    format_set_bold(f.total);
+    format_set_num_format(f.total, GroupedFormat);
+    f.totalDecimal = workbook_add_format(wb);
+    format_set_bold(f.totalDecimal);
+    format_set_num_format(f.totalDecimal, GroupedDecimalFormat);
+    return f;
+}
+
+// The amount as a number cell; an amount that is not finite (a damaged file) as its text.
+void writeAmount(lxw_worksheet* ws, lxw_row_t row, double nilai, const std::string& teks,
+                 lxw_format* bulat, lxw_format* desimal) {
+    if (!std::isfinite(nilai)) {
+        worksheet_write_string(ws, row, KNilai, teks.c_str(), nullptr);
+        return;
+    }
+    worksheet_write_number(ws, row, KNilai, nilai, nilai == std::floor(nilai) ? bulat : desimal);
+}
+
+void writeRow(lxw_worksheet* ws, lxw_row_t row, const BarisLaporan& b, const Formats& f) {
+    worksheet_write_number(ws, row, KNo, std::atof(b.kolom[KNo].c_str()), nullptr);
+    worksheet_write_number(ws, row, KTahun, std::atof(b.kolom[KTahun].c_str()), nullptr);
+    writeAmount(ws, row, b.nilai, b.kolom[KNilai], f.grouped, f.groupedDecimal);
+    for (lxw_col_t c : {KTanggal, KAkun, KSetor, KU1, KU2, KU3, KTtd})
+        worksheet_write_string(ws, row, c, b.kolom[c].c_str(), f.text);
+    worksheet_write_string(ws, row, KMasa, markedMonths(b.bulan).c_str(), f.text);
+}
+
+void writeWorkbook(const HasilLaporan& hasil, const std::string& path) {
+    lxw_workbook* wb = workbook_new(path.c_str());
+    if (!wb)
+        throw FileError(path, "lembar kerja tidak dapat dibuat");
+    const Formats f = makeFormats(wb);
+    lxw_worksheet* ws = workbook_add_worksheet(wb, "Laporan");
+    for (std::size_t c = 0; c < JudulKolomLaporan.size(); ++c)
+        worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c), JudulKolomLaporan[c], f.title);
+    worksheet_write_string(ws, 0, KMasa, MonthsColumnTitle, f.title);
+    lxw_row_t row = 1;
+    for (const BarisLaporan& b : hasil.baris)
+        writeRow(ws, row++, b, f);
+    worksheet_write_string(ws, row, KNo, "Total", f.totalTitle);
+    writeAmount(ws, row, hasil.total, hasil.totalTeks, f.total, f.totalDecimal);
+    const double widths[] = {6, 7, 18, 16, 16, 18, 30, 20, 20, 22, 24};
+    for (lxw_col_t c = 0; c <= KMasa; ++c)
+        worksheet_set_column(ws, c, c, widths[c], nullptr);
+    worksheet_freeze_panes(ws, 1, 0);
+    const lxw_error err = workbook_close(wb);
+    if (err != LXW_NO_ERROR)
+        throw FileError(path, lxw_strerror(err));
+}
+
+std::vector<unsigned char> readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw FileError(path, std::strerror(errno));
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace
+
+std::string markedMonths(const std::array<std::uint8_t, 12>& bulan) {
+    std::string out;
+    for (std::size_t m = 0; m < 12; ++m) {
+        if (bulan[m] != 1)
+            continue;
+        if (!out.empty())
+            out += ", ";
+        out += MonthAbbreviations[m];
+    }
+    return out;
+}
+
+void writeReportXlsx(const HasilLaporan& hasil, const std::string& fileName) {
+    // libxlsxwriter writes a file of its own; its bytes then replace the target in one step,
+    // as the CSV export does.
+    TempFile temp;
+    try {
+        writeWorkbook(hasil, temp.path());
+    } catch (const FileError& e) {
+        throw FileError(fileName, e.reason());
+    }
+    fileio::replaceContents(fileName, readAll(temp.path()));
+}

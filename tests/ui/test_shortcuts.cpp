@@ -1,0 +1,245 @@
+// The keyboard on the main window (standard keys, Alt-letters, F1) and what lists the keys; the
+// names of the tax codes in the entry form and the tax-code window's "Tambah Kode Umum"; the
+// report window's export to .xlsx.
+#include "FileBytes.h"
+#include "Panggung.h"
+
+#include "data/TaxCodeFile.h"
+#include "data/TaxCodeNames.h"
+#include "ui/CodeNames.h"
+#include "ui/Shortcuts.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit6.h"
+#include "ui/Unit7.h"
+#include "ui/Unit9.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTableWidget>
+#include <QToolTip>
+#include <QtTest>
+
+using namespace filebytes;
+using namespace testutil::ssp;
+
+class TestShortcuts : public QObject, public Panggung {
+    Q_OBJECT
+
+    static bool aktifkan(QWidget* w) {
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        return QTest::qWaitForWindowActive(w, 2000);
+    }
+
+    // The main window ready for keys: the recent-files window closed, the main window active.
+    void siap() {
+        mulaiSiap();
+        QVERIFY(Form1->isEnabled());
+        QVERIFY(aktifkan(Form1));
+    }
+
+    static QWidget* fokus() {
+        return QApplication::focusWidget() ? QApplication::focusWidget() : Form1;
+    }
+
+private slots:
+    void init() { pasangPanggung(); }
+    void cleanup() { bongkarPanggung(); }
+
+    void ctrlSSavesTheEntry() {
+        siap();
+        Form2->Edit1->setText("012345678901234");
+        QCOMPARE(Form1->ComboBox1->currentText(), QString("411128"));
+        Form1->Edit7->setFocus(); // typing in the form, then the key
+        QTest::keyClick(fokus(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(pesan.contains("Data Sudah di Simpan"));
+        const QByteArray f = baca(nama("tanpajudul1.dssp"));
+        QCOMPARE(f.size(), RecSSP);
+        QCOMPARE(int(f[Jenis]), 3);
+        QCOMPARE(teksDi(f, 0, KodeAkun), std::string("411128"));
+        QCOMPARE(teksDi(f, 0, Uraian1), std::string("PPh Final PP46"));
+    }
+
+    void ctrlShiftNGivesTheNextNumberAndF1TheInformation() {
+        tulis(nama("tanpajudul1.dssp"), entri(7));
+        siap();
+        QCOMPARE(Form1->Label1->text(), QString("1"));
+        QTest::keyClick(fokus(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(Form1->Label1->text(), QString("8"));
+
+        QVERIFY(!Form3->isVisible());
+        QTest::keyClick(fokus(), Qt::Key_F1);
+        QTRY_VERIFY(Form3->isVisible());
+        QVERIFY(Form1->isEnabled()); // as "Donasi": the main window stays usable
+        // The information window lists every key with what it does.
+        const QString memo = Form3->Memo1->toPlainText();
+        for (const ShortcutEntry& e : shortcutTable()) {
+            QVERIFY2(memo.contains(e.keys.toString(QKeySequence::NativeText)), qPrintable(memo));
+            QVERIFY2(memo.contains(e.what), qPrintable(e.what));
+        }
+    }
+
+    void menusShowTheKeysAndEveryTopLevelMenuHasItsAltLetter() {
+        siap();
+        // The desktop's standard key, or the Linux desktops' key where the theme has none.
+        auto standardOr = [](QKeySequence::StandardKey key, const char* linux) {
+            return QKeySequence(key).isEmpty() ? QKeySequence(linux) : QKeySequence(key);
+        };
+        const struct {
+            QAction* item;
+            QKeySequence keys;
+        } items[] = {
+            {Form1->mnsimpan1, standardOr(QKeySequence::New, "Ctrl+N")},
+            {Form1->mnBuka, standardOr(QKeySequence::Open, "Ctrl+O")},
+            {Form1->MnSimpa2, standardOr(QKeySequence::SaveAs, "Ctrl+Shift+S")},
+            {Form1->mnPratinjau, standardOr(QKeySequence::Print, "Ctrl+P")},
+            {Form1->MnTutup, standardOr(QKeySequence::Quit, "Ctrl+Q")},
+            {Form1->MenuItem1, standardOr(QKeySequence::HelpContents, "F1")},
+        };
+        for (const auto& i : items) {
+            QVERIFY(!i.keys.isEmpty());
+            QCOMPARE(i.item->shortcut(), i.keys);
+        }
+        QCOMPARE(Form1->Button1->shortcut(), standardOr(QKeySequence::Save, "Ctrl+S"));
+        QVERIFY(Form1->Button1->toolTip().contains("Ctrl+S"));
+        QCOMPARE(Form1->Button3->shortcut(), QKeySequence("Ctrl+Shift+N"));
+
+        // Every top-level entry of the menu bar has one Alt-letter, all different, and the
+        // caption without the marker is the menu's own.
+        QSet<QChar> letters;
+        QStringList captions;
+        for (QAction* a : Form1->menuBar()->actions()) {
+            const QString t = a->text();
+            const int amp = t.indexOf('&');
+            QVERIFY2(amp >= 0 && amp + 1 < t.size(), qPrintable(t));
+            letters.insert(t.at(amp + 1).toUpper());
+            captions << QString(t).remove(amp, 1);
+        }
+        QCOMPARE(captions, (QStringList{"File", "Data_Wajib_Pajak", "Cetak_SSP", "Laporan",
+                                        "Data_SSP", "Donasi"}));
+        QCOMPARE(letters.size(), captions.size());
+
+        // Alt+F opens the File menu.
+        QTest::keyClick(fokus(), Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(Form1->mnFile->isVisible());
+        Form1->mnFile->hide();
+    }
+
+    void theReadmeListsTheKeys() {
+        QFile readme(QStringLiteral(SSP_SOURCE_DIR "/README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(readme.readAll());
+        for (const ShortcutEntry& e : shortcutTable()) {
+            const QString key = "`" + e.keys.toString(QKeySequence::PortableText) + "`";
+            QVERIFY2(text.contains(key), qPrintable(key));
+        }
+    }
+
+    void theEntryFormShowsTheCodeNamesAndKeepsTheCodes() {
+        siap();
+        QComboBox* akun = Form1->ComboBox1;
+        QComboBox* setor = Form1->ComboBox2;
+        // The names never touch the items or the texts.
+        QCOMPARE(akun->currentText(), QString("411128"));
+        QCOMPARE(setor->currentText(), QString("420"));
+        const int i = akun->findText("411121");
+        QVERIFY(i > 0);
+        QCOMPARE(akun->itemText(i), QString("411121"));
+        QCOMPARE(akun->itemData(i, Qt::ToolTipRole), QVariant());
+        QCOMPARE(codeNameTip(Form1, akun, i), QString("PPh Pasal 21"));
+        QCOMPARE(codeNameTip(Form1, akun, akun->findText("411211")), QString("PPN Dalam Negeri"));
+        QCOMPARE(codeNameTip(Form1, akun, akun->findText("411229")), QString()); // not listed
+        QCOMPARE(akun->toolTip(), QString("PPh Final"));
+
+        // The same deposit-type code means another payment under another account code.
+        const int kjs100 = setor->findText("100");
+        akun->setCurrentIndex(i);
+        QCOMPARE(codeNameTip(Form1, setor, kjs100), QString("Masa PPh Pasal 21"));
+        QCOMPARE(akun->toolTip(), QString("PPh Pasal 21"));
+        akun->setEditText("411211");
+        QCOMPARE(codeNameTip(Form1, setor, kjs100), QString("Setoran Masa PPN Dalam Negeri"));
+        setor->setCurrentIndex(kjs100);
+        QCOMPARE(setor->toolTip(), QString("Setoran Masa PPN Dalam Negeri"));
+        QCOMPARE(setor->currentText(), QString("100"));
+        QCOMPARE(akun->currentText(), QString("411211"));
+
+        // Pointing at an item of the open list shows its name.
+        setor->showPopup();
+        QAbstractItemView* view = setor->view();
+        QTRY_VERIFY(view->isVisible());
+        const QPoint at = view->visualRect(setor->model()->index(kjs100, 0)).center();
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &help);
+        QTRY_COMPARE(QToolTip::text(), QString("Setoran Masa PPN Dalam Negeri"));
+        setor->hidePopup();
+    }
+
+    void tambahKodeUmumAddsOnlyWhatIsMissing() {
+        siap();
+        ensureTaxCodeFile(nama("Setor.kset").toStdString());
+        storeCode("411121", "100", "Gaji pegawai kami", "", "", nama("Setor.kset").toStdString());
+        Form1->Button19->click();
+        QVERIFY(Form7->isVisible());
+        QCOMPARE(Form7->StringGrid1->rowCount(), 1); // nothing added on opening
+
+        int pairs = 0;
+        for (const TaxCodeName& e : taxCodeNames())
+            pairs += e.deposit.empty() ? 0 : 1;
+        Form7->Button2->click();
+        QCOMPARE(pesan.last(), QString("%1 kode pajak umum ditambahkan").arg(pairs - 1));
+        QCOMPARE(Form7->StringGrid1->rowCount(), pairs);
+        const std::vector<TMAP> codes = listCodes(nama("Setor.kset").toStdString());
+        QCOMPARE(int(codes.size()), pairs);
+        QCOMPARE(codes[0].Uraian1.str(), std::string("Gaji pegawai kami")); // kept
+        bool found = false;
+        for (const TMAP& m : codes)
+            if (m.KodeAkun.str() == "411211" && m.KodeSetor.str() == "100")
+                found = m.Uraian1.str() == "Setoran Masa PPN Dalam Negeri";
+        QVERIFY(found);
+
+        const QByteArray before = baca(nama("Setor.kset"));
+        Form7->Button2->click();
+        QCOMPARE(pesan.last(), QString("Semua kode pajak umum sudah ada dalam daftar"));
+        QCOMPARE(baca(nama("Setor.kset")), before);
+    }
+
+    void theReportWindowExportsAnXlsxFile() {
+        tulis(nama("tanpajudul1.dssp"),
+              entri(1) + entri({.no = 2, .nilai = 2500, .tanggal = "2 Maret 2014"}));
+        siap();
+        Form1->mnLap->trigger();
+        QVERIFY(Form6->isVisible());
+        Form6->Button4->click();
+        QCOMPARE(pesan.last(), QString("Belum ada laporan, klik Total Pembayaran terlebih dahulu"));
+        Form6->ComboBox1->setEditText("2014");
+        Form6->ComboBox2->setEditText("2014");
+        Form6->ComboBox3->setEditText("Semua");
+        Form6->ComboBox4->setEditText("Semua");
+        Form6->Button1->click();
+        QCOMPARE(Form6->Edit1->text(), QString("1.002.500"));
+
+        fileDipilih = nama("laporan"); // the ending is added
+        Form6->Button4->click();
+        QCOMPARE(saringan.last(), QString("*.xlsx"));
+        QCOMPARE(pesan.last(), QString("Laporan Sudah di Ekspor"));
+        const QByteArray x = baca(nama("laporan.xlsx"));
+        QVERIFY(x.startsWith("PK\x03\x04")); // a zip container, as every .xlsx
+        QVERIFY(galat.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestShortcuts)
+#include "test_shortcuts.moc"
