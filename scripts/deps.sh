@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth poppler-utils
+  openbox xdotool x11-utils qt6-l10n-tools
   cups cups-client
 )
 missing=()

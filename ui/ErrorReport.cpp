@@ -1,6 +1,7 @@
 #include "ui/ErrorReport.h"
 
 #include "data/FileError.h"
+#include "ui/Desktop.h"
 #include "ui/Seams.h"
 
 #include <exception>
@@ -10,8 +11,8 @@ bool aman(const QString& apa, const std::function<void()>& kerja) {
         kerja();
         return true;
     } catch (const FileError& e) {
-        seams::laporGalat(apa + " gagal.", QString::fromStdString("File " + e.fileName() + ": " +
-                                                                  e.reason()));
+        seams::laporGalat(apa + " gagal.", "File " + QString::fromStdString(e.fileName()) + ": " +
+                                               indonesianReason(e.reason()));
     } catch (const std::exception& e) {
         seams::laporGalat(apa + " gagal.", QString::fromUtf8(e.what()));
     } catch (...) {

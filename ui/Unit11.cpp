@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
 
 TForm11* Form11 = nullptr;
@@ -32,6 +33,7 @@ TForm11::TForm11(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStays
     setFixedSize(640, 369);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xDC, 0xC0)); // clMoneyGreen
+    pal.setColor(QPalette::WindowText, Qt::black); // readable on a dark desktop theme too
     setPalette(pal);
     setAutoFillBackground(true);
 
@@ -101,8 +103,27 @@ void TForm11::showEvent(QShowEvent* event) {
     if (event->spontaneous())
         return;
     tengahLayar(this);
+    tampilkanBantuanUtuh();
     if (Form1)
         static_cast<QWidget*>(Form1)->setEnabled(false);
+}
+
+void TForm11::tampilkanBantuanUtuh() {
+    // The help text wraps into more lines than its designed 184 pixels hold at some fonts;
+    // the memo then grows, a line at a time, until its last line ("Semoga Bermanfaat") shows,
+    // and the row of controls moves down with it.
+    const int tinggiDesain = 184, batas = height() - 16 - 24 - Button1->height() - 16;
+    int tinggi = tinggiDesain;
+    Memo1->resize(Memo1->width(), tinggi);
+    const int baris = Memo1->fontMetrics().lineSpacing();
+    while (Memo1->verticalScrollBar()->maximum() > 0 && tinggi + baris <= batas) {
+        tinggi += baris;
+        Memo1->resize(Memo1->width(), tinggi);
+    }
+    const int y = Memo1->y() + tinggi + 24; // 224 at the designed height
+    Label9->move(Label9->x(), y);
+    ComboBox2->move(ComboBox2->x(), y);
+    Button1->move(Button1->x(), y);
 }
 
 void TForm11::hideEvent(QHideEvent* event) {

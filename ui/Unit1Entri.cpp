@@ -2,6 +2,7 @@
 // save command with its confirmation, STran, and the live amount and date displays.
 #include "text/Text.h"
 #include "ui/ErrorReport.h"
+#include "ui/Saring.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -105,7 +106,7 @@ void TForm1::Button1Click() {
         // Shown without disabling the main window.
         Form2->show();
         Form2->raise();
-        seams::pesan("NPWP harus 15 Angka");
+        seams::pesan("NPWP harus 15 Angka", Form2);
         return;
     }
     if (ComboBox3->currentText().isEmpty()) {
@@ -160,8 +161,9 @@ void TForm1::Button1Click() {
 void TForm1::Edit13Change() {
     if (Edit13->text().isEmpty())
         return;
-    // Cleaning the text raises this handler once more with the cleaned text.
-    Edit13->setText(QString::fromStdString(HanyaAngka(utf8(Edit13->text()))));
+    // Cleaning the text raises this handler once more with the cleaned text; the cursor stays
+    // where the user typed.
+    gantiTeksJagaKursor(Edit13, QString::fromStdString(HanyaAngka(utf8(Edit13->text()))));
     Edit13Click();
 }
 
@@ -169,11 +171,18 @@ void TForm1::Edit13Click() {
     const std::string teks = utf8(Edit13->text());
     try {
         LTampak->setText(QString::fromStdString(TitikRibuan(teks)));
-        Edit16->setText(QString::fromStdString(Terbilang(StrToFloat(teks))));
+        tampilkanKata(QString::fromStdString(Terbilang(StrToFloat(teks))));
     } catch (...) {
         LTampak->setText("0");
-        Edit16->clear();
+        tampilkanKata(QString());
     }
+}
+
+void TForm1::tampilkanKata(const QString& kata) {
+    // The words are read from their beginning; the whole text is also the tooltip.
+    Edit16->setText(kata);
+    Edit16->setCursorPosition(0);
+    Edit16->setToolTip(kata);
 }
 
 void TForm1::Calendar1Click() {
