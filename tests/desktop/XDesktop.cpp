@@ -178,7 +178,9 @@ struct OnModal::State {
     QTimer timer;
     QElapsedTimer since;
     QWidget* seen = nullptr;
-    bool ran = false;
+    QWidget* done = nullptr;
+    int count = 0;
+    bool busy = false;
 };
 
 OnModal::OnModal(std::function<void(QWidget*)> check) : state_(new State) {
@@ -186,7 +188,7 @@ OnModal::OnModal(std::function<void(QWidget*)> check) : state_(new State) {
     state_->timer.setInterval(30);
     QObject::connect(&state_->timer, &QTimer::timeout, [s = state_] {
         QWidget* m = QApplication::activeModalWidget();
-        if (!m || !m->isVisible() || s->ran)
+        if (!m || !m->isVisible() || m == s->done || s->busy)
             return;
         if (m != s->seen) {
             s->seen = m;
@@ -195,10 +197,12 @@ OnModal::OnModal(std::function<void(QWidget*)> check) : state_(new State) {
         // Give the window manager time to map, stack and activate the window.
         if (activeWindow() != m->winId() && s->since.elapsed() < 5000)
             return;
-        s->ran = true;
-        s->timer.stop();
+        s->busy = true;
+        s->done = m;
+        ++s->count;
         QTest::qWait(100);
         s->check(m);
+        s->busy = false;
     });
     state_->timer.start();
 }
@@ -207,8 +211,8 @@ OnModal::~OnModal() {
     delete state_;
 }
 
-bool OnModal::ran() const {
-    return state_->ran;
+int OnModal::count() const {
+    return state_->count;
 }
 
 } // namespace desktop

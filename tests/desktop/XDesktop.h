@@ -41,14 +41,16 @@ bool waitActive(QWidget* w, int ms = 5000);
 // Whether `top` lies above `below` in the window manager's stacking.
 bool above(QWidget* top, QWidget* below);
 
-// Runs `check` with the modal window as soon as one is shown and the window manager made it
+// Runs `check` with each modal window as soon as it is shown and the window manager made it
 // active (or after 5 s), while the code that opened it waits in its own event loop. `check`
 // must close the window.
 class OnModal {
 public:
     explicit OnModal(std::function<void(QWidget*)> check);
     ~OnModal();
-    bool ran() const;
+    // How many modal windows `check` has run on.
+    int count() const;
+    bool ran() const { return count() > 0; }
 
 private:
     struct State;

@@ -28,6 +28,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -149,16 +150,23 @@ TEST_F(Messages, ExportMessageIsAboveTheReportWindow) {
     Form6->ComboBox4->setEditText("Semua");
     click(centre(Form6->Button1));
     ASSERT_EQ(Form6->StringGrid1->rowCount(), 1);
-    chosenFile = path("laporan.csv");
+    // The real save dialog first: the user types the name and presses Enter.
+    seams::hooks().pilihFileSimpan = nullptr;
     realMessages();
     bool ok = false;
     QString text;
-    OnModal watch([&](QWidget* box) {
-        text = static_cast<QMessageBox*>(box)->text();
-        checkBox(box, Form6, {Form1, Form6}, &ok);
+    OnModal watch([&](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            text = box->text();
+            checkBox(box, Form6, {Form1, Form6}, &ok);
+        } else {
+            xdotool({"type", "--delay", "10", path("laporan.csv")});
+            keys({"Return"});
+        }
     });
     click(centre(Form6->Button3));
-    ASSERT_TRUE(waitFor([&] { return watch.ran() && !QApplication::activeModalWidget(); }));
+    ASSERT_TRUE(waitFor([&] { return watch.count() == 2 && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(QFile::exists(path("laporan.csv")));
     EXPECT_EQ(text, "Laporan Sudah di Ekspor");
 }
 
