@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -53,6 +54,10 @@ namespace {
 void kotakPesan(QMessageBox::Icon ikon, const QString& text, QWidget* tentang) {
     QMessageBox box(ikon, QApplication::applicationName(), text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    // A short sentence would make the box narrower than its caption (the title bar also holds
+    // the icon and the window buttons).
+    if (auto* label = box.findChild<QLabel*>("qt_msgbox_label"))
+        label->setMinimumWidth(box.fontMetrics().horizontalAdvance(box.windowTitle()) + 140);
     letakkanDiAtas(&box, tentang);
     box.exec();
 }

@@ -40,7 +40,10 @@ TForm11::TForm11(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStays
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
     Memo1->setGeometry(16, 16, 609, 184);
-    Memo1->setFont(hurufPx(Memo1, 16));
+    // A narrow face keeps each line of the help text on one line of the memo at 16 pixels.
+    QFont hurufMemo = hurufPx(Memo1, 16);
+    hurufMemo.setFamilies({"Liberation Sans", "Arial", hurufMemo.family()});
+    Memo1->setFont(hurufMemo);
     Memo1->setReadOnly(true);
     Memo1->setPlainText(
         "Untuk printer laser yang sudah di isi ulang tonernya kadang-kadang garis tidak bisa \n"

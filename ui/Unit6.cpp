@@ -165,6 +165,7 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent) {
         StringGrid1->setColumnWidth(c, std::max(StringGrid1->columnWidth(c), 80));
     StringGrid1->setColumnWidth(3, std::max(StringGrid1->columnWidth(3), 120)); // Tanggal
     StringGrid1->setColumnWidth(4, std::max(StringGrid1->columnWidth(4), 130)); // Nilai
+    StringGrid1->setColumnWidth(7, std::max(StringGrid1->columnWidth(7), 200)); // Uraian
     StringGrid1->setColumnWidth(0, 0);
     pasangUrutKolom(StringGrid1);
 

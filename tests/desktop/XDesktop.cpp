@@ -57,12 +57,12 @@ void end(pid_t& pid) {
 }
 } // namespace
 
-bool start() {
+bool start(const char* size) {
     int fds[2];
     if (pipe(fds) != 0)
         return false;
-    xvfb = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1366x768x24",
-                  "-nolisten", "tcp", "-noreset"});
+    xvfb = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", size, "-nolisten",
+                  "tcp", "-noreset"});
     close(fds[1]);
     std::string number;
     char c;
@@ -195,7 +195,8 @@ OnModal::OnModal(std::function<void(QWidget*)> check) : state_(new State) {
             s->since.start();
         }
         // Give the window manager time to map, stack and activate the window.
-        if (activeWindow() != m->winId() && s->since.elapsed() < 5000)
+        const bool active = activeWindow() == m->winId() && QApplication::activeWindow() == m;
+        if (!active && s->since.elapsed() < 5000)
             return;
         s->busy = true;
         s->done = m;

@@ -14,9 +14,9 @@ class QWidget;
 
 namespace desktop {
 
-// Starts Xvfb (1366 x 768, 24 bits) and openbox, sets DISPLAY and QT_QPA_PLATFORM=xcb. False
-// (with the reason on stderr) when either cannot be started.
-bool start();
+// Starts Xvfb (a screen of `size`, "1366x768x24" by default) and openbox, sets DISPLAY and
+// QT_QPA_PLATFORM=xcb. False (with the reason on stderr) when either cannot be started.
+bool start(const char* size = "1366x768x24");
 // Ends openbox and Xvfb (only the processes start() began).
 void stop();
 

@@ -247,6 +247,10 @@ struct TotalCase {
     const char* shown;
 };
 
+void PrintTo(const TotalCase& c, std::ostream* os) {
+    *os << c.shown;
+}
+
 class ReportTotal : public Report, public ::testing::WithParamInterface<TotalCase> {};
 
 TEST_P(ReportTotal, IsShownWhole) {
@@ -368,6 +372,10 @@ struct QuestionCase {
     const char* name;
     bool yesFirst; // the focus is on "Ya" when the window opens
 };
+
+void PrintTo(const QuestionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Questions : public Stage, public ::testing::WithParamInterface<QuestionCase> {
 protected:
