@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -389,9 +390,12 @@ protected:
     }
     // Runs the real question; `keysToPress` answer it once it has the focus.
     int ask(const QStringList& keysToPress, QString* focused) {
-        OnModal watch([&](QWidget*) {
+        OnModal watch([&](QWidget* w) {
             *focused =
                 QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            // The question is the active window, on top of every window of the program.
+            EXPECT_EQ(activeWindow(), w->winId());
+            EXPECT_EQ(stacking().last(), w->winId());
             keys(keysToPress);
         });
         return seams::jalankanModal(dialog());
@@ -458,6 +462,19 @@ TEST_F(Indonesian, FileDialogSpeaksIndonesian) {
     EXPECT_EQ(lookIn, "Cari di:");
     EXPECT_EQ(fileName, "&Nama file:");
     EXPECT_EQ(cancel, "Batal");
+}
+
+TEST_F(Indonesian, PrintPreviewSpeaksIndonesian) {
+    writeFile(path("tanpajudul1.dssp"), {});
+    startReady();
+    QPrintPreviewDialog preview;
+    EXPECT_EQ(preview.windowTitle(), "Pratinjau Cetak");
+    QStringList actions;
+    for (QAction* a : preview.findChildren<QAction*>())
+        actions << a->text();
+    EXPECT_TRUE(actions.contains("Halaman berikutnya")) << actions.join(", ").toStdString();
+    EXPECT_TRUE(actions.contains("Perbesar"));
+    EXPECT_FALSE(actions.contains("Next page"));
 }
 
 TEST_F(Indonesian, ErrorReportWordsCommonSystemErrors) {
