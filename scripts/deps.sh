@@ -5,7 +5,7 @@ set -euo pipefail
 # Building and running the program.
 run_packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins
+  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins qt6-l10n-tools
   libxlsxwriter-dev
   fonts-liberation fontconfig
 )
@@ -13,7 +13,7 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format-14
-  xvfb xauth poppler-utils
+  xvfb xauth poppler-utils openbox xdotool x11-utils
   cups cups-client libcups2-dev
   python3-openpyxl appstream lintian desktop-file-utils
 )

@@ -2,6 +2,7 @@
 
 #include "data/FileError.h"
 #include "data/SafeWrite.h"
+#include "ui/Desktop.h"
 #include "ui/Seams.h"
 
 #include <exception>
@@ -14,8 +15,8 @@ bool aman(const QString& apa, const std::function<void()>& kerja) {
         // Not a fault: the file belongs to another window for now.
         seams::pesan(QString::fromStdString(e.message()));
     } catch (const FileError& e) {
-        seams::laporGalat(apa + " gagal.",
-                          QString::fromStdString("File " + e.fileName() + ": " + e.reason()));
+        seams::laporGalat(apa + " gagal.", "File " + QString::fromStdString(e.fileName()) + ": " +
+                                               indonesianReason(e.reason()));
     } catch (const std::exception& e) {
         seams::laporGalat(apa + " gagal.", QString::fromUtf8(e.what()));
     } catch (...) {

@@ -1,5 +1,6 @@
 #include "ui/Forms.h"
 
+#include "ui/Desktop.h"
 #include "ui/Unit1.h"
 #include "ui/Unit11.h"
 #include "ui/Unit2.h"
@@ -12,6 +13,7 @@
 #include "ui/Unit9.h"
 
 void buatJendela() {
+    setUpDesktop();
     Form1 = new TForm1();
     Form2 = new TForm2();
     Form3 = new TForm3();

@@ -1,12 +1,33 @@
 #include "ui/Konfirmasi.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+// Puts the focus on one button each time the window is shown.
+class FokusSaatTampil : public QObject {
+public:
+    FokusSaatTampil(QObject* parent, QPushButton* tombol) : QObject(parent), tombol_(tombol) {}
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            tombol_->setDefault(true);
+            tombol_->setFocus(Qt::ActiveWindowFocusReason);
+        }
+        return QObject::eventFilter(obj, event);
+    }
+
+private:
+    QPushButton* tombol_;
+};
+} // namespace
+
 void bangunKonfirmasi(QDialog* dialog, QSize ukuran, const QString& pertanyaan, QLabel*& label,
-                      QPushButton*& ya, QPushButton*& tidak) {
+                      QPushButton*& ya, QPushButton*& tidak, FokusAwal fokus) {
     dialog->setWindowTitle("Konfirmasi");
     dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     dialog->setFixedSize(ukuran);
@@ -30,9 +51,9 @@ void bangunKonfirmasi(QDialog* dialog, QSize ukuran, const QString& pertanyaan, 
     tidak = new QPushButton("Tidak", dialog);
     tidak->setObjectName("Button2");
     tidak->setGeometry(ukuran.width() / 2 + 12, y, lebar, tinggi);
-    // Enter activates the button that has the focus ("Ya" when the window opens, as the first
-    // of its controls); Esc is "Tidak" (the dialog's reject).
+    // Enter activates the button that has the focus; Esc is "Tidak" (the dialog's reject).
     ya->setAutoDefault(true);
     tidak->setAutoDefault(true);
     QWidget::setTabOrder(ya, tidak);
+    dialog->installEventFilter(new FokusSaatTampil(dialog, fokus == FokusAwal::Ya ? ya : tidak));
 }

@@ -1,9 +1,9 @@
 #include "ui/Papan.h"
 
+#include <QEvent>
 #include <QGuiApplication>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QScreen>
-#include <QShortcut>
 #include <QWidget>
 #include <algorithm>
 
@@ -21,11 +21,32 @@ void aturUrutanTab(std::initializer_list<QWidget*> urutan) {
     }
 }
 
+namespace {
+// Esc that no control of the window took for itself closes the window. An open drop-down list
+// holds the keyboard and closes on the Esc, so that Esc never reaches the window; a shortcut
+// would fire before the list saw the key and close the window with it.
+class TutupEsc : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && obj == parent()) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                static_cast<QWidget*>(parent())->close();
+                return true;
+            }
+        }
+        return QObject::eventFilter(obj, event);
+    }
+};
+} // namespace
+
 void tutupDenganEsc(QWidget* jendela) {
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), jendela);
+    auto* esc = new TutupEsc(jendela);
     esc->setObjectName("TutupEsc");
-    esc->setContext(Qt::WindowShortcut);
-    QObject::connect(esc, &QShortcut::activated, jendela, [jendela] { jendela->close(); });
+    jendela->installEventFilter(esc);
 }
 
 void tengahLayar(QWidget* jendela) {

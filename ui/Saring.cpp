@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 bool SaringAngka::diterima(QChar c) {
@@ -27,6 +28,21 @@ bool SaringAngka::eventFilter(QObject* obj, QEvent* event) {
 
 void pasangSaringAngka(QWidget* edit) {
     edit->installEventFilter(new SaringAngka(edit));
+}
+
+void gantiTeksJagaKursor(QLineEdit* edit, const QString& teks) {
+    const QString lama = edit->text();
+    if (lama == teks)
+        return;
+    // The cursor keeps its place among the characters that stay: count those of the new text
+    // that match, in order, the old text before the cursor.
+    const int kursorLama = edit->cursorPosition();
+    int baru = 0;
+    for (int i = 0; i < kursorLama && baru < teks.size(); ++i)
+        if (lama.at(i) == teks.at(baru))
+            ++baru;
+    edit->setText(teks);
+    edit->setCursorPosition(baru);
 }
 
 namespace {

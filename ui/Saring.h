@@ -3,6 +3,7 @@
 #include <QObject>
 #include <functional>
 
+class QLineEdit;
 class QWidget;
 
 // Typed-key filter of the number edits: a typed character passes when it is a digit '0' to '9',
@@ -20,5 +21,9 @@ protected:
 
 // Installs the digit filter on `edit` (the filter lives as long as the edit).
 void pasangSaringAngka(QWidget* edit);
+// Writes `teks` back into `edit` when it differs from what the edit shows, keeping the cursor
+// after the characters the user had before it (characters removed before the cursor move it
+// left). Nothing happens when the text is unchanged.
+void gantiTeksJagaKursor(QLineEdit* edit, const QString& teks);
 // Runs `f` when `w` is clicked with the mouse (on the button's release).
 void saatKlik(QWidget* w, std::function<void()> f);

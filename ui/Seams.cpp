@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -19,22 +20,62 @@ Hooks& hooks() {
     return h;
 }
 
-void pesan(const QString& text) {
+QWidget* jendelaPesan(QWidget* tentang) {
+    if (tentang && tentang->window()->isVisible())
+        return tentang->window();
+    if (QWidget* aktif = QApplication::activeWindow())
+        return aktif;
+    QWidget* cadangan = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || (w->windowFlags() & Qt::Popup) == Qt::Popup)
+            continue;
+        if (w->windowFlags() & Qt::WindowStaysOnTopHint)
+            return w;
+        if (!cadangan)
+            cadangan = w;
+    }
+    return cadangan;
+}
+
+void letakkanDiAtas(QWidget* box, QWidget* tentang) {
+    // The windows that stay on top would cover a box parented to the main window; the box
+    // therefore stays on top itself, and belongs to the window it concerns so that the window
+    // manager keeps it over that window. A disabled window would disable its box with it, so
+    // such a window only lends its place.
+    QWidget* induk = jendelaPesan(tentang);
+    if (induk && induk->isEnabled()) {
+        box->setParent(induk, box->windowFlags());
+    } else if (induk) {
+        box->adjustSize();
+        box->move(induk->frameGeometry().center() - box->rect().center());
+    }
+    box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+namespace {
+void kotakPesan(QMessageBox::Icon ikon, const QString& text, QWidget* tentang) {
+    QMessageBox box(ikon, QApplication::applicationName(), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText); // messages quote file names and stored texts
+    box.setWindowModality(Qt::ApplicationModal);
+    // A short sentence would make the box narrower than its caption (the title bar also holds
+    // the icon and the window buttons).
+    if (auto* label = box.findChild<QLabel*>("qt_msgbox_label"))
+        label->setMinimumWidth(box.fontMetrics().horizontalAdvance(box.windowTitle()) + 140);
+    letakkanDiAtas(&box, tentang);
+    box.exec();
+}
+} // namespace
+
+void pesan(const QString& text, QWidget* tentang) {
     if (hooks().pesan)
         return hooks().pesan(text);
-    QMessageBox box(QMessageBox::Information, QApplication::applicationName(), text,
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText); // messages quote file names and stored texts
-    box.exec();
+    kotakPesan(QMessageBox::Information, text, tentang);
 }
 
 void laporGalat(const QString& apa, const QString& sebab) {
     if (hooks().laporGalat)
         return hooks().laporGalat(apa, sebab);
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), apa + "\n\n" + sebab,
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    kotakPesan(QMessageBox::Critical, apa + "\n\n" + sebab, nullptr);
 }
 
 int jalankanModal(QDialog* dialog) {

@@ -16,10 +16,18 @@ class QWidget;
 
 namespace seams {
 
-// One short sentence in a message box with an OK button (ShowMessage).
-void pesan(const QString& text);
+// One short sentence in a message box with an OK button (ShowMessage). The box opens above
+// every window of the program, takes the keyboard focus and sits over `tentang`, the window the
+// message concerns (by default the active window).
+void pesan(const QString& text, QWidget* tentang = nullptr);
 // The central error report: what failed and why; the program goes on.
 void laporGalat(const QString& apa, const QString& sebab);
+
+// The window a message or question should sit over: `tentang` when given, else the active
+// window, else the program's newest visible window that stays on top, else any visible one.
+QWidget* jendelaPesan(QWidget* tentang = nullptr);
+// Makes `box` a window above all of the program's windows, centred over `tentang`.
+void letakkanDiAtas(QWidget* box, QWidget* tentang);
 
 // Runs a modal window (a Ya/Tidak confirmation) and returns its result code.
 int jalankanModal(QDialog* dialog);

@@ -6,6 +6,7 @@
 #include "data/HistoryFile.h"
 #include "text/Judul.h"
 #include "ui/CodeNames.h"
+#include "ui/Desktop.h"
 #include "ui/ErrorReport.h"
 #include "ui/ModelTabelSSP.h"
 #include "ui/Papan.h"
@@ -30,6 +31,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -184,6 +186,7 @@ void TForm1::bangunForm() {
         LTampak->setFont(f);
         QPalette p = LTampak->palette();
         p.setColor(QPalette::Window, QColor(255, 255, 200));
+        p.setColor(QPalette::WindowText, Qt::black); // readable on a dark desktop theme too
         LTampak->setPalette(p);
     }
 
@@ -197,6 +200,8 @@ void TForm1::bangunForm() {
     Calendar1->setObjectName("Calendar1");
     Calendar1->setGeometry(540, 4, 252, 188);
     Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // Month and day names in Indonesian, whatever the user's locale.
+    Calendar1->setLocale(QLocale(QLocale::Indonesian, QLocale::Indonesia));
 
     Panel1 = new QFrame(c);
     Panel1->setObjectName("Panel1");
@@ -217,23 +222,15 @@ void TForm1::bangunForm() {
     Label29 = new QLabel(c);
     Label29->setObjectName("Label29");
     Label29->move(540, 276);
-    Label29->setAutoFillBackground(true);
-    {
-        QPalette p = Label29->palette();
-        p.setColor(QPalette::Window, Qt::yellow);
-        p.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
-        Label29->setPalette(p);
-        QFont f = Label29->font();
-        f.setPixelSize(16);
-        f.setUnderline(true);
-        Label29->setFont(f);
-    }
+    gayaTautan(Label29, 16);
     saatKlik(Label29, [this] { Label29Click(); });
 
     Edit16 = new QLineEdit(c);
     Edit16->setObjectName("Edit16");
+    // Read-only but enabled, so the words keep normal text contrast and their tooltip; a click
+    // may select them, Tab passes them by.
     Edit16->setReadOnly(true);
-    Edit16->setEnabled(false);
+    Edit16->setFocusPolicy(Qt::ClickFocus);
     {
         QFont f = Edit16->font();
         f.setPixelSize(19);
@@ -319,7 +316,7 @@ void TForm1::FormCreate() {
             NamaFileBuka.clear();
             seams::pesan(QString("File data \"%1\" tidak dapat dibuka untuk dibaca dan ditulis: "
                                  "%2. Silahkan buka atau buat file data lain.")
-                             .arg(qs(NamaFileAwal), qs(e.reason())));
+                             .arg(qs(NamaFileAwal), indonesianReason(e.reason())));
         }
         if (FileSSP.isOpen()) {
             try {

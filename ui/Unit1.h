@@ -139,6 +139,8 @@ public:
     void tampilkanJendela(QWidget* jendela);
     // The month buttons, January first.
     QPushButton* tombolBulan(int bulan) const;
+    // Shows the amount in words in Edit16, from its beginning, with the whole text as tooltip.
+    void tampilkanKata(const QString& kata);
     // What the entry form and the taxpayer window show now, for the page printer.
     PageInputs isiHalaman() const;
 

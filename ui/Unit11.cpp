@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
 
 TForm11* Form11 = nullptr;
@@ -30,13 +32,17 @@ TForm11::TForm11(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStays
     setFixedSize(640, 369);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xDC, 0xC0)); // clMoneyGreen
+    pal.setColor(QPalette::WindowText, Qt::black); // readable on a dark desktop theme too
     setPalette(pal);
     setAutoFillBackground(true);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
     Memo1->setGeometry(16, 16, 609, 184);
-    Memo1->setFont(hurufPx(Memo1, 16));
+    // A narrow face keeps each line of the help text on one line of the memo at 16 pixels.
+    QFont hurufMemo = hurufPx(Memo1, 16);
+    hurufMemo.setFamilies({"Liberation Sans", "Arial", hurufMemo.family()});
+    Memo1->setFont(hurufMemo);
     Memo1->setReadOnly(true);
     Memo1->setPlainText(
         "Untuk printer laser yang sudah di isi ulang tonernya kadang-kadang garis tidak bisa \n"
@@ -99,8 +105,27 @@ void TForm11::showEvent(QShowEvent* event) {
     if (event->spontaneous())
         return;
     tengahLayar(this);
+    tampilkanBantuanUtuh();
     if (Form1)
         static_cast<QWidget*>(Form1)->setEnabled(false);
+}
+
+void TForm11::tampilkanBantuanUtuh() {
+    // The help text wraps into more lines than its designed 184 pixels hold at some fonts;
+    // the memo then grows, a line at a time, until its last line ("Semoga Bermanfaat") shows,
+    // and the row of controls moves down with it.
+    const int tinggiDesain = 184, batas = height() - 16 - 24 - Button1->height() - 16;
+    int tinggi = tinggiDesain;
+    Memo1->resize(Memo1->width(), tinggi);
+    const int baris = Memo1->fontMetrics().lineSpacing();
+    while (Memo1->verticalScrollBar()->maximum() > 0 && tinggi + baris <= batas) {
+        tinggi += baris;
+        Memo1->resize(Memo1->width(), tinggi);
+    }
+    const int y = Memo1->y() + tinggi + 24; // 224 at the designed height
+    Label9->move(Label9->x(), y);
+    ComboBox2->move(ComboBox2->x(), y);
+    Button1->move(Button1->x(), y);
 }
 
 void TForm11::hideEvent(QHideEvent* event) {

@@ -33,6 +33,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Makes the help text show whole, down to its last line.
+    void tampilkanBantuanUtuh();
     // Closing the window in any way enables the main window again.
     void FormClose();
 };

@@ -3,6 +3,7 @@
 #include "data/EntrySave.h"
 #include "text/Text.h"
 #include "ui/ErrorReport.h"
+#include "ui/Saring.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -99,12 +100,14 @@ void TForm1::STran() {
 
 void TForm1::Button1Click() {
     if (auto pesan = checkBeforeSave(utf8(Form2->Edit1->text()), utf8(ComboBox3->currentText()))) {
+        QWidget* tentang = nullptr;
         if (Form2->Edit1->text().size() != 15) {
-            // Shown without disabling the main window.
+            // Shown without disabling the main window; the message sits over it.
             Form2->show();
             Form2->raise();
+            tentang = Form2;
         }
-        seams::pesan(QString::fromStdString(*pesan));
+        seams::pesan(QString::fromStdString(*pesan), tentang);
         return;
     }
     if (Edit13->text().isEmpty())
@@ -155,8 +158,9 @@ void TForm1::Button1Click() {
 void TForm1::Edit13Change() {
     if (Edit13->text().isEmpty())
         return;
-    // Cleaning the text raises this handler once more with the cleaned text.
-    Edit13->setText(QString::fromStdString(HanyaAngka(utf8(Edit13->text()))));
+    // Cleaning the text raises this handler once more with the cleaned text; the cursor stays
+    // where the user typed.
+    gantiTeksJagaKursor(Edit13, QString::fromStdString(HanyaAngka(utf8(Edit13->text()))));
     Edit13Click();
 }
 
@@ -164,11 +168,18 @@ void TForm1::Edit13Click() {
     const std::string teks = utf8(Edit13->text());
     try {
         LTampak->setText(QString::fromStdString(TitikRibuan(teks)));
-        Edit16->setText(QString::fromStdString(Terbilang(StrToFloat(teks))));
+        tampilkanKata(QString::fromStdString(Terbilang(StrToFloat(teks))));
     } catch (...) {
         LTampak->setText("0");
-        Edit16->clear();
+        tampilkanKata(QString());
     }
+}
+
+void TForm1::tampilkanKata(const QString& kata) {
+    // The words are read from their beginning; the whole text is also the tooltip.
+    Edit16->setText(kata);
+    Edit16->setCursorPosition(0);
+    Edit16->setToolTip(kata);
 }
 
 void TForm1::Calendar1Click() {

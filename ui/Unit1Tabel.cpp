@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTableView>
+#include <algorithm>
 
 namespace {
 constexpr int AtasTabel = 376; // the table's top edge in the designed layout
@@ -48,8 +49,10 @@ void TForm1::bangunTabel() {
     judul->setHighlightSections(false);
     const int lebar[M::JumlahKolom] = {0, 50, 50, 120, 150, 70, 50, 200, 0,   0,   0,   0,  0,
                                        0, 0,  0,  0,   0,   0,  0,  0,   100, 100, 100, 100};
+    // A shown column is at least as wide as its title, so that every title reads in full.
     for (int k = 0; k < M::JumlahKolom; ++k)
-        StringGrid2->setColumnWidth(k, lebar[k]);
+        StringGrid2->setColumnWidth(k,
+                                    lebar[k] ? std::max(lebar[k], judul->sectionSizeHint(k)) : 0);
     // No_Ketetapan, the twelve month flags and Bayar are carried for the row click only.
     for (int k = M::KNoKetetapan; k <= M::KBayar; ++k)
         StringGrid2->setColumnHidden(k, true);

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,9 @@ TForm2* Form2 = nullptr;
 namespace {
 constexpr int KolomNo = 1;
 constexpr int KolomNama = 2;
+// The stored name's bytes, kept beside the shown text: a name that is not valid UTF-8 (cut in
+// the middle of a character by an older file) is still found and deleted as it was stored.
+constexpr int PeranNama = Qt::UserRole;
 
 std::string utf8(const QLineEdit* e) {
     return e->text().toStdString();
@@ -67,6 +71,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
         LTampak->setFont(f);
         QPalette p = LTampak->palette();
         p.setColor(QPalette::Window, QColor(255, 255, 210));
+        p.setColor(QPalette::WindowText, Qt::black); // readable on a dark desktop theme too
         LTampak->setPalette(p);
     }
 
@@ -77,6 +82,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     {
         QPalette p = Panel1->palette();
         p.setColor(QPalette::Window, QColor(166, 202, 240)); // sky blue
+        p.setColor(QPalette::WindowText, Qt::black);
         Panel1->setPalette(p);
     }
     const int x = 110, w = 540;
@@ -148,6 +154,13 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(StringGrid1, &QTableWidget::cellClicked, this, &TForm2::StringGrid1Click);
     connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        // A right-click picks the row under the mouse, which the grid shows selected; the menu
+        // then deletes that row.
+        const int row = StringGrid1->indexAt(p).row();
+        if (row >= 0) {
+            StringGrid1->setCurrentCell(row, KolomNama);
+            StringGrid1Click();
+        }
         PopupMenu1->popup(StringGrid1->viewport()->mapToGlobal(p));
     });
     connect(mnHapus, &QAction::triggered, this, &TForm2::mnHapusClick);
@@ -224,28 +237,38 @@ void TForm2::TampilDTTD() {
         auto* no = new QTableWidgetItem(QString::number(k + 1));
         no->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         StringGrid1->setItem(k, KolomNo, no);
-        StringGrid1->setItem(k, KolomNama, new QTableWidgetItem(QString::fromUtf8(names[k])));
+        auto* nama = new QTableWidgetItem(QString::fromStdString(Utf8Sah(names[k])));
+        nama->setData(PeranNama,
+                      QByteArray(names[k].data(), static_cast<qsizetype>(names[k].size())));
+        StringGrid1->setItem(k, KolomNama, nama);
     }
     StringGrid1->setSortingEnabled(true);
 }
 
-QString TForm2::selNama(int row) const {
+std::string TForm2::selNama(int row) const {
     const QTableWidgetItem* item = row >= 0 ? StringGrid1->item(row, KolomNama) : nullptr;
-    return item ? item->text() : QString();
+    if (!item)
+        return {};
+    const QByteArray bytes = item->data(PeranNama).toByteArray();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 void TForm2::StringGrid1Click() {
-    TTDTerpilih = selNama(StringGrid1->currentRow()).toStdString();
+    TTDTerpilih = selNama(StringGrid1->currentRow());
 }
 
 void TForm2::StringGrid1KeyPress(int key) {
     if (key != 27)
         return;
-    TTDTerpilih = selNama(StringGrid1->currentRow()).toStdString();
+    TTDTerpilih = selNama(StringGrid1->currentRow());
     Hapusttd();
 }
 
 void TForm2::mnHapusClick() {
+    // The row the grid shows selected is the one deleted, however it was picked.
+    const QModelIndexList dipilih = StringGrid1->selectionModel()->selectedRows(KolomNama);
+    if (!dipilih.isEmpty())
+        TTDTerpilih = selNama(dipilih.first().row());
     Hapusttd();
 }
 

@@ -66,7 +66,8 @@ protected:
 private:
     void gema(const QString& text);
     void StringGrid1KeyPress(int key);
-    QString selNama(int row) const;
+    // The stored bytes of the signer name in `row` (empty when there is none).
+    std::string selNama(int row) const;
 };
 
 extern TForm2* Form2;

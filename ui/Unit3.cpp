@@ -28,8 +28,12 @@ const char* const TentangProgram[] = {
     "Setiap Wajib Pajak disimpan dalam satu file data (.dssp) yang memuat identitas",
     "Wajib Pajak, daftar tanda tangan dan semua SSP yang pernah dibuat.",
     "Program ini dapat dipakai dengan bebas. Dukungan dan donasi untuk",
-    "pengembangannya dapat disampaikan melalui tautan di bawah ini.",
+    "pengembangannya dapat disampaikan melalui tautan di atas.",
 };
+
+// The text colour of the link labels: a fixed dark blue (the classic active-caption colour),
+// readable on their fixed yellow background whatever the desktop's theme.
+const QColor WarnaTautan(0, 0, 128);
 
 QString gabungBaris(const char* const* baris, std::size_t n) {
     QStringList list;
@@ -53,7 +57,7 @@ void gayaTautan(QLabel* label, int pixel) {
     label->setAutoFillBackground(true);
     QPalette p = label->palette();
     p.setColor(QPalette::Window, Qt::yellow);
-    p.setColor(QPalette::WindowText, p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::WindowText, WarnaTautan);
     label->setPalette(p);
     QFont f = label->font();
     f.setUnderline(true);

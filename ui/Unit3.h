@@ -33,6 +33,6 @@ extern TForm3* Form3;
 void bukaAlamatTautan();
 // The caption of a link label: AlamatTautan without its first seven characters.
 QString teksTautan();
-// Gives `label` the look of a link label (yellow background, underlined text in the
-// active-caption colour, the hand cursor) with a font of `pixel` pixels.
+// Gives `label` the look of a link label (yellow background, underlined text in a fixed
+// dark blue, the hand cursor) with a font of `pixel` pixels.
 void gayaTautan(QLabel* label, int pixel);

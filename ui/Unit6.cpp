@@ -3,6 +3,7 @@
 #include "data/SSPFile.h"
 #include "sheet/XlsxReport.h"
 #include "text/Judul.h"
+#include "text/Text.h"
 #include "ui/ErrorReport.h"
 #include "ui/Papan.h"
 #include "ui/Seams.h"
@@ -16,11 +17,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
+#include <limits>
 
 TForm6* Form6 = nullptr;
 
 namespace {
+// The designed pixel size of the total's font.
+constexpr int UkuranTotal = 28;
+
 QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w) {
     auto* l = new QLabel(text, parent);
     l->setTextFormat(Qt::PlainText); // texts from files and the user are never markup
@@ -44,6 +51,38 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, int 
     b->setGeometry(x, y, w, 28);
     b->setAutoDefault(false);
     return b;
+}
+
+// A cell that sorts by its number ("No", "Tahun", "Nilai") rather than by its text; a text
+// without digits ("Nilai Terlalu Besar") sorts above every number.
+class SelAngka : public QTableWidgetItem {
+public:
+    explicit SelAngka(const QString& teks) : QTableWidgetItem(teks) {
+        const QString angka = QString::fromStdString(HanyaAngka(teks.toStdString()));
+        nilai_ = angka.isEmpty() ? std::numeric_limits<double>::infinity() : angka.toDouble();
+    }
+    bool operator<(const QTableWidgetItem& lain) const override {
+        if (const auto* a = dynamic_cast<const SelAngka*>(&lain))
+            return nilai_ < a->nilai_;
+        return QTableWidgetItem::operator<(lain);
+    }
+
+private:
+    double nilai_ = 0;
+};
+
+// Shows `teks` whole in the total box: the font shrinks from its designed `px` pixels until
+// the text fits the box.
+void tampilkanTotal(QLineEdit* kotak, const QString& teks, int px) {
+    const int ruang = kotak->contentsRect().width() -
+                      2 * kotak->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 8;
+    QFont f = kotak->font();
+    for (f.setPixelSize(px); f.pixelSize() > 8; f.setPixelSize(f.pixelSize() - 1))
+        if (QFontMetrics(f).horizontalAdvance(teks) <= ruang)
+            break;
+    kotak->setFont(f);
+    kotak->setText(teks);
+    kotak->setCursorPosition(0);
 }
 
 std::string utf8(const QComboBox* c) {
@@ -104,7 +143,7 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent) {
     Edit1->setReadOnly(true);
     {
         QFont f = Edit1->font();
-        f.setPixelSize(28);
+        f.setPixelSize(UkuranTotal);
         f.setBold(true);
         Edit1->setFont(f);
     }
@@ -120,6 +159,14 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent) {
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setAlternatingRowColors(true);
     StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Every title readable in full; the text columns a little wider for their contents.
+    StringGrid1->horizontalHeader()->setMinimumSectionSize(0);
+    StringGrid1->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    for (int c = 1; c < StringGrid1->columnCount(); ++c)
+        StringGrid1->setColumnWidth(c, std::max(StringGrid1->columnWidth(c), 80));
+    StringGrid1->setColumnWidth(3, std::max(StringGrid1->columnWidth(3), 120)); // Tanggal
+    StringGrid1->setColumnWidth(4, std::max(StringGrid1->columnWidth(4), 130)); // Nilai
+    StringGrid1->setColumnWidth(7, std::max(StringGrid1->columnWidth(7), 200)); // Uraian
     StringGrid1->setColumnWidth(0, 0);
     pasangUrutKolom(StringGrid1);
 
@@ -173,7 +220,7 @@ void TForm6::FormShow() {
 }
 
 void TForm6::tampilkan(const HasilLaporan& hasil) {
-    Edit1->setText(QString::fromStdString(hasil.totalTeks));
+    tampilkanTotal(Edit1, QString::fromStdString(hasil.totalTeks), UkuranTotal);
     StringGrid1->clearContents();
     StringGrid1->setRowCount(0);
     StringGrid1->horizontalHeader()->setSortIndicatorShown(false);
@@ -181,8 +228,10 @@ void TForm6::tampilkan(const HasilLaporan& hasil) {
     for (int k = 0; k < static_cast<int>(hasil.baris.size()); ++k) {
         const auto& kolom = hasil.baris[k].kolom;
         for (int c = 0; c < 10; ++c) {
-            auto* it = new QTableWidgetItem(QString::fromStdString(kolom[c]));
-            if (c == 0 || c == 1 || c == 3)
+            const QString teks = QString::fromStdString(kolom[c]);
+            const bool angka = c == 0 || c == 1 || c == 3; // No, Tahun, Nilai
+            QTableWidgetItem* it = angka ? new SelAngka(teks) : new QTableWidgetItem(teks);
+            if (angka)
                 it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             StringGrid1->setItem(k, c + 1, it);
         }

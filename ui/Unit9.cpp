@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTableWidget>
 
@@ -21,6 +23,19 @@ constexpr int KolomNama = 1;
 // The stored name's bytes, kept beside the shown text so that a name that is not valid UTF-8
 // is opened as it was recorded.
 constexpr int PeranNama = Qt::UserRole;
+
+// The name column is far wider than the window. Making a cell current (at the start, on a
+// click, with the arrow keys) would scroll to its right end and leave the rows looking empty;
+// this list scrolls rows into view but keeps its sideways position, which only the user moves.
+class DaftarNama : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override {
+        const int kiri = horizontalScrollBar()->value();
+        QTableWidget::scrollTo(index, hint);
+        horizontalScrollBar()->setValue(kiri);
+    }
+};
 } // namespace
 
 TForm9::TForm9(QWidget* parent) : QWidget(parent) {
@@ -28,7 +43,7 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     resize(657, 441);
 
-    StringGrid1 = new QTableWidget(0, 2, this);
+    StringGrid1 = new DaftarNama(0, 2, this);
     StringGrid1->setObjectName("StringGrid1");
     StringGrid1->setHorizontalHeaderLabels({"", "Klik cepat 2x untuk membuka file"});
     StringGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -69,6 +84,7 @@ void TForm9::Tampil1() {
     }
     if (!daftar.empty())
         StringGrid1->setCurrentCell(0, KolomNama);
+    StringGrid1->horizontalScrollBar()->setValue(0); // the names from their start
 }
 
 void TForm9::StringGrid1DblClick() {

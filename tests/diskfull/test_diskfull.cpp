@@ -78,7 +78,7 @@ private slots:
         simpanBaru(MuatEntri + 1);
         QCOMPARE(pesan, QStringList());
         QCOMPARE(galat.size(), 1);
-        QVERIFY2(galat[0].contains("tanpajudul1.dssp") && galat[0].contains("large"),
+        QVERIFY2(galat[0].contains("tanpajudul1.dssp") && galat[0].contains("terlalu besar"),
                  qPrintable(galat[0]));
         galat.clear();
 

@@ -7,6 +7,7 @@
 #include "Panggung.h"
 
 #include "text/Text.h"
+#include "ui/Desktop.h"
 #include "ui/Forms.h"
 #include "ui/ModelTabelSSP.h"
 #include "ui/Seams.h"
@@ -459,7 +460,7 @@ private slots:
         mulai();
         QCOMPARE(pesan.size(), 1);
         QVERIFY(pesan[0].startsWith("File data \"tanpajudul1.dssp\" tidak dapat dibuka"));
-        QVERIFY(pesan[0].contains(QString::fromUtf8(std::strerror(EISDIR))));
+        QVERIFY(pesan[0].contains(indonesianReason(std::strerror(EISDIR))));
         pesan.clear();
         Form2->Edit1->setText("012345678901234");
         Form1->ComboBox3->setEditText("Ani");
@@ -475,7 +476,7 @@ private slots:
         fileDipilih = "folder.dssp";
         Form1->mnBuka->trigger();
         QCOMPARE(galat, QStringList{"Buka File gagal. | File folder.dssp: " +
-                                    QString::fromUtf8(std::strerror(EISDIR))});
+                                    indonesianReason(std::strerror(EISDIR))});
         QCOMPARE(Form1->NamaFileData, std::string("tanpajudul1.dssp"));
         QCOMPARE(Form1->ModelSSP->rowCount(), 1);
         QCOMPARE(baca(nama("sejarah.dsj")).size(), 0);
@@ -497,7 +498,7 @@ private slots:
         const Anak a = dalamAnak(-1, root(), [] { Form1->mnBuka->trigger(); });
         QCOMPARE(a.status, 0);
         QCOMPARE(a.galat, QStringList{"Buka File gagal. | File rahasia.dssp: " +
-                                      QString::fromUtf8(std::strerror(EACCES))});
+                                      indonesianReason(std::strerror(EACCES))});
         QCOMPARE(a.pesan, QStringList());
         QCOMPARE(a.namaFileData, QString("tanpajudul1.dssp"));
     }
@@ -514,7 +515,7 @@ private slots:
         QCOMPARE(a.status, 0);
         QCOMPARE(a.pesan.size(), 1);
         QVERIFY2(a.pesan[0].startsWith("File data \"tanpajudul1.dssp\" tidak dapat dibuka") &&
-                     a.pesan[0].contains(QString::fromUtf8(std::strerror(EACCES))),
+                     a.pesan[0].contains(indonesianReason(std::strerror(EACCES))),
                  qPrintable(a.pesan[0]));
         QCOMPARE(a.galat, QStringList());
         QVERIFY(::chmod(nama("tanpajudul1.dssp").toLocal8Bit().constData(), 0644) == 0);
@@ -606,7 +607,7 @@ private slots:
         QCOMPARE(a.status, 0);
         QCOMPARE(a.galat.size(), 1);
         QVERIFY2(a.galat[0].startsWith(laporan + " | File " + file + ": " +
-                                       QString::fromUtf8(std::strerror(EFBIG))),
+                                       indonesianReason(std::strerror(EFBIG))),
                  qPrintable(a.galat[0]));
         if (!sukses.isEmpty())
             QVERIFY(!a.pesan.contains(sukses));
@@ -637,7 +638,7 @@ private slots:
         const Anak a = dalamAnak(RecSSP * 2, false, [] { Form1->MnSimpa2->trigger(); });
         QCOMPARE(a.status, 0);
         QCOMPARE(a.galat, QStringList{"Simpan Sebagai gagal. | File salinan.dssp: " +
-                                      QString::fromUtf8(std::strerror(EFBIG))});
+                                      indonesianReason(std::strerror(EFBIG))});
         QCOMPARE(a.pesan, QStringList());
         QCOMPARE(a.namaFileData, QString("tanpajudul1.dssp")); // the file in use stays in use
         QCOMPARE(isiFolder(), folder);                         // no half-written copy

@@ -44,7 +44,8 @@ private slots:
         QTest::addColumn<int>("jenis");
         QTest::addColumn<QString>("laporan");
         QTest::newRow("runtime_error") << 0 << "Perintah gagal. | uji gagal";
-        QTest::newRow("FileError") << 1 << "Perintah gagal. | File a.dssp: No space left on device";
+        QTest::newRow("FileError")
+            << 1 << "Perintah gagal. | File a.dssp: Disk penuh"; // the system's words in Indonesian
         QTest::newRow("lainnya") << 2 << "Perintah gagal. | Kesalahan yang tidak dikenal.";
     }
     void pengecualianDariPeristiwa() {

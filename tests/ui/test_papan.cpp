@@ -204,13 +204,14 @@ private slots:
     void hapusDenganTombol_data() {
         QTest::addColumn<QList<Qt::Key>>("keys");
         QTest::addColumn<bool>("dihapus");
-        QTest::newRow("Enter pada Ya") << QList<Qt::Key>{Qt::Key_Return} << true;
-        QTest::newRow("Enter keypad pada Ya") << QList<Qt::Key>{Qt::Key_Enter} << true;
-        QTest::newRow("Tab lalu Enter pada Tidak")
-            << QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Return} << false;
+        // The question opens on "Tidak": Enter alone never deletes.
+        QTest::newRow("Enter pada Tidak") << QList<Qt::Key>{Qt::Key_Return} << false;
+        QTest::newRow("Enter keypad pada Tidak") << QList<Qt::Key>{Qt::Key_Enter} << false;
+        QTest::newRow("Tab lalu Enter pada Ya")
+            << QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Return} << true;
         QTest::newRow("Esc") << QList<Qt::Key>{Qt::Key_Escape} << false;
-        QTest::newRow("Tab, Tab kembali ke Ya, Enter")
-            << QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return} << true;
+        QTest::newRow("Tab, Tab kembali ke Tidak, Enter")
+            << QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return} << false;
     }
     void hapusDenganTombol() {
         QFETCH(QList<Qt::Key>, keys);
@@ -223,7 +224,7 @@ private slots:
         const QRect r = t->visualRect(Form1->ModelSSP->index(0, ModelTabelSSP::KNo));
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
         QTest::keyClick(t, Qt::Key_Escape); // Esc in the table deletes: it asks first
-        QCOMPARE(fokusAwal, QString("Button1"));
+        QCOMPARE(fokusAwal, QString("Button2"));
         QCOMPARE(Form8->Button1->text(), QString("Ya"));
         QVERIFY(!Form8->isVisible());
         QVERIFY(Form1->isEnabled());
@@ -232,21 +233,24 @@ private slots:
         QCOMPARE(d[Jenis], char(3));
     }
 
-    // The two other Ya/Tidak windows answer Enter and Esc the same way.
+    // The two other Ya/Tidak windows answer Enter and Esc the same way: "File akan ditimpa?"
+    // opens on "Tidak" (its "Ya" empties a file), "Data SSP akan diedit?" on "Ya".
     void yaTidak_data() {
         QTest::addColumn<int>("form");
         QTest::addColumn<QList<Qt::Key>>("keys");
         QTest::addColumn<int>("hasil");
         for (int form : {4, 5}) {
             const QByteArray n = QByteArray::number(form);
+            const int enter = form == 5 ? QDialog::Accepted : QDialog::Rejected;
+            const int lain = form == 5 ? QDialog::Rejected : QDialog::Accepted;
             QTest::newRow("TForm" + n + " Enter")
-                << form << QList<Qt::Key>{Qt::Key_Return} << int(QDialog::Accepted);
+                << form << QList<Qt::Key>{Qt::Key_Return} << enter;
             QTest::newRow("TForm" + n + " Tab Enter")
-                << form << QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Enter} << int(QDialog::Rejected);
+                << form << QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Enter} << lain;
             QTest::newRow("TForm" + n + " Esc")
                 << form << QList<Qt::Key>{Qt::Key_Escape} << int(QDialog::Rejected);
             QTest::newRow("TForm" + n + " Tab Space")
-                << form << QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Space} << int(QDialog::Rejected);
+                << form << QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Space} << lain;
         }
     }
     void yaTidak() {
@@ -256,7 +260,7 @@ private slots:
         tombol = keys;
         QDialog* d = form == 4 ? static_cast<QDialog*>(Form4) : static_cast<QDialog*>(Form5);
         QTEST(seams::jalankanModal(d), "hasil");
-        QCOMPARE(fokusAwal, QString("Button1"));
+        QCOMPARE(fokusAwal, QString(form == 5 ? "Button1" : "Button2"));
         QVERIFY(!d->isVisible());
     }
 

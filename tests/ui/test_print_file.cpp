@@ -180,7 +180,7 @@ private slots:
         saatMuncul<QPrintPreviewDialog>([this, &dialogMuncul](QPrintPreviewDialog* d) {
             QAction* cetak = nullptr;
             for (QAction* a : d->findChildren<QAction*>())
-                if (a->text().remove('&') == "Print")
+                if (a->text().remove('&') == "Cetak") // the toolkit's "Print", translated
                     cetak = a;
             if (!cetak) {
                 d->reject();

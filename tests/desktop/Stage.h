@@ -1,0 +1,42 @@
+#pragma once
+// The fixture of the desktop tests: a fresh working folder, the clock at 15 March 2014, and the
+// seams set to record messages and error reports (a test that wants the real message box
+// clears the hook), then the program's windows on the test's own X desktop.
+#include "XDesktop.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+class Stage : public ::testing::Test {
+protected:
+    std::unique_ptr<QTemporaryDir> dir;
+    QStringList messages;
+    QStringList errors;
+    QString chosenFile;
+    QDateTime now{QDate(2014, 3, 15), QTime(10, 0)};
+
+    void SetUp() override;
+    void TearDown() override;
+
+    QString path(const QString& f) const { return dir->filePath(f); }
+    // Creates the windows and shows the main window; the recent-files window comes up above.
+    void start();
+    // Starts, closes the recent-files window and makes the main window active.
+    void startReady();
+    // Lets the real message box (not the recorder) show the messages.
+    void realMessages();
+};
+
+// Record bytes of the data file, for the files the tests prepare.
+namespace rec {
+constexpr int Size = 744;
+QByteArray entry(int no, double amount, int year = 2014);
+QByteArray signer(const std::string& name);
+QByteArray taxpayer(const std::string& npwp);
+} // namespace rec

@@ -1,0 +1,190 @@
+// Screenshots of every window on a desktop of its own, to look at what a person sees:
+//   desktop_shots OUTDIR [--scale2] [--dark]
+// --scale2 runs at 200 % (QT_SCALE_FACTOR=2) on a screen twice as large, --dark with a dark
+// palette. Built, not run by ctest.
+#include "FileBytes.h"
+#include "XDesktop.h"
+
+#include "ui/Forms.h"
+#include "ui/Seams.h"
+#include "ui/Unit1.h"
+#include "ui/Unit11.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+#include "ui/Unit7.h"
+#include "ui/Unit8.h"
+#include "ui/Unit9.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstring>
+
+namespace {
+QString outDir;
+
+void shot(const QString& name) {
+    QTest::qWait(400);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(outDir + "/" + name + ".png");
+}
+
+void showAlone(QWidget* w, const QString& name) {
+    w->show();
+    w->raise();
+    w->activateWindow();
+    desktop::waitActive(w, 3000);
+    shot(name);
+    w->hide();
+}
+
+QPalette darkPalette() {
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(53, 53, 53));
+    p.setColor(QPalette::WindowText, QColor(220, 220, 220));
+    p.setColor(QPalette::Base, QColor(35, 35, 35));
+    p.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    p.setColor(QPalette::Text, QColor(220, 220, 220));
+    p.setColor(QPalette::Button, QColor(53, 53, 53));
+    p.setColor(QPalette::ButtonText, QColor(220, 220, 220));
+    p.setColor(QPalette::ToolTipBase, QColor(25, 25, 25));
+    p.setColor(QPalette::ToolTipText, QColor(220, 220, 220));
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
+    return p;
+}
+
+QByteArray record(char kind) {
+    QByteArray r(744, '\0');
+    r[0] = kind;
+    return r;
+}
+
+void prepareFolder() {
+    QByteArray file;
+    QByteArray wp = record(1);
+    filebytes::putText(wp, 4, "012345678901234");
+    filebytes::putText(wp, 225, "PT Temboraya Sejahtera Abadi");
+    filebytes::putText(wp, 20, "Bandung");
+    file += wp;
+    for (const char* n : {"Budi Santoso", "Siti Aminah", "Dedi Kurniawan"}) {
+        QByteArray s = record(4);
+        filebytes::putText(s, 712, n);
+        file += s;
+    }
+    for (int no = 1; no <= 4; ++no) {
+        QByteArray e = record(3);
+        filebytes::putNum(e, 2, static_cast<std::uint16_t>(no));
+        filebytes::putText(e, 46, "1 Maret 2014");
+        filebytes::putText(e, 72, "PPh Final PP46 masa Februari");
+        filebytes::putText(e, 655, "411128");
+        filebytes::putText(e, 662, "420");
+        e[666 + 1] = 1;
+        filebytes::putNum(e, 680, static_cast<std::int32_t>(2014));
+        filebytes::putNum(e, 704, 1234567890.0 * no);
+        filebytes::putText(e, 605, "Budi Santoso");
+        file += e;
+    }
+    filebytes::tulis("tanpajudul1.dssp", file);
+    filebytes::tulis("sejarah.dsj", QByteArray());
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: desktop_shots OUTDIR [--scale2] [--dark]\n");
+        return 2;
+    }
+    outDir = QString::fromLocal8Bit(argv[1]);
+    bool scale2 = false, dark = false;
+    for (int i = 2; i < argc; ++i) {
+        scale2 = scale2 || std::strcmp(argv[i], "--scale2") == 0;
+        dark = dark || std::strcmp(argv[i], "--dark") == 0;
+    }
+    if (scale2)
+        qputenv("QT_SCALE_FACTOR", "2");
+    if (!desktop::start(scale2 ? "2732x1536x24" : "1366x768x24"))
+        return 1;
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        QApplication::setApplicationName("Temboraya SSP 4.5");
+        QApplication::setQuitOnLastWindowClosed(false);
+        if (dark) {
+            QApplication::setStyle(QStyleFactory::create("Fusion"));
+            QApplication::setPalette(darkPalette());
+        }
+        QDir().mkpath(outDir);
+        QTemporaryDir dir;
+        QDir::setCurrent(dir.path());
+        prepareFolder();
+        seams::hooks().sekarang = [] { return QDateTime(QDate(2014, 3, 15), QTime(10, 0)); };
+        buatJendela();
+        Form1->show();
+        desktop::waitActive(Form9, 5000);
+        shot("01-mulai-sejarah");
+        Form9->close();
+        Form1->activateWindow();
+        desktop::waitActive(Form1, 3000);
+        Form1->Edit13->setText("123456789012345");
+        shot("02-utama");
+        Form1->mnDataWPClick();
+        desktop::waitActive(Form2, 3000);
+        shot("03-data-wp");
+        Form2->close();
+        Form1->MenuItem1Click();
+        desktop::waitActive(Form3, 3000);
+        shot("04-donasi");
+        Form3->close();
+        Form1->mnLapClick();
+        desktop::waitActive(Form6, 3000);
+        Form6->ComboBox1->setEditText("2014");
+        Form6->ComboBox2->setEditText("2014");
+        Form6->ComboBox3->setEditText("Semua");
+        Form6->ComboBox4->setEditText("Semua");
+        Form6->Button1->click();
+        shot("05-laporan");
+        Form6->close();
+        Form1->Button19Click();
+        desktop::waitActive(Form7, 3000);
+        shot("06-kode-akun");
+        Form7->close();
+        Form1->MenuItem5Click();
+        desktop::waitActive(Form11, 3000);
+        shot("07-tebal-garis");
+        Form11->close();
+        showAlone(Form4, "08-konfirmasi-timpa");
+        showAlone(Form5, "09-konfirmasi-edit");
+        Form8->Label2->setText("No 12, Tanggal: 30 September 2014, akan dihapus?");
+        showAlone(Form8, "10-konfirmasi-hapus");
+        Form1->mnDSSP->actions().first()->trigger(); // "Tampilkan satu Layar"
+        shot("11-tabel-satu-layar");
+        Form1->mnDSSP->actions().last()->trigger();
+        // A message box over the main window.
+        QTimer::singleShot(800, [] {
+            shot("12-pesan");
+            if (QWidget* m = QApplication::activeModalWidget())
+                m->close();
+        });
+        seams::pesan("Data Sudah di Simpan", Form1);
+        hapusJendela();
+    }
+    desktop::stop();
+    return result;
+}

@@ -1,0 +1,610 @@
+// What a person sees on a real desktop (Xvfb + openbox): which window is on top and active,
+// where the cursor and the scroll positions are, what the pixels show. Driven by real mouse
+// and key events through the X server (xdotool).
+#include "FileBytes.h"
+#include "Stage.h"
+#include "XDesktop.h"
+
+#include "data/FileError.h"
+#include "data/HistoryFile.h"
+#include "data/SSPFile.h"
+#include "ui/ErrorReport.h"
+#include "ui/Forms.h"
+#include "ui/Seams.h"
+#include "ui/Unit1.h"
+#include "ui/Unit11.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+#include "ui/Unit7.h"
+#include "ui/Unit8.h"
+#include "ui/Unit9.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionFrame>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <map>
+
+using namespace desktop;
+
+namespace {
+QPoint centre(QWidget* w) {
+    return w->mapToGlobal(w->rect().center());
+}
+
+// The centre of cell (row, column) of a table, on the screen.
+QPoint cell(QAbstractItemView* view, int row, int column, int dx = 0) {
+    const QRect r = view->visualRect(view->model()->index(row, column));
+    QPoint p = r.center();
+    if (dx)
+        p.setX(r.left() + dx);
+    return view->viewport()->mapToGlobal(p);
+}
+
+void writeFile(const QString& name, const QList<QByteArray>& records) {
+    QByteArray all;
+    for (const QByteArray& r : records)
+        all += r;
+    filebytes::tulis(name, all);
+}
+
+// A text that fills its line edit: is all of it inside the edit's text area?
+bool showsWhole(QLineEdit* e) {
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->rect();
+    opt.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e);
+    const QRect area = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    const int margin = 2; // QLineEdit's own horizontal margin
+    return e->fontMetrics().horizontalAdvance(e->text()) <= area.width() - 2 * margin;
+}
+} // namespace
+
+// --- 1. Messages above every window of the program ---------------------------------------
+
+class Messages : public Stage {};
+
+// The box is shown for real; it must be the top window, active, and over `concerned`.
+static void checkBox(QWidget* box, QWidget* concerned, QList<QWidget*> under, bool* ok) {
+    *ok = true;
+    EXPECT_EQ(activeWindow(), box->winId()) << "the message box does not have the focus";
+    for (QWidget* w : under)
+        if (w->isVisible()) {
+            EXPECT_TRUE(above(box, w))
+                << "the message box lies under " << w->objectName().toStdString();
+            *ok = *ok && above(box, w);
+        }
+    EXPECT_TRUE(concerned->frameGeometry().contains(box->frameGeometry().center()))
+        << "the box does not sit over " << concerned->objectName().toStdString();
+    keys({"Return"});
+}
+
+TEST_F(Messages, NpwpMessageIsAboveTheTaxpayerWindow) {
+    writeFile(path("tanpajudul1.dssp"), {});
+    startReady();
+    realMessages();
+    bool ok = false;
+    QString text;
+    OnModal watch([&](QWidget* box) {
+        text = static_cast<QMessageBox*>(box)->text();
+        checkBox(box, Form2, {Form1, Form2}, &ok);
+    });
+    click(centre(Form1->Button1));
+    ASSERT_TRUE(waitFor([&] { return watch.ran() && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(text, "NPWP harus 15 Angka");
+    EXPECT_TRUE(Form2->isVisible());
+}
+
+TEST_F(Messages, SavedMessageIsAboveTheInformationWindow) {
+    writeFile(path("tanpajudul1.dssp"), {rec::taxpayer("012345678901234")});
+    startReady();
+    Form1->MenuItem1Click(); // "Donasi": stays on top, over the middle of the main window
+    ASSERT_TRUE(waitActive(Form3));
+    Form1->activateWindow();
+    ASSERT_TRUE(waitActive(Form1));
+    realMessages();
+    bool ok = false;
+    QString text;
+    OnModal watch([&](QWidget* box) {
+        text = static_cast<QMessageBox*>(box)->text();
+        checkBox(box, Form1, {Form1, Form3}, &ok);
+    });
+    Form1->Button1->click(); // the button itself lies under the information window
+    ASSERT_TRUE(waitFor([&] { return watch.ran() && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(text, "Data Sudah di Simpan");
+}
+
+TEST_F(Messages, ExportMessageIsAboveTheReportWindow) {
+    writeFile(path("tanpajudul1.dssp"), {rec::entry(1, 1000000)});
+    startReady();
+    Form1->mnLapClick();
+    ASSERT_TRUE(waitActive(Form6));
+    Form6->ComboBox1->setEditText("2014");
+    Form6->ComboBox2->setEditText("2014");
+    Form6->ComboBox3->setEditText("Semua");
+    Form6->ComboBox4->setEditText("Semua");
+    click(centre(Form6->Button1));
+    ASSERT_EQ(Form6->StringGrid1->rowCount(), 1);
+    // The real save dialog first: the user types the name and presses Enter.
+    seams::hooks().pilihFileSimpan = nullptr;
+    realMessages();
+    bool ok = false;
+    QString text;
+    OnModal watch([&](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            text = box->text();
+            checkBox(box, Form6, {Form1, Form6}, &ok);
+        } else {
+            xdotool({"type", "--delay", "10", path("laporan.csv")});
+            keys({"Return"});
+        }
+    });
+    click(centre(Form6->Button3));
+    ASSERT_TRUE(waitFor([&] { return watch.count() == 2 && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(QFile::exists(path("laporan.csv")));
+    EXPECT_EQ(text, "Laporan Sudah di Ekspor");
+}
+
+// --- 2. and 3. The amount edit and the words box -----------------------------------------
+
+class Amount : public Stage {};
+
+TEST_F(Amount, TypingInTheMiddleKeepsTheCursor) {
+    writeFile(path("tanpajudul1.dssp"), {});
+    startReady();
+    ASSERT_EQ(Form1->Edit13->text(), "1000000");
+    click(centre(Form1->Edit13));
+    keys({"Home", "Right", "5", "5"});
+    EXPECT_EQ(Form1->Edit13->text(), "155000000");
+    EXPECT_EQ(Form1->Edit13->cursorPosition(), 3);
+    EXPECT_EQ(Form1->LTampak->text(), "155.000.000");
+}
+
+TEST_F(Amount, WordsShowTheirBeginning) {
+    writeFile(path("tanpajudul1.dssp"), {});
+    startReady();
+    click(centre(Form1->Edit13));
+    keys({"ctrl+a", "BackSpace", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
+    ASSERT_EQ(Form1->Edit13->text(), "123456789");
+    QLineEdit* words = Form1->Edit16;
+    EXPECT_TRUE(words->text().startsWith("seratus dua puluh tiga juta"));
+    EXPECT_TRUE(words->isEnabled()) << "disabled text has poor contrast";
+    EXPECT_TRUE(words->isReadOnly());
+    EXPECT_EQ(words->toolTip(), words->text());
+    EXPECT_EQ(words->cursorPosition(), 0);
+    // The first letter is drawn at the left edge, not scrolled away.
+    EXPECT_LT(words->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 12);
+}
+
+// --- 4. The recent-files window ---------------------------------------------------------
+
+class History : public Stage {};
+
+TEST_F(History, NamesAreVisibleFromTheStartAndStayOnAClick) {
+    for (const char* f : {"lama.dssp", "tengah.dssp", "baru.dssp"})
+        writeFile(path(f), {});
+    writeFile(path("sejarah.dsj"), {});
+    simpanhis("lama.dssp", encodeDateTime(2014, 1, 1));
+    simpanhis("tengah.dssp", encodeDateTime(2014, 2, 1));
+    simpanhis("baru.dssp", encodeDateTime(2014, 3, 1));
+    start();
+    QTableWidget* list = Form9->StringGrid1;
+    ASSERT_EQ(list->rowCount(), 3);
+    EXPECT_EQ(list->item(0, 1)->text(), "baru.dssp"); // newest first
+    EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
+    EXPECT_GE(list->visualRect(list->model()->index(0, 1)).left(), 0);
+    click(cell(list, 1, 1, 40));
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(list->horizontalScrollBar()->value(), 0) << "the click scrolled the names away";
+    keys({"Down"});
+    EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
+}
+
+// --- 5. The report's total and its list -------------------------------------------------
+
+class Report : public Stage {
+protected:
+    void openReport(const QList<QByteArray>& entries) {
+        writeFile(path("tanpajudul1.dssp"), entries);
+        startReady();
+        Form1->mnLapClick();
+        ASSERT_TRUE(waitActive(Form6));
+        Form6->ComboBox1->setEditText("2014");
+        Form6->ComboBox2->setEditText("2014");
+        Form6->ComboBox3->setEditText("Semua");
+        Form6->ComboBox4->setEditText("Semua");
+        click(centre(Form6->Button1));
+    }
+};
+
+struct TotalCase {
+    QList<double> amounts;
+    const char* shown;
+};
+
+void PrintTo(const TotalCase& c, std::ostream* os) {
+    *os << c.shown;
+}
+
+class ReportTotal : public Report, public ::testing::WithParamInterface<TotalCase> {};
+
+TEST_P(ReportTotal, IsShownWhole) {
+    QList<QByteArray> entries;
+    int no = 0;
+    for (double a : GetParam().amounts)
+        entries << rec::entry(++no, a);
+    openReport(entries);
+    EXPECT_EQ(Form6->Edit1->text(), GetParam().shown);
+    EXPECT_TRUE(showsWhole(Form6->Edit1)) << "the total is cut";
+}
+
+INSTANTIATE_TEST_SUITE_P(Totals, ReportTotal,
+                         ::testing::Values(TotalCase{{1234567890}, "1.234.567.890"},
+                                           TotalCase{{999999999999999.0}, "999.999.999.999.999"},
+                                           TotalCase{{999999999999999.0, 1},
+                                                     "Nilai Terlalu Besar"}));
+
+TEST_F(Report, ColumnTitlesAreReadableAndNumbersSortAsNumbers) {
+    openReport({rec::entry(2, 5), rec::entry(10, 1000000), rec::entry(7, 30000)});
+    QTableWidget* list = Form6->StringGrid1;
+    ASSERT_EQ(list->rowCount(), 3);
+    QHeaderView* header = list->horizontalHeader();
+    for (int c = 1; c < list->columnCount(); ++c)
+        EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c))
+            << "title cut: " << list->horizontalHeaderItem(c)->text().toStdString();
+    auto column = [&](int c) {
+        QStringList out;
+        for (int r = 0; r < list->rowCount(); ++r)
+            out << list->item(r, c)->text();
+        return out;
+    };
+    auto clickTitle = [&](int c) {
+        const int x = header->sectionViewportPosition(c) + header->sectionSize(c) / 2;
+        click(header->viewport()->mapToGlobal(QPoint(x, header->height() / 2)));
+    };
+    clickTitle(1);
+    EXPECT_EQ(column(1), QStringList({"2", "7", "10"}));
+    clickTitle(4);
+    EXPECT_EQ(column(4), QStringList({"5", "30.000", "1.000.000"}));
+}
+
+// --- 6. Esc on an open drop-down list ---------------------------------------------------
+
+class DropDown : public Stage {};
+
+TEST_F(DropDown, EscClosesOnlyTheListInTheReportWindow) {
+    writeFile(path("tanpajudul1.dssp"), {rec::entry(1, 1000)});
+    startReady();
+    Form1->mnLapClick();
+    ASSERT_TRUE(waitActive(Form6));
+    click(centre(Form6->ComboBox5));
+    ASSERT_TRUE(waitFor([] { return Form6->ComboBox5->view()->isVisible(); }));
+    keys({"Escape"});
+    EXPECT_TRUE(waitFor([] { return !Form6->ComboBox5->view()->isVisible(); }));
+    EXPECT_TRUE(Form6->isVisible()) << "Esc closed the whole window";
+    keys({"Escape"});
+    EXPECT_TRUE(waitFor([] { return !Form6->isVisible(); }));
+}
+
+TEST_F(DropDown, EscClosesOnlyTheListInTheThicknessWindow) {
+    writeFile(path("tanpajudul1.dssp"), {});
+    startReady();
+    Form1->MenuItem5Click();
+    ASSERT_TRUE(waitActive(Form11));
+    click(centre(Form11->ComboBox2));
+    ASSERT_TRUE(waitFor([] { return Form11->ComboBox2->view()->isVisible(); }));
+    keys({"Escape"});
+    EXPECT_TRUE(waitFor([] { return !Form11->ComboBox2->view()->isVisible(); }));
+    EXPECT_TRUE(Form11->isVisible()) << "Esc closed the whole window";
+}
+
+// --- 7. The signer grid ------------------------------------------------------------------
+
+class Signers : public Stage {
+protected:
+    const std::string cutName = std::string("Dedi Kurniaw\xC3", 13); // cut inside a letter
+    void openSigners() {
+        writeFile(path("tanpajudul1.dssp"),
+                  {rec::taxpayer("012345678901234"), rec::signer("Ani"), rec::signer("Budi"),
+                   rec::signer("Caca"), rec::signer(cutName)});
+        startReady();
+        Form1->mnDataWPClick();
+        ASSERT_TRUE(waitActive(Form2));
+        ASSERT_EQ(Form2->StringGrid1->rowCount(), 4);
+    }
+    int kind(int record) {
+        return filebytes::baca(path("tanpajudul1.dssp")).at(record * rec::Size);
+    }
+};
+
+TEST_F(Signers, TheRowShownSelectedIsDeleted) {
+    openSigners();
+    QTableWidget* grid = Form2->StringGrid1;
+    click(cell(grid, 0, 2));    // Ani
+    click(cell(grid, 1, 2), 3); // right-click on Budi
+    ASSERT_TRUE(waitFor([] { return Form2->PopupMenu1->isVisible(); }));
+    EXPECT_EQ(grid->currentRow(), 1);
+    click(
+        Form2->PopupMenu1->mapToGlobal(Form2->PopupMenu1->actionGeometry(Form2->mnHapus).center()));
+    EXPECT_TRUE(waitFor([] { return Form2->StringGrid1->rowCount() == 3; }));
+    EXPECT_EQ(kind(1), 4) << "Ani was deleted";
+    EXPECT_EQ(kind(2), 0) << "Budi, shown selected, was not deleted";
+}
+
+TEST_F(Signers, ANameThatIsNotValidUtf8CanBeDeleted) {
+    openSigners();
+    QTableWidget* grid = Form2->StringGrid1;
+    click(cell(grid, 3, 2));
+    keys({"Escape"});
+    EXPECT_TRUE(waitFor([] { return Form2->StringGrid1->rowCount() == 3; }));
+    EXPECT_EQ(kind(4), 0);
+    EXPECT_EQ(kind(3), 4);
+}
+
+// --- 8. Where the questions open -------------------------------------------------------
+
+struct QuestionCase {
+    const char* name;
+    bool yesFirst; // the focus is on "Ya" when the window opens
+};
+
+void PrintTo(const QuestionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Questions : public Stage, public ::testing::WithParamInterface<QuestionCase> {
+protected:
+    QDialog* dialog() {
+        const std::string n = GetParam().name;
+        if (n == "Form4")
+            return Form4;
+        if (n == "Form5")
+            return Form5;
+        return Form8;
+    }
+    // Runs the real question; `keysToPress` answer it once it has the focus.
+    int ask(const QStringList& keysToPress, QString* focused) {
+        OnModal watch([&](QWidget* w) {
+            *focused =
+                QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            // The question is the active window, on top of every window of the program.
+            EXPECT_EQ(activeWindow(), w->winId());
+            EXPECT_EQ(stacking().last(), w->winId());
+            keys(keysToPress);
+        });
+        return seams::jalankanModal(dialog());
+    }
+};
+
+TEST_P(Questions, OpenOnTheSameButtonEveryTime) {
+    writeFile(path("tanpajudul1.dssp"), {});
+    startReady();
+    const QString first = GetParam().yesFirst ? "Button1" : "Button2";
+    const int enter = GetParam().yesFirst ? QDialog::Accepted : QDialog::Rejected;
+    QString focused;
+    // The first time: Tab to the other button and Enter.
+    ask({"Tab", "Return"}, &focused);
+    EXPECT_EQ(focused, first);
+    // Every later time the window opens on the same button, whatever was pressed before.
+    EXPECT_EQ(ask({"Return"}, &focused), enter);
+    EXPECT_EQ(focused, first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Questions,
+                         ::testing::Values(QuestionCase{"Form4", false},
+                                           QuestionCase{"Form5", true},
+                                           QuestionCase{"Form8", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- 9. Indonesian texts from the toolkit ----------------------------------------------
+
+class Indonesian : public Stage {};
+
+TEST_F(Indonesian, CalendarNamesMonthsAndDays) {
+    now = QDateTime(QDate(2014, 12, 15), QTime(10, 0));
+    writeFile(path("tanpajudul1.dssp"), {});
+    startReady();
+    auto* month = Form1->Calendar1->findChild<QToolButton*>("qt_calendar_monthbutton");
+    ASSERT_TRUE(month);
+    EXPECT_EQ(month->text(), "Desember");
+    auto* view = Form1->Calendar1->findChild<QTableView*>("qt_calendar_calendarview");
+    ASSERT_TRUE(view);
+    QStringList days;
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        days << view->model()->index(0, c).data().toString();
+    EXPECT_TRUE(days.contains("Sen")) << days.join(' ').toStdString();
+    EXPECT_FALSE(days.contains("Mon"));
+}
+
+TEST_F(Indonesian, FileDialogSpeaksIndonesian) {
+    writeFile(path("tanpajudul1.dssp"), {});
+    startReady();
+    seams::hooks().pilihFileBuka = nullptr;
+    QString lookIn, fileName, cancel;
+    OnModal watch([&](QWidget* w) {
+        if (auto* l = w->findChild<QLabel*>("lookInLabel"))
+            lookIn = l->text();
+        if (auto* l = w->findChild<QLabel*>("fileNameLabel"))
+            fileName = l->text();
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->text().contains("Batal") || b->text().contains("Cancel"))
+                cancel = b->text();
+        keys({"Escape"});
+    });
+    seams::pilihFileBuka(Form1, "Buka File", "*.dssp");
+    EXPECT_TRUE(watch.ran());
+    EXPECT_EQ(lookIn, "Cari di:");
+    EXPECT_EQ(fileName, "&Nama file:");
+    EXPECT_EQ(cancel, "Batal");
+}
+
+TEST_F(Indonesian, PrintPreviewSpeaksIndonesian) {
+    writeFile(path("tanpajudul1.dssp"), {});
+    startReady();
+    QPrintPreviewDialog preview;
+    EXPECT_EQ(preview.windowTitle(), "Pratinjau Cetak");
+    QStringList actions;
+    for (QAction* a : preview.findChildren<QAction*>())
+        actions << a->text();
+    EXPECT_TRUE(actions.contains("Halaman berikutnya")) << actions.join(", ").toStdString();
+    EXPECT_TRUE(actions.contains("Perbesar"));
+    EXPECT_FALSE(actions.contains("Next page"));
+}
+
+TEST_F(Indonesian, ErrorReportWordsCommonSystemErrors) {
+    const std::map<int, const char*> words = {
+        {ENOENT, "tidak ditemukan"}, {EACCES, "Akses ditolak"}, {EISDIR, "folder"},
+        {ENOSPC, "Disk penuh"},      {EFBIG, "terlalu besar"},  {EROFS, "hanya dapat dibaca"},
+        {EIO, "input/output"}};
+    for (const auto& [code, word] : words) {
+        errors.clear();
+        aman("Membuka file", [code] { throw FileError("a.dssp", std::strerror(code)); });
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].contains(word)) << errors[0].toStdString();
+        EXPECT_FALSE(errors[0].contains(std::strerror(code))) << errors[0].toStdString();
+    }
+}
+
+// --- 10. Fixed colours on a dark theme --------------------------------------------------
+
+class DarkTheme : public Stage {
+protected:
+    QPalette before;
+    void SetUp() override {
+        Stage::SetUp();
+        before = QApplication::palette();
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(45, 45, 45));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::Button, QColor(60, 60, 60));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+        QApplication::setPalette(dark);
+    }
+    void TearDown() override {
+        Stage::TearDown();
+        QApplication::setPalette(before);
+    }
+};
+
+static double luminance(QColor c) {
+    auto ch = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * ch(c.red()) + 0.7152 * ch(c.green()) + 0.0722 * ch(c.blue());
+}
+
+// The contrast between the commonest colour of the widget's pixels (its background) and the
+// pixel that differs most from it (its text).
+static double textContrast(QWidget* w) {
+    const QImage img = w->grab().toImage();
+    std::map<QRgb, int> count;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            ++count[img.pixel(x, y)];
+    QRgb bg = 0;
+    int most = 0;
+    for (const auto& [rgb, n] : count)
+        if (n > most)
+            most = n, bg = rgb;
+    const double lb = luminance(QColor(bg));
+    double best = 1;
+    for (const auto& [rgb, n] : count) {
+        const double l = luminance(QColor(rgb));
+        best = std::max(best, (std::max(l, lb) + 0.05) / (std::min(l, lb) + 0.05));
+    }
+    return best;
+}
+
+TEST_F(DarkTheme, TextOnFixedBackgroundsIsReadable) {
+    writeFile(path("tanpajudul1.dssp"), {});
+    startReady();
+    Form1->Edit13->setText("1234567");
+    Form2->Edit2->setText("PT Contoh");
+    Form1->MenuItem1Click();
+    Form2->show();
+    Form11->show();
+    QTest::qWait(300);
+    const std::map<std::string, QWidget*> labels = {
+        {"Form1.LTampak", Form1->LTampak}, {"Form1.Label29", Form1->Label29},
+        {"Form2.LTampak", Form2->LTampak}, {"Form2.Label1", Form2->Label1},
+        {"Form2.Label16", Form2->Label16}, {"Form3.Label29", Form3->Label29},
+        {"Form11.Label9", Form11->Label9}};
+    for (const auto& [name, w] : labels)
+        EXPECT_GE(textContrast(w), 4.5) << name;
+}
+
+// --- 11. Small texts and the icon -------------------------------------------------------
+
+class SmallTexts : public Stage {};
+
+TEST_F(SmallTexts, InformationTextPointsToTheLinkWhereItIs) {
+    writeFile(path("tanpajudul1.dssp"), {});
+    startReady();
+    Form1->MenuItem1Click();
+    ASSERT_TRUE(waitActive(Form3));
+    ASSERT_LT(Form3->Label29->y(), Form3->Memo1->y()); // the link sits above the text
+    EXPECT_FALSE(Form3->Memo1->toPlainText().contains("di bawah"));
+    EXPECT_TRUE(Form3->Memo1->toPlainText().contains("di atas"));
+}
+
+TEST_F(SmallTexts, ThicknessHelpShowsItsLastLine) {
+    writeFile(path("tanpajudul1.dssp"), {});
+    startReady();
+    Form1->MenuItem5Click();
+    ASSERT_TRUE(waitActive(Form11));
+    QPlainTextEdit* memo = Form11->Memo1;
+    EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0) << "part of the help text is hidden";
+    EXPECT_TRUE(memo->toPlainText().endsWith("Semoga Bermanfaat"));
+    for (QWidget* w :
+         {static_cast<QWidget*>(Form11->Label9), static_cast<QWidget*>(Form11->ComboBox2),
+          static_cast<QWidget*>(Form11->Button1)}) {
+        EXPECT_TRUE(Form11->rect().contains(w->geometry())) << w->objectName().toStdString();
+        EXPECT_GE(w->y(), memo->geometry().bottom()) << w->objectName().toStdString();
+    }
+}
+
+TEST_F(SmallTexts, EveryWindowCarriesTheProgramIcon) {
+    writeFile(path("tanpajudul1.dssp"), {});
+    start();
+    Form1->MenuItem1Click();
+    QTest::qWait(200);
+    ASSERT_FALSE(QApplication::windowIcon().isNull());
+    for (QWidget* w : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4, Form5, Form6,
+                                                      Form7, Form8, Form9, Form11})
+        EXPECT_EQ(w->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey())
+            << w->objectName().toStdString();
+    for (QWidget* w :
+         {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form9), static_cast<QWidget*>(Form3)})
+        EXPECT_FALSE(property(w->winId(), "_NET_WM_ICON").isEmpty())
+            << w->objectName().toStdString();
+}
