@@ -1,8 +1,8 @@
 #include "data/TaxCodeFile.h"
 
 #include "data/FileIO.h"
-#include "text/Text.h"
 #include "data/SafeWrite.h"
+#include "text/Text.h"
 
 #include <cerrno>
 #include <cstring>

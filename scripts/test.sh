@@ -44,7 +44,7 @@ fi
 
 echo "== formatting (clang-format 14, the repository's .clang-format)"
 # Every C++ source and header the repository holds, build folders left out.
-mapfile -t sources < <(cd "$src" && find app cli data print text ui tests \
+mapfile -t sources < <(cd "$src" && find app cli data print sheet text ui tests \
   \( -name '*.cpp' -o -name '*.h' \) -type f | sort)
 if ! (cd "$src" && clang-format-14 --dry-run --Werror "${sources[@]}"); then
   echo "Not formatted: run clang-format-14 -i on the files above." >&2

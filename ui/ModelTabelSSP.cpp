@@ -1,9 +1,9 @@
 #include "ui/ModelTabelSSP.h"
 
+#include "data/EntryView.h"
 #include "data/Report.h"
 #include "data/SSPFile.h"
 #include "text/Text.h"
-#include "data/EntryView.h"
 
 #include <QString>
 #include <algorithm>

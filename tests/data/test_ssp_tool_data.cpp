@@ -461,8 +461,8 @@ TEST(SspToolWrite, PicturesAreReadOnlyFromRegularFiles) {
         int null = ::open("/dev/null", O_WRONLY);
         ::dup2(null, 1);
         ::dup2(null, 2);
-        ::execl(toolPath(), toolPath(), "print", "a.dssp", "--entry", "1", "--copies",
-                "1", "--pdf", "keluar.pdf", static_cast<char*>(nullptr));
+        ::execl(toolPath(), toolPath(), "print", "a.dssp", "--entry", "1", "--copies", "1", "--pdf",
+                "keluar.pdf", static_cast<char*>(nullptr));
         ::_exit(121);
     }
     int status = 0;
