@@ -8,12 +8,12 @@
 
 namespace {
 
-const char* const NamaLogo = "logopajak.bmp";
+const char* const LogoName = "logopajak.bmp";
 
 // Where an installation keeps the default logo: beside the program's prefix first, then the
 // system's data folders.
 QString installedLogo() {
-    const QString relative = QStringLiteral("temboraya-ssp/") + NamaLogo;
+    const QString relative = QStringLiteral("temboraya-ssp/") + LogoName;
     QString beside = QDir(QCoreApplication::applicationDirPath())
                          .absoluteFilePath(QStringLiteral("../share/") + relative);
     if (QFileInfo::exists(beside))
@@ -46,7 +46,7 @@ QString defaultDataFolder() {
 }
 
 void provideDefaultLogo(const QString& folder) {
-    QString target = QDir(folder).absoluteFilePath(NamaLogo);
+    QString target = QDir(folder).absoluteFilePath(LogoName);
     if (QFileInfo::exists(target))
         return;
     QString source = installedLogo();

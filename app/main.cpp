@@ -1,5 +1,5 @@
 // Program entry: working folder, title, the ten windows, the event loop.
-#include "app/Aplikasi.h"
+#include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/StartFolder.h"
 #include "ui/Forms.h"
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     // --help, --version and unknown options end here, before any window or file.
     if (const auto status = handleCommandLine(argc, argv, std::cout, std::cerr))
         return *status;
-    Aplikasi app(argc, argv);
+    Application app(argc, argv);
     QApplication::setApplicationName("Temboraya SSP 4.5");
     // The program ends when the main window closes, even while other windows are shown.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -20,14 +20,14 @@ int main(int argc, char** argv) {
     QStringList args = QApplication::arguments();
     const StartFolderResult folder = chooseStartFolder(args);
     if (!folder.ok) {
-        seams::laporGalat("Folder kerja tidak dapat dipakai.", folder.error);
+        seams::reportError("Folder kerja tidak dapat dipakai.", folder.error);
         return 1;
     }
     provideDefaultLogo(folder.folder);
 
-    buatJendela();
+    createWindows();
     Form1->show();
-    const int hasil = QApplication::exec();
-    hapusJendela();
-    return hasil;
+    const int result = QApplication::exec();
+    destroyWindows();
+    return result;
 }

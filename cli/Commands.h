@@ -21,7 +21,7 @@ struct RegisterCommand {
 };
 
 // Writes one Indonesian sentence to standard error and returns exit status 1.
-int gagal(const std::string& kalimat);
+int fail(const std::string& sentence);
 // A stored text as one output field: TAB and line breaks become spaces.
 std::string field(const std::string& text);
 

@@ -8,11 +8,11 @@
 #include <cstring>
 #include <utility>
 
-std::string teks(const std::string& stored) {
-    return field(Utf8Sah(stored));
+std::string text(const std::string& stored) {
+    return field(validUtf8(stored));
 }
 
-std::string baris(const std::vector<std::string>& fields) {
+std::string lines(const std::vector<std::string>& fields) {
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
@@ -25,7 +25,7 @@ std::string baris(const std::vector<std::string>& fields) {
 
 namespace {
 // The common reasons in Indonesian; any other as the system gives it.
-std::string alasan(const std::string& reason) {
+std::string reason(const std::string& reason) {
     const std::pair<int, const char*> known[] = {
         {ENOENT, "file tidak ada"},
         {EACCES, "tidak ada izin membaca"},
@@ -34,18 +34,18 @@ std::string alasan(const std::string& reason) {
     for (const auto& [err, text] : known)
         if (reason == std::strerror(err))
             return text;
-    return Utf8Sah(reason);
+    return validUtf8(reason);
 }
 } // namespace
 
-int gagalBaca(const FileError& e) {
-    return gagal("File \"" + Utf8Sah(e.fileName()) + "\" tidak dapat dibaca (" +
-                 alasan(e.reason()) + ").");
+int readFailed(const FileError& e) {
+    return fail("File \"" + validUtf8(e.fileName()) + "\" tidak dapat dibaca (" +
+                reason(e.reason()) + ").");
 }
 
-int tulis(const std::string& output) {
+int write(const std::string& output) {
     if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() ||
         std::fflush(stdout) != 0)
-        return gagal("Hasil tidak dapat ditulis ke keluaran standar.");
+        return fail("Hasil tidak dapat ditulis ke keluaran standar.");
     return 0;
 }

@@ -7,10 +7,10 @@
 
 // A stored text as one output field: ill-formed UTF-8 shown as U+FFFD, TAB and line breaks
 // as spaces.
-std::string teks(const std::string& stored);
+std::string text(const std::string& stored);
 // One output line: the fields joined by TAB, ended by a line break.
-std::string baris(const std::vector<std::string>& fields);
+std::string lines(const std::vector<std::string>& fields);
 // The sentence for a file that cannot be read; returns exit status 1.
-int gagalBaca(const FileError& e);
+int readFailed(const FileError& e);
 // Writes the whole output at once; a failed write is reported as an error (status 1).
-int tulis(const std::string& output);
+int write(const std::string& output);

@@ -7,23 +7,23 @@
 #include <ctime>
 #include <iostream>
 
-bool bukaUntukTulis(SSPFile& file, const std::string& fileName) {
+bool openForWriting(SSPFile& file, const std::string& fileName) {
     try {
         file.open(fileName);
         return true;
     } catch (const FileInUse& e) {
-        gagal(field(e.message()));
+        fail(field(e.message()));
     } catch (const FileError& e) {
-        gagal("File data \"" + field(e.fileName()) +
-              "\" tidak dapat dibuka untuk ditulis: " + field(e.reason()) + ".");
+        fail("File data \"" + field(e.fileName()) +
+             "\" tidak dapat dibuka untuk ditulis: " + field(e.reason()) + ".");
     }
     return false;
 }
 
-std::optional<std::array<bool, 12>> bacaBulan(const std::string& text) {
-    std::array<bool, 12> bulan{};
+std::optional<std::array<bool, 12>> readMonths(const std::string& text) {
+    std::array<bool, 12> month{};
     std::string item;
-    auto ambil = [&]() {
+    auto takeNext = [&]() {
         if (item.empty())
             return true;
         if (item.size() > 2 || item.find_first_not_of("0123456789") != std::string::npos)
@@ -32,23 +32,23 @@ std::optional<std::array<bool, 12>> bacaBulan(const std::string& text) {
         item.clear();
         if (m < 1 || m > 12)
             return false;
-        bulan[static_cast<std::size_t>(m - 1)] = true;
+        month[static_cast<std::size_t>(m - 1)] = true;
         return true;
     };
     for (char c : text) {
         if (c == ',' || c == ' ' || c == ';') {
-            if (!ambil())
+            if (!takeNext())
                 return std::nullopt;
         } else
             item += c;
     }
-    if (!ambil())
+    if (!takeNext())
         return std::nullopt;
-    return bulan;
+    return month;
 }
 
 namespace {
-std::tm hariIni() {
+std::tm today() {
     std::time_t now = std::time(nullptr);
     std::tm t{};
     localtime_r(&now, &t);
@@ -56,22 +56,22 @@ std::tm hariIni() {
 }
 } // namespace
 
-std::string tanggalHariIni() {
-    const std::tm t = hariIni();
+std::string todayText() {
+    const std::tm t = today();
     return TanggalTeks(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
 }
 
-void peringatanBulan(const EntryForm& form) {
-    int tahun = 0;
+void monthWarning(const EntryForm& form) {
+    int year = 0;
     try {
-        tahun = StrToInt(form.tahun);
+        year = StrToInt(form.year);
     } catch (const ConvertError&) {
         return; // the save reports the year
     }
-    const std::tm t = hariIni();
+    const std::tm t = today();
     for (int m = 1; m <= 12; ++m)
-        if (form.bulan[static_cast<std::size_t>(m - 1)] &&
-            monthAfterToday(tahun, m, t.tm_year + 1900, t.tm_mon + 1, t.tm_mday)) {
+        if (form.month[static_cast<std::size_t>(m - 1)] &&
+            monthAfterToday(year, m, t.tm_year + 1900, t.tm_mon + 1, t.tm_mday)) {
             std::cerr << "Anda Akan membayar pada bulan yang lebih besar dari hari ini\n";
             return;
         }

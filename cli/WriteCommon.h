@@ -11,15 +11,15 @@
 // Opens `fileName` for writing (lock taken, leftover journal rolled back). On failure writes
 // the sentence to standard error ("... sedang dibuka di jendela lain." when another window or
 // command has it) and returns false.
-bool bukaUntukTulis(SSPFile& file, const std::string& fileName);
+bool openForWriting(SSPFile& file, const std::string& fileName);
 
 // "1,2,12" (also separated by spaces or semicolons; empty for none) to the twelve marks;
 // nothing when an item is not a month 1 to 12.
-std::optional<std::array<bool, 12>> bacaBulan(const std::string& text);
+std::optional<std::array<bool, 12>> readMonths(const std::string& text);
 
 // Today's date as the entry form proposes it (TanggalTeks).
-std::string tanggalHariIni();
+std::string todayText();
 
 // Writes "Anda Akan membayar pada bulan yang lebih besar dari hari ini" to standard error
 // when a marked month starts after today, as marking it in the window warns.
-void peringatanBulan(const EntryForm& form);
+void monthWarning(const EntryForm& form);

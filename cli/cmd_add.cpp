@@ -16,13 +16,13 @@ constexpr const char* Pemakaian =
     "[--ganti].";
 
 // The options without the flag --ganti, and whether it was given.
-CommandArgs tanpaGanti(const CommandArgs& args, bool& ganti) {
+CommandArgs withoutReplace(const CommandArgs& args, bool& replace) {
     CommandArgs rest;
-    ganti = false;
+    replace = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         // Only where an option name stands (odd places after FILE), not as a value.
         if (args[i] == "--ganti" && rest.size() % 2 == 1) {
-            ganti = true;
+            replace = true;
             continue;
         }
         rest.push_back(args[i]);
@@ -31,60 +31,61 @@ CommandArgs tanpaGanti(const CommandArgs& args, bool& ganti) {
 }
 
 int add(const CommandArgs& args) {
-    bool ganti = false;
-    auto dibaca =
-        readFileAndOptions(tanpaGanti(args, ganti),
+    bool replace = false;
+    auto readCount =
+        readFileAndOptions(withoutReplace(args, replace),
                            {"--no", "--akun", "--setor", "--uraian1", "--uraian2", "--uraian3",
                             "--bulan", "--tahun", "--ketetapan", "--nilai", "--tanggal", "--ttd"},
                            Pemakaian);
-    if (!dibaca)
+    if (!readCount)
         return 1;
-    auto& opsi = dibaca->options;
-    for (const char* wajib : {"--akun", "--setor", "--tahun", "--nilai", "--ttd"})
-        if (!opsi.count(wajib))
-            return gagal(std::string("Pilihan ") + wajib + " harus diisi. " + Pemakaian);
+    auto& options = readCount->options;
+    for (const char* required : {"--akun", "--setor", "--tahun", "--nilai", "--ttd"})
+        if (!options.count(required))
+            return fail(std::string("Pilihan ") + required + " harus diisi. " + Pemakaian);
     EntryForm form;
-    form.kodeAkun = opsi["--akun"];
-    form.kodeSetor = opsi["--setor"];
-    form.uraian1 = opsi["--uraian1"];
-    form.uraian2 = opsi["--uraian2"];
-    form.uraian3 = opsi["--uraian3"];
-    form.noKetetapan = opsi["--ketetapan"];
-    form.tahun = opsi["--tahun"];
-    form.nilai = opsi["--nilai"].empty() ? "0" : opsi["--nilai"]; // an empty amount is 0
-    form.tanggal = opsi.count("--tanggal") ? opsi["--tanggal"] : tanggalHariIni();
-    form.ttd = opsi["--ttd"];
-    auto bulan = bacaBulan(opsi["--bulan"]);
-    if (!bulan)
-        return gagal("Bulan \"" + field(opsi["--bulan"]) +
-                     "\" salah; pakai nomor bulan 1 sd 12 dipisah koma, mis. 1,2,12.");
-    form.bulan = *bulan;
+    form.accountCode = options["--akun"];
+    form.depositCode = options["--setor"];
+    form.description1 = options["--uraian1"];
+    form.description2 = options["--uraian2"];
+    form.description3 = options["--uraian3"];
+    form.assessmentNo = options["--ketetapan"];
+    form.year = options["--tahun"];
+    form.amount = options["--nilai"].empty() ? "0" : options["--nilai"]; // an empty amount is 0
+    form.date_ = options.count("--tanggal") ? options["--tanggal"] : todayText();
+    form.signerName = options["--ttd"];
+    auto month = readMonths(options["--bulan"]);
+    if (!month)
+        return fail("Bulan \"" + field(options["--bulan"]) +
+                    "\" salah; pakai nomor bulan 1 sd 12 dipisah koma, mis. 1,2,12.");
+    form.month = *month;
 
     SSPFile file;
-    if (!bukaUntukTulis(file, dibaca->file))
+    if (!openForWriting(file, readCount->file))
         return 1;
     try {
-        const auto wp = file.findTaxpayer();
-        if (auto pesan = checkBeforeSave(wp ? wp->NPWP.str() : std::string(), form.ttd))
-            return gagal(*pesan);
-        form.no = opsi.count("--no") ? opsi["--no"] : std::to_string(file.checkedNoBaru());
-        peringatanBulan(form);
-        switch (saveEntry(file, form, ganti)) {
+        const auto taxpayerRecord = file.findTaxpayer();
+        if (auto message = checkBeforeSave(
+                taxpayerRecord ? taxpayerRecord->NPWP.str() : std::string(), form.signerName))
+            return fail(*message);
+        form.no = options.count("--no") ? options["--no"] : std::to_string(file.checkedNoBaru());
+        monthWarning(form);
+        switch (saveEntry(file, form, replace)) {
         case SaveResult::NumberExists:
-            return gagal("Data SSP nomor " + field(form.no) +
-                         " sudah ada; pakai --ganti untuk menimpanya (\"Data SSP akan diedit?\").");
+            return fail("Data SSP nomor " + field(form.no) +
+                        " sudah ada; pakai --ganti untuk menimpanya (\"Data SSP akan diedit?\").");
         case SaveResult::Saved:
         case SaveResult::Replaced:
             break;
         }
-        return tulis(std::to_string(file.RecSSP.NoSSP) + "\n");
+        return write(std::to_string(file.RecSSP.NoSSP) + "\n");
     } catch (const EntryFieldError& e) {
-        return gagal(field(e.what()) + "; data tidak disimpan.");
+        return fail(field(e.what()) + "; data tidak disimpan.");
     } catch (const NumbersExhausted& e) {
-        return gagal(e.what());
+        return fail(e.what());
     } catch (const FileError& e) {
-        return gagal("File data \"" + field(e.fileName()) +
-                     "\" tidak dapat ditulis: " + field(e.reason()) + ".");
+        return fail("File data \"" + field(e.fileName()) +
+                    "\" tidak dapat ditulis: " + field(e.reason()) + ".");
     }
 }
 

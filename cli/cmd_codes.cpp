@@ -6,20 +6,20 @@
 namespace {
 int codes(const CommandArgs& args) {
     if (args.size() > 1)
-        return gagal("Pemakaian: ssp-tool codes [FILE].");
+        return fail("Pemakaian: ssp-tool codes [FILE].");
     std::string out;
     try {
-        TaxCodeContents c = readTaxCodeFileReadOnly(args.empty() ? NamaFileKode : args[0]);
+        TaxCodeContents c = readTaxCodeFileReadOnly(args.empty() ? TaxCodeFileName : args[0]);
         int no = 0;
         for (const TMAP& r : c.codes)
-            out += baris({std::to_string(++no), teks(r.KodeAkun.str()), teks(r.KodeSetor.str()),
-                          teks(r.Uraian1.str()), teks(r.Uraian2.str()), teks(r.Uraian3.str())});
+            out += lines({std::to_string(++no), text(r.KodeAkun.str()), text(r.KodeSetor.str()),
+                          text(r.Uraian1.str()), text(r.Uraian2.str()), text(r.Uraian3.str())});
         if (c.thickness.found)
-            out += baris({"TebalGaris", std::to_string(c.thickness.TebalGaris)});
+            out += lines({"TebalGaris", std::to_string(c.thickness.TebalGaris)});
     } catch (const FileError& e) {
-        return gagalBaca(e);
+        return readFailed(e);
     }
-    return tulis(out);
+    return write(out);
 }
 
 RegisterCommand reg("codes", "codes [FILE]   (kode pajak dan tebal garis; bawaan Setor.kset)",

@@ -6,30 +6,30 @@
 #include "text/Text.h"
 
 namespace {
-int hapus(const CommandArgs& args) {
+int destroy(const CommandArgs& args) {
     if (args.size() != 2)
-        return gagal("Pemakaian: ssp-tool delete FILE NOMOR.");
+        return fail("Pemakaian: ssp-tool delete FILE NOMOR.");
     int no = -1;
     try {
         no = StrToInt(args[1]);
     } catch (const ConvertError&) {
     }
     if (no < 0 || no > MaxNoSSP)
-        return gagal("Nomor SSP \"" + field(args[1]) + "\" harus bilangan bulat 0 sd " +
-                     std::to_string(MaxNoSSP) + ".");
+        return fail("Nomor SSP \"" + field(args[1]) + "\" harus bilangan bulat 0 sd " +
+                    std::to_string(MaxNoSSP) + ".");
     SSPFile file;
-    if (!bukaUntukTulis(file, args[0]))
+    if (!openForWriting(file, args[0]))
         return 1;
     try {
         if (!file.deleteEntry(static_cast<std::uint16_t>(no)))
-            return gagal("Data SSP nomor " + std::to_string(no) + " tidak ada di \"" +
-                         field(args[0]) + "\".");
+            return fail("Data SSP nomor " + std::to_string(no) + " tidak ada di \"" +
+                        field(args[0]) + "\".");
     } catch (const FileError& e) {
-        return gagal("File data \"" + field(e.fileName()) +
-                     "\" tidak dapat ditulis: " + field(e.reason()) + ".");
+        return fail("File data \"" + field(e.fileName()) +
+                    "\" tidak dapat ditulis: " + field(e.reason()) + ".");
     }
     return 0;
 }
 
-RegisterCommand reg("delete", "delete FILE NOMOR   (hapus entri SSP bernomor NOMOR)", hapus);
+RegisterCommand reg("delete", "delete FILE NOMOR   (hapus entri SSP bernomor NOMOR)", destroy);
 } // namespace

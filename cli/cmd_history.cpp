@@ -6,15 +6,15 @@
 namespace {
 int history(const CommandArgs& args) {
     if (!args.empty())
-        return gagal("Pemakaian: ssp-tool history (tanpa argumen).");
+        return fail("Pemakaian: ssp-tool history (tanpa argumen).");
     std::string out;
     try {
-        for (const HistoryEntry& e : readHistory(NamaFileSejarah))
-            out += baris({teks(e.NamaFile)});
+        for (const HistoryEntry& e : readHistory(HistoryFileName))
+            out += lines({text(e.NamaFile)});
     } catch (const FileError& e) {
-        return gagalBaca(e);
+        return readFailed(e);
     }
-    return tulis(out);
+    return write(out);
 }
 
 RegisterCommand reg("history", "history   (file yang terakhir dipakai, terbaru lebih dulu)",

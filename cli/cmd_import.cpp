@@ -17,21 +17,22 @@ namespace {
 using Row = std::vector<std::string>;
 
 // The columns, named as the options of ssp-tool add.
-const std::set<std::string> Kolom = {"akun",  "setor",     "uraian1", "uraian2", "uraian3", "bulan",
-                                     "tahun", "ketetapan", "nilai",   "tanggal", "ttd"};
-const char* const KolomWajib[] = {"akun", "setor", "tahun", "nilai", "ttd"};
+const std::set<std::string> SheetColumn = {"akun",    "setor",   "uraian1", "uraian2",
+                                           "uraian3", "bulan",   "tahun",   "ketetapan",
+                                           "nilai",   "tanggal", "ttd"};
+const char* const RequiredColumns[] = {"akun", "setor", "tahun", "nilai", "ttd"};
 
 // The separator of the header line: a semicolon (as spreadsheets write in many locales) when
 // it comes before any comma, otherwise a comma.
-char pemisah(const std::string& text) {
-    const auto koma = text.find(','), titikKoma = text.find(';');
-    const auto akhirBaris = text.find('\n');
-    return titikKoma < koma && titikKoma < akhirBaris ? ';' : ',';
+char separator(const std::string& text) {
+    const auto comma = text.find(','), semicolon = text.find(';');
+    const auto lineEnd = text.find('\n');
+    return semicolon < comma && semicolon < lineEnd ? ';' : ',';
 }
 
 // RFC 4180 records: quoted fields may hold separators, quotes ("") and line breaks. Each row
 // comes with the line number it starts on. Blank lines are skipped.
-std::vector<std::pair<int, Row>> bacaCsv(const std::string& text, char sep) {
+std::vector<std::pair<int, Row>> readCsv(const std::string& text, char sep) {
     std::vector<std::pair<int, Row>> rows;
     Row row;
     std::string cell;
@@ -89,67 +90,67 @@ std::string trim(const std::string& s) {
     return s.substr(a, s.find_last_not_of(" \t") - a + 1);
 }
 
-std::string galatBaris(int baris, const std::string& kolom, const std::string& sebab) {
-    return "Baris " + std::to_string(baris) + ", kolom " + kolom + ": " + sebab +
+std::string galatBaris(int lines, const std::string& column, const std::string& cause) {
+    return "Baris " + std::to_string(lines) + ", kolom " + column + ": " + cause +
            "; tidak ada data yang disimpan.";
 }
 
 // The entry forms of every row, or the first error's message.
-struct Rencana {
+struct ImportPlan {
     std::vector<EntryForm> forms;
-    std::string galat;
+    std::string errors;
 };
 
-Rencana periksa(const std::vector<std::pair<int, Row>>& rows,
-                const std::map<std::string, std::size_t>& posisi, const std::string& npwp,
-                int noAwal) {
-    Rencana r;
-    auto sel = [&](const Row& row, const char* nama) {
-        auto it = posisi.find(nama);
-        return it == posisi.end() ? std::string() : row[it->second];
+ImportPlan checkRows(const std::vector<std::pair<int, Row>>& rows,
+                     const std::map<std::string, std::size_t>& position, const std::string& npwp,
+                     int noAwal) {
+    ImportPlan r;
+    auto cell = [&](const Row& row, const char* name) {
+        auto it = position.find(name);
+        return it == position.end() ? std::string() : row[it->second];
     };
     for (std::size_t k = 1; k < rows.size(); ++k) {
-        const auto& [baris, row] = rows[k];
+        const auto& [lines, row] = rows[k];
         if (row.size() != rows[0].second.size()) {
-            r.galat = "Baris " + std::to_string(baris) + ": " + std::to_string(row.size()) +
-                      " kolom, seharusnya " + std::to_string(rows[0].second.size()) +
-                      "; tidak ada data yang disimpan.";
+            r.errors = "Baris " + std::to_string(lines) + ": " + std::to_string(row.size()) +
+                       " kolom, seharusnya " + std::to_string(rows[0].second.size()) +
+                       "; tidak ada data yang disimpan.";
             return r;
         }
         EntryForm f;
-        f.kodeAkun = sel(row, "akun");
-        f.kodeSetor = sel(row, "setor");
-        f.uraian1 = sel(row, "uraian1");
-        f.uraian2 = sel(row, "uraian2");
-        f.uraian3 = sel(row, "uraian3");
-        f.noKetetapan = sel(row, "ketetapan");
-        f.tahun = trim(sel(row, "tahun"));
-        f.nilai = trim(sel(row, "nilai"));
-        if (f.nilai.empty())
-            f.nilai = "0";
-        f.tanggal = posisi.count("tanggal") ? sel(row, "tanggal") : tanggalHariIni();
-        f.ttd = sel(row, "ttd");
-        const auto bulan = bacaBulan(sel(row, "bulan"));
-        if (!bulan) {
-            r.galat = galatBaris(baris, "bulan",
-                                 "\"" + field(sel(row, "bulan")) + "\" bukan daftar bulan 1 sd 12");
+        f.accountCode = cell(row, "akun");
+        f.depositCode = cell(row, "setor");
+        f.description1 = cell(row, "uraian1");
+        f.description2 = cell(row, "uraian2");
+        f.description3 = cell(row, "uraian3");
+        f.assessmentNo = cell(row, "ketetapan");
+        f.year = trim(cell(row, "tahun"));
+        f.amount = trim(cell(row, "nilai"));
+        if (f.amount.empty())
+            f.amount = "0";
+        f.date_ = position.count("tanggal") ? cell(row, "tanggal") : todayText();
+        f.signerName = cell(row, "ttd");
+        const auto month = readMonths(cell(row, "bulan"));
+        if (!month) {
+            r.errors = galatBaris(
+                lines, "bulan", "\"" + field(cell(row, "bulan")) + "\" bukan daftar bulan 1 sd 12");
             return r;
         }
-        f.bulan = *bulan;
+        f.month = *month;
         const long no = noAwal + static_cast<long>(r.forms.size());
         if (no > MaxNoSSP) {
-            r.galat = galatBaris(baris, "no", NumbersExhausted().what());
+            r.errors = galatBaris(lines, "no", NumbersExhausted().what());
             return r;
         }
         f.no = std::to_string(no);
-        if (auto pesan = checkBeforeSave(npwp, f.ttd)) {
-            r.galat = galatBaris(baris, f.ttd.empty() ? "ttd" : "npwp", *pesan);
+        if (auto message = checkBeforeSave(npwp, f.signerName)) {
+            r.errors = galatBaris(lines, f.signerName.empty() ? "ttd" : "npwp", *message);
             return r;
         }
         try {
             (void)entryFromForm(f, TSSP{});
         } catch (const EntryFieldError& e) {
-            r.galat = galatBaris(baris, e.field(), field(e.what()));
+            r.errors = galatBaris(lines, e.field(), field(e.what()));
             return r;
         }
         r.forms.push_back(f);
@@ -159,53 +160,54 @@ Rencana periksa(const std::vector<std::pair<int, Row>>& rows,
 
 int import(const CommandArgs& args) {
     if (args.size() != 2)
-        return gagal("Pemakaian: ssp-tool import FILE CSV.");
+        return fail("Pemakaian: ssp-tool import FILE CSV.");
     std::string csv;
     try {
         fileio::File in(args[1], fileio::Mode::ReadOnly);
         const std::vector<unsigned char> bytes = in.readAll();
         csv.assign(bytes.begin(), bytes.end());
     } catch (const FileError& e) {
-        return gagalBaca(e);
+        return readFailed(e);
     }
-    const auto rows = bacaCsv(csv, pemisah(csv));
+    const auto rows = readCsv(csv, separator(csv));
     if (rows.empty())
-        return gagal("File CSV \"" + field(args[1]) + "\" kosong: baris judul tidak ada.");
-    std::map<std::string, std::size_t> posisi;
+        return fail("File CSV \"" + field(args[1]) + "\" kosong: baris judul tidak ada.");
+    std::map<std::string, std::size_t> position;
     for (std::size_t k = 0; k < rows[0].second.size(); ++k) {
-        std::string nama = trim(rows[0].second[k]);
-        for (char& c : nama)
+        std::string name = trim(rows[0].second[k]);
+        for (char& c : name)
             c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        if (!Kolom.count(nama) || posisi.count(nama))
-            return gagal("Baris 1, kolom " + std::to_string(k + 1) + ": judul \"" + field(nama) +
-                         "\" tidak dikenal atau ganda; judul yang dikenal: akun, setor, uraian1, "
-                         "uraian2, uraian3, bulan, tahun, ketetapan, nilai, tanggal, ttd.");
-        posisi[nama] = k;
+        if (!SheetColumn.count(name) || position.count(name))
+            return fail("Baris 1, kolom " + std::to_string(k + 1) + ": judul \"" + field(name) +
+                        "\" tidak dikenal atau ganda; judul yang dikenal: akun, setor, uraian1, "
+                        "uraian2, uraian3, bulan, tahun, ketetapan, nilai, tanggal, ttd.");
+        position[name] = k;
     }
-    for (const char* wajib : KolomWajib)
-        if (!posisi.count(wajib))
-            return gagal(std::string("Baris 1: kolom ") + wajib + " tidak ada.");
+    for (const char* required : RequiredColumns)
+        if (!position.count(required))
+            return fail(std::string("Baris 1: kolom ") + required + " tidak ada.");
 
     SSPFile file;
-    if (!bukaUntukTulis(file, args[0]))
+    if (!openForWriting(file, args[0]))
         return 1;
-    std::string keluaran;
+    std::string output;
     try {
-        const auto wp = file.findTaxpayer();
-        const Rencana rencana =
-            periksa(rows, posisi, wp ? wp->NPWP.str() : std::string(), file.NoBaru());
-        if (!rencana.galat.empty())
-            return gagal(rencana.galat);
-        for (const EntryForm& f : rencana.forms) {
+        const auto taxpayerRecord = file.findTaxpayer();
+        const ImportPlan plan =
+            checkRows(rows, position, taxpayerRecord ? taxpayerRecord->NPWP.str() : std::string(),
+                      file.NoBaru());
+        if (!plan.errors.empty())
+            return fail(plan.errors);
+        for (const EntryForm& f : plan.forms) {
             writeNewEntry(file, entryFromForm(f, TSSP{}));
-            keluaran += f.no + "\n";
+            output += f.no + "\n";
         }
     } catch (const FileError& e) {
-        tulis(keluaran); // the entries saved before the failure
-        return gagal("File data \"" + field(e.fileName()) +
-                     "\" tidak dapat ditulis: " + field(e.reason()) + ".");
+        write(output); // the entries saved before the failure
+        return fail("File data \"" + field(e.fileName()) +
+                    "\" tidak dapat ditulis: " + field(e.reason()) + ".");
     }
-    return tulis(keluaran);
+    return write(output);
 }
 
 RegisterCommand reg("import",

@@ -7,26 +7,26 @@
 
 namespace {
 // Columns 1 to 24 of the entry's row, each as one output field.
-std::string barisEntri(const TSSP& r) {
-    std::vector<std::string> kolom;
+std::string entryRow(const TSSP& r) {
+    std::vector<std::string> column;
     for (int k = ColNo; k < EntryColumnCount; ++k)
-        kolom.push_back(teks(entryCell(r, k)));
-    return baris(kolom);
+        column.push_back(text(entryCell(r, k)));
+    return lines(column);
 }
 
 int list(const CommandArgs& args) {
     if (args.size() != 1)
-        return gagal("Pemakaian: ssp-tool list FILE.");
+        return fail("Pemakaian: ssp-tool list FILE.");
     std::string out;
     try {
         SSPFile file;
         file.openReadOnly(args[0]);
         for (const TSSP& r : file.listEntries())
-            out += barisEntri(r);
+            out += entryRow(r);
     } catch (const FileError& e) {
-        return gagalBaca(e);
+        return readFailed(e);
     }
-    return tulis(out);
+    return write(out);
 }
 
 RegisterCommand reg("list", "list FILE   (entri SSP, nomor tertinggi lebih dulu)", list);

@@ -6,18 +6,18 @@
 namespace {
 int next(const CommandArgs& args) {
     if (args.size() != 1)
-        return gagal("Pemakaian: ssp-tool next FILE.");
+        return fail("Pemakaian: ssp-tool next FILE.");
     int no = 0;
     try {
         SSPFile file;
         file.openReadOnly(args[0]);
         no = file.checkedNoBaru();
     } catch (const FileError& e) {
-        return gagalBaca(e);
+        return readFailed(e);
     } catch (const NumbersExhausted& e) {
-        return gagal(e.what());
+        return fail(e.what());
     }
-    return tulis(std::to_string(no) + "\n");
+    return write(std::to_string(no) + "\n");
 }
 
 RegisterCommand reg("next", "next FILE   (nomor SSP berikutnya)", next);

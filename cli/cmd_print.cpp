@@ -26,31 +26,31 @@ constexpr const char* Pemakaian =
     "[--dpi RESOLUSI] (DAFTAR misalnya 4,3,2,1 atau 1-5 atau 5-1).";
 
 // Digits only (no sign), within dari..sampai.
-std::optional<int> bilangan(const std::string& s, int dari, int sampai) {
+std::optional<int> parseNumber(const std::string& s, int from, int until) {
     if (s.empty() || s[0] == '+' || s[0] == '-')
         return std::nullopt;
     const std::optional<std::int32_t> n = wholeNumber(s);
-    if (!n || *n < dari || *n > sampai)
+    if (!n || *n < from || *n > until)
         return std::nullopt;
     return *n;
 }
 
 // "4,3,2,1", "1-5", "5-1", "1,3-4": copy numbers 1 to 5, ranges in either direction.
-std::optional<std::vector<int>> daftarLembar(const std::string& teks) {
+std::optional<std::vector<int>> sheetList(const std::string& text) {
     std::vector<int> out;
-    std::size_t awal = 0;
+    std::size_t start = 0;
     while (true) {
-        std::size_t koma = teks.find(',', awal);
-        std::string bagian = teks.substr(awal, koma == std::string::npos ? koma : koma - awal);
-        std::size_t strip = bagian.find('-');
+        std::size_t comma = text.find(',', start);
+        std::string part = text.substr(start, comma == std::string::npos ? comma : comma - start);
+        std::size_t strip = part.find('-');
         if (strip == std::string::npos) {
-            auto n = bilangan(bagian, 1, 5);
+            auto n = parseNumber(part, 1, 5);
             if (!n)
                 return std::nullopt;
             out.push_back(*n);
         } else {
-            auto a = bilangan(bagian.substr(0, strip), 1, 5);
-            auto b = bilangan(bagian.substr(strip + 1), 1, 5);
+            auto a = parseNumber(part.substr(0, strip), 1, 5);
+            auto b = parseNumber(part.substr(strip + 1), 1, 5);
             if (!a || !b)
                 return std::nullopt;
             for (int n = *a;; n += (*b >= *a ? 1 : -1)) {
@@ -59,134 +59,133 @@ std::optional<std::vector<int>> daftarLembar(const std::string& teks) {
                     break;
             }
         }
-        if (koma == std::string::npos)
+        if (comma == std::string::npos)
             break;
-        awal = koma + 1;
+        start = comma + 1;
     }
     return out;
 }
 
 // The line thickness as start-up reads it, without creating or changing "Setor.kset": 0 without
 // a settings record (or without the file), 1 when its text is not a whole number.
-std::uint8_t bacaTebalGaris() {
+std::uint8_t readLineThickness() {
     std::error_code ec;
-    if (!std::filesystem::exists(NamaFileKode, ec))
+    if (!std::filesystem::exists(TaxCodeFileName, ec))
         return 0;
     // Record by record, and as a rollback of a leftover journal would leave it.
-    return readTaxCodeFileReadOnly(NamaFileKode).thickness.TebalGaris;
+    return readTaxCodeFileReadOnly(TaxCodeFileName).thickness.TebalGaris;
 }
 
 // The entry form after a click on the entry's row, and the taxpayer window loaded from the
 // same file.
-PageInputs isiDari(const ShownForm& f, const std::optional<TSSP>& wp) {
-    PageInputs isi;
-    if (wp) {
-        isi.NPWP = wp->NPWP.str();
-        isi.NamaWP = wp->NamaWP.str();
-        isi.Alamat1 = wp->Alamat1.str();
-        isi.Alamat2 = wp->Alamat2.str();
-        isi.NOP = wp->NOP.str();
-        isi.AlamatOP1 = wp->AlamatOP1.str();
-        isi.AlamatOP2 = wp->AlamatOP2.str();
-        isi.Kota = wp->Kota.str();
+PageInputs contentsFrom(const ShownForm& f, const std::optional<TSSP>& taxpayerRecord) {
+    PageInputs contents;
+    if (taxpayerRecord) {
+        contents.NPWP = taxpayerRecord->NPWP.str();
+        contents.NamaWP = taxpayerRecord->NamaWP.str();
+        contents.Alamat1 = taxpayerRecord->Alamat1.str();
+        contents.Alamat2 = taxpayerRecord->Alamat2.str();
+        contents.NOP = taxpayerRecord->NOP.str();
+        contents.AlamatOP1 = taxpayerRecord->AlamatOP1.str();
+        contents.AlamatOP2 = taxpayerRecord->AlamatOP2.str();
+        contents.Kota = taxpayerRecord->Kota.str();
     }
-    isi.KodeAkun = f.KodeAkun;
-    isi.KodeSetor = f.KodeSetor;
-    isi.Uraian1 = f.Uraian1;
-    isi.Uraian2 = f.Uraian2;
-    isi.Uraian3 = f.Uraian3;
-    isi.Bulan = f.Bulan;
-    isi.Tahun = f.Tahun;
-    isi.No_Ketetapan = f.No_Ketetapan;
-    isi.Nilai = f.Nilai;
-    isi.Tanggal = f.Tanggal;
-    isi.TTD = f.TTD;
-    return isi;
+    contents.KodeAkun = f.KodeAkun;
+    contents.KodeSetor = f.KodeSetor;
+    contents.Uraian1 = f.Uraian1;
+    contents.Uraian2 = f.Uraian2;
+    contents.Uraian3 = f.Uraian3;
+    contents.Bulan = f.Bulan;
+    contents.Tahun = f.Tahun;
+    contents.No_Ketetapan = f.No_Ketetapan;
+    contents.Nilai = f.Nilai;
+    contents.Tanggal = f.Tanggal;
+    contents.TTD = f.TTD;
+    return contents;
 }
 
-bool berakhiran(const std::string& s, const std::string& akhir) {
-    return upperAscii(s).ends_with(upperAscii(akhir));
+bool endsWithSuffix(const std::string& s, const std::string& suffix) {
+    return upperAscii(s).ends_with(upperAscii(suffix));
 }
 
 int print(const CommandArgs& args) {
-    auto dibaca = readFileAndOptions(args, {"--entry", "--copies", "--pdf", "--dpi"}, Pemakaian);
-    if (!dibaca)
+    auto readCount = readFileAndOptions(args, {"--entry", "--copies", "--pdf", "--dpi"}, Pemakaian);
+    if (!readCount)
         return 1;
-    const std::string namaFile = dibaca->file;
-    std::map<std::string, std::string>& opsi = dibaca->options;
-    if (!opsi.count("--entry") || !opsi.count("--copies") || !opsi.count("--pdf"))
-        return gagal(Pemakaian);
-    auto nomor = bilangan(opsi["--entry"], 1, MaxNoSSP);
-    if (!nomor)
-        return gagal("Nomor SSP \"" + field(opsi["--entry"]) + "\" harus bilangan bulat 1 sd " +
-                     std::to_string(MaxNoSSP) + ".");
-    auto lembar = daftarLembar(opsi["--copies"]);
-    if (!lembar)
-        return gagal("Daftar lembar \"" + field(opsi["--copies"]) +
-                     "\" salah; pakai nomor 1 sd 5 dipisah koma, atau rentang seperti 1-5 atau "
-                     "5-1.");
+    const std::string fileName = readCount->file;
+    std::map<std::string, std::string>& options = readCount->options;
+    if (!options.count("--entry") || !options.count("--copies") || !options.count("--pdf"))
+        return fail(Pemakaian);
+    auto number = parseNumber(options["--entry"], 1, MaxNoSSP);
+    if (!number)
+        return fail("Nomor SSP \"" + field(options["--entry"]) + "\" harus bilangan bulat 1 sd " +
+                    std::to_string(MaxNoSSP) + ".");
+    auto sheet = sheetList(options["--copies"]);
+    if (!sheet)
+        return fail("Daftar lembar \"" + field(options["--copies"]) +
+                    "\" salah; pakai nomor 1 sd 5 dipisah koma, atau rentang seperti 1-5 atau "
+                    "5-1.");
     int dpi = 300;
-    if (opsi.count("--dpi")) {
-        auto d = bilangan(opsi["--dpi"], 72, 2400);
+    if (options.count("--dpi")) {
+        auto d = parseNumber(options["--dpi"], 72, 2400);
         if (!d)
-            return gagal("Resolusi \"" + field(opsi["--dpi"]) +
-                         "\" harus bilangan bulat 72 sd 2400.");
+            return fail("Resolusi \"" + field(options["--dpi"]) +
+                        "\" harus bilangan bulat 72 sd 2400.");
         dpi = *d;
     }
-    const std::string keluaran = opsi["--pdf"];
+    const std::string output = options["--pdf"];
     // The PDF never replaces one of the program's record files.
     std::error_code ec;
-    if (berakhiran(keluaran, ".dssp") || berakhiran(keluaran, ".kset") ||
-        berakhiran(keluaran, ".dsj") || std::filesystem::equivalent(keluaran, namaFile, ec))
-        return gagal("File keluaran \"" + field(keluaran) + "\" bukan file PDF baru.");
+    if (endsWithSuffix(output, ".dssp") || endsWithSuffix(output, ".kset") ||
+        endsWithSuffix(output, ".dsj") || std::filesystem::equivalent(output, fileName, ec))
+        return fail("File keluaran \"" + field(output) + "\" bukan file PDF baru.");
 
-    PageInputs isi;
-    std::uint8_t tebal = 0;
+    PageInputs contents;
+    std::uint8_t thickness = 0;
     try {
         SSPFile file;
-        file.openReadOnly(namaFile);
-        if (!file.findEntry(static_cast<std::uint16_t>(*nomor)))
-            return gagal("Data SSP nomor " + std::to_string(*nomor) + " tidak ada di \"" +
-                         field(namaFile) + "\".");
+        file.openReadOnly(fileName);
+        if (!file.findEntry(static_cast<std::uint16_t>(*number)))
+            return fail("Data SSP nomor " + std::to_string(*number) + " tidak ada di \"" +
+                        field(fileName) + "\".");
         const ShownForm form = formFromEntry(file.RecSSP);
         // Printed as the window prints it after a click on the row, with the window's warning.
-        if (!form.nilaiTepat)
+        if (!form.amountExact)
             std::cerr << amountNotExactMessage(form) << "\n";
-        isi = isiDari(form, file.findTaxpayer());
+        contents = contentsFrom(form, file.findTaxpayer());
     } catch (const FileError& e) {
-        return gagal("File data \"" + field(e.fileName()) + "\" tidak dapat dibaca: " + e.reason() +
-                     ".");
+        return fail("File data \"" + field(e.fileName()) + "\" tidak dapat dibaca: " + e.reason() +
+                    ".");
     }
     try {
-        tebal = bacaTebalGaris();
+        thickness = readLineThickness();
     } catch (const FileError& e) {
-        return gagal("File \"" + field(e.fileName()) + "\" tidak dapat dibaca: " + e.reason() +
-                     ".");
+        return fail("File \"" + field(e.fileName()) + "\" tidak dapat dibaca: " + e.reason() + ".");
     }
 
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
-    char nama[] = "ssp-tool";
-    char* argv[] = {nama, nullptr};
+    char name[] = "ssp-tool";
+    char* argv[] = {name, nullptr};
     // Standard error carries the command's own sentences only, not the toolkit's notes.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QGuiApplication app(argc, argv);
 
-    TebalGaris = tebal;
-    bool ditolak = false;
-    CetakHooks hooks;
-    hooks.pesan = [&ditolak](const std::string& kalimat) {
-        ditolak = true;
-        std::cerr << kalimat << "\n";
+    TebalGaris = thickness;
+    bool rejected = false;
+    PrintHooks hooks;
+    hooks.message = [&rejected](const std::string& sentence) {
+        rejected = true;
+        std::cerr << sentence << "\n";
     };
     try {
-        if (!cetakPdf(QString::fromStdString(keluaran), *lembar, dpi, isi, hooks))
+        if (!printPdf(QString::fromStdString(output), *sheet, dpi, contents, hooks))
             return 1;
     } catch (const std::exception& e) {
-        return gagal(e.what());
+        return fail(e.what());
     }
-    return ditolak ? 1 : 0;
+    return rejected ? 1 : 0;
 }
 
 RegisterCommand reg("print",

@@ -13,14 +13,14 @@
 namespace {
 
 // An export never replaces the data file it reports on nor one of the program's record files.
-bool isRecordFileTarget(const std::string& keluaran, const std::string& namaFile) {
-    std::string kecil = keluaran;
-    for (char& c : kecil)
+bool isRecordFileTarget(const std::string& output, const std::string& fileName) {
+    std::string small = output;
+    for (char& c : small)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     std::error_code ec;
-    return kecil.ends_with(".dssp") || kecil.ends_with(".kset") || kecil.ends_with(".dsj") ||
-           std::filesystem::equivalent(keluaran, namaFile, ec);
+    return small.ends_with(".dssp") || small.ends_with(".kset") || small.ends_with(".dsj") ||
+           std::filesystem::equivalent(output, fileName, ec);
 }
 
 constexpr const char* Pemakaian =
@@ -29,65 +29,66 @@ constexpr const char* Pemakaian =
     "[--setor KODE] [--csv KELUARAN.csv]; --xlsx KELUARAN.xlsx menulis lembar kerja Excel.";
 
 int report(const CommandArgs& args) {
-    auto dibaca = readFileAndOptions(
+    auto readCount = readFileAndOptions(
         args, {"--from", "--to", "--month", "--year", "--akun", "--setor", "--csv", "--xlsx"},
         Pemakaian);
-    if (!dibaca)
+    if (!readCount)
         return 1;
-    const std::string namaFile = dibaca->file;
-    std::map<std::string, std::string>& opsi = dibaca->options;
-    const bool tahunan = opsi.count("--from") || opsi.count("--to");
-    const bool bulanan = opsi.count("--month") || opsi.count("--year");
-    if (tahunan == bulanan)
-        return gagal(Pemakaian);
+    const std::string fileName = readCount->file;
+    std::map<std::string, std::string>& options = readCount->options;
+    const bool yearly = options.count("--from") || options.count("--to");
+    const bool monthly = options.count("--month") || options.count("--year");
+    if (yearly == monthly)
+        return fail(Pemakaian);
     // A filter left out means every code.
-    const std::string akun = opsi.count("--akun") ? opsi["--akun"] : KodeSemua;
-    const std::string setor = opsi.count("--setor") ? opsi["--setor"] : KodeSemua;
+    const std::string account = options.count("--akun") ? options["--akun"] : AllCodes;
+    const std::string deposit = options.count("--setor") ? options["--setor"] : AllCodes;
 
     for (const char* outputOption : {"--csv", "--xlsx"})
-        if (opsi.count(outputOption) && isRecordFileTarget(opsi[outputOption], namaFile))
-            return gagal("File keluaran \"" + field(opsi[outputOption]) +
-                         "\" adalah file data program; pilih nama lain.");
+        if (options.count(outputOption) && isRecordFileTarget(options[outputOption], fileName))
+            return fail("File keluaran \"" + field(options[outputOption]) +
+                        "\" adalah file data program; pilih nama lain.");
 
     SSPFile file;
-    HasilLaporan hasil;
+    ReportResult result;
     try {
-        file.openReadOnly(namaFile);
-        hasil = tahunan ? totalTahunan(file, opsi["--from"], opsi["--to"], akun, setor)
-                        : totalBulanan(file, opsi["--month"], opsi["--year"], akun, setor);
-    } catch (const LaporanSalah& e) {
-        return gagal(e.what());
+        file.openReadOnly(fileName);
+        result = yearly
+                     ? yearlyTotal(file, options["--from"], options["--to"], account, deposit)
+                     : monthlyTotal(file, options["--month"], options["--year"], account, deposit);
+    } catch (const ReportError& e) {
+        return fail(e.what());
     } catch (const FileError& e) {
-        return gagal("File data \"" + field(e.fileName()) + "\" tidak dapat dibaca: " + e.reason() +
-                     ".");
+        return fail("File data \"" + field(e.fileName()) + "\" tidak dapat dibaca: " + e.reason() +
+                    ".");
     }
 
-    if (opsi.count("--csv")) {
+    if (options.count("--csv")) {
         try {
-            tulisLaporanCsv(hasil, opsi["--csv"]);
+            writeReportCsv(result, options["--csv"]);
         } catch (const FileError& e) {
-            return gagal("File CSV \"" + field(e.fileName()) +
-                         "\" tidak dapat ditulis: " + e.reason() + ".");
+            return fail("File CSV \"" + field(e.fileName()) +
+                        "\" tidak dapat ditulis: " + e.reason() + ".");
         }
     }
 
-    if (opsi.count("--xlsx")) {
+    if (options.count("--xlsx")) {
         try {
-            writeReportXlsx(hasil, opsi["--xlsx"]);
+            writeReportXlsx(result, options["--xlsx"]);
         } catch (const FileError& e) {
-            return gagal("File XLSX \"" + field(e.fileName()) +
-                         "\" tidak dapat ditulis: " + e.reason() + ".");
+            return fail("File XLSX \"" + field(e.fileName()) +
+                        "\" tidak dapat ditulis: " + e.reason() + ".");
         }
     }
 
-    std::string keluaran;
-    for (const BarisLaporan& b : hasil.baris) {
-        for (std::size_t k = 0; k < b.kolom.size(); ++k)
-            keluaran += (k ? "\t" : "") + field(b.kolom[k]);
-        keluaran += "\n";
+    std::string output;
+    for (const ReportRow& b : result.lines) {
+        for (std::size_t k = 0; k < b.column.size(); ++k)
+            output += (k ? "\t" : "") + field(b.column[k]);
+        output += "\n";
     }
-    keluaran += "Total\t" + hasil.totalTeks + "\n";
-    std::cout << keluaran << std::flush;
+    output += "Total\t" + result.totalText + "\n";
+    std::cout << output << std::flush;
     return 0;
 }
 

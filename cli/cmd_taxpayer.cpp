@@ -6,7 +6,7 @@
 namespace {
 int taxpayer(const CommandArgs& args) {
     if (args.size() != 1)
-        return gagal("Pemakaian: ssp-tool taxpayer FILE.");
+        return fail("Pemakaian: ssp-tool taxpayer FILE.");
     std::string out;
     try {
         SSPFile file;
@@ -24,14 +24,14 @@ int taxpayer(const CommandArgs& args) {
                 {"NOP", t->NOP.str()},
             };
             for (const auto& [name, value] : fields)
-                out += baris({name, teks(value)});
+                out += lines({name, text(value)});
         }
         for (const std::string& name : file.listSigners())
-            out += baris({"Signer", teks(name)});
+            out += lines({"Signer", text(name)});
     } catch (const FileError& e) {
-        return gagalBaca(e);
+        return readFailed(e);
     }
-    return tulis(out);
+    return write(out);
 }
 
 RegisterCommand reg("taxpayer", "taxpayer FILE   (data wajib pajak dan penandatangan)", taxpayer);

@@ -5,20 +5,19 @@
 #include <iostream>
 
 namespace {
-int terbilang(const CommandArgs& args) {
+int words(const CommandArgs& args) {
     if (args.size() != 1)
-        return gagal("Pemakaian: ssp-tool terbilang NILAI (misalnya 1234.05 atau -2500).");
-    long double nilai = 0;
+        return fail("Pemakaian: ssp-tool terbilang NILAI (misalnya 1234.05 atau -2500).");
+    long double amount = 0;
     try {
-        nilai = StrToFloat(args[0]);
+        amount = StrToFloat(args[0]);
     } catch (const ConvertError&) {
-        return gagal("Nilai \"" + Utf8Sah(args[0]) + "\" bukan angka yang sah.");
+        return fail("Nilai \"" + validUtf8(args[0]) + "\" bukan angka yang sah.");
     }
-    std::cout << Terbilang(nilai) << "\n";
+    std::cout << Terbilang(amount) << "\n";
     return 0;
 }
 
 RegisterCommand reg("terbilang",
-                    "terbilang NILAI   (nilai dalam kata-kata, mis. 1234.05 atau -2500)",
-                    terbilang);
+                    "terbilang NILAI   (nilai dalam kata-kata, mis. 1234.05 atau -2500)", words);
 } // namespace

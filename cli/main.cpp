@@ -13,7 +13,7 @@ std::map<std::string, Command>& table() {
     return commands;
 }
 
-int bantuan(std::ostream& out) {
+int helpText(std::ostream& out) {
     out << "Pemakaian: ssp-tool PERINTAH [ARGUMEN...]\n";
     for (const auto& [name, cmd] : table())
         out << "  ssp-tool " << cmd.usage << "\n";
@@ -26,8 +26,8 @@ RegisterCommand::RegisterCommand(const char* name, const char* usage, CommandFn 
     table()[name] = Command{name, usage, run};
 }
 
-int gagal(const std::string& kalimat) {
-    std::cerr << kalimat << "\n";
+int fail(const std::string& sentence) {
+    std::cerr << sentence << "\n";
     return 1;
 }
 
@@ -59,7 +59,7 @@ std::optional<FileAndOptions> readFileAndOptions(const CommandArgs& args,
                                                  std::initializer_list<const char*> known,
                                                  const std::string& usage) {
     if (args.empty() || args[0].starts_with("--")) {
-        gagal(usage);
+        fail(usage);
         return std::nullopt;
     }
     FileAndOptions result{args[0], {}};
@@ -69,11 +69,11 @@ std::optional<FileAndOptions> readFileAndOptions(const CommandArgs& args,
         for (const char* k : known)
             isKnown = isKnown || name == k;
         if (!isKnown) {
-            gagal("Pilihan \"" + field(name) + "\" tidak dikenal. " + usage);
+            fail("Pilihan \"" + field(name) + "\" tidak dikenal. " + usage);
             return std::nullopt;
         }
         if (i + 1 >= args.size()) {
-            gagal("Pilihan " + name + " memerlukan nilai. " + usage);
+            fail("Pilihan " + name + " memerlukan nilai. " + usage);
             return std::nullopt;
         }
         result.options[name] = args[i + 1];
@@ -83,28 +83,28 @@ std::optional<FileAndOptions> readFileAndOptions(const CommandArgs& args,
 
 int main(int argc, char** argv) {
     if (argc < 2)
-        return bantuan(std::cout);
+        return helpText(std::cout);
     std::string name = argv[1];
     if (name == "--help" || name == "-h" || name == "help")
-        return bantuan(std::cout);
+        return helpText(std::cout);
     if (name == "--version") {
         std::cout << "ssp-tool (Temboraya SSP) " << SSP_VERSION << "\n";
         return 0;
     }
     auto it = table().find(name);
     if (it == table().end())
-        return gagal("Perintah \"" + name + "\" tidak dikenal; lihat ssp-tool --help.");
+        return fail("Perintah \"" + name + "\" tidak dikenal; lihat ssp-tool --help.");
     CommandArgs args(argv + 2, argv + argc);
     int status = 0;
     try {
         status = it->second.run(args);
     } catch (const std::exception& e) {
-        status = gagal(std::string("Gagal: ") + field(e.what()));
+        status = fail(std::string("Gagal: ") + field(e.what()));
     }
     // Output that did not reach its destination (a full disk, a closed pipe) is a failure.
     std::cout.flush();
-    const bool tertulis = std::cout && std::fflush(stdout) == 0 && !std::ferror(stdout);
-    if (!tertulis && status == 0)
-        return gagal("Hasil tidak dapat ditulis ke keluaran standar.");
-    return tertulis ? status : 1;
+    const bool written = std::cout && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!written && status == 0)
+        return fail("Hasil tidak dapat ditulis ke keluaran standar.");
+    return written ? status : 1;
 }

@@ -30,28 +30,28 @@ TSSP entryFromForm(const EntryForm& form, const TSSP& base) {
                               "nomor SSP " + std::to_string(no) + " di luar batas 0 sampai " +
                                   std::to_string(MaxNoSSP));
     r.NoSSP = static_cast<std::uint16_t>(no);
-    r.KodeAkun.assign(form.kodeAkun);
-    r.KodeSetor.assign(form.kodeSetor);
-    r.No_Ketetapan.assign(form.noKetetapan);
-    r.Uraian1.assign(form.uraian1);
-    r.Uraian2.assign(form.uraian2);
-    r.Uraian3.assign(form.uraian3);
+    r.KodeAkun.assign(form.accountCode);
+    r.KodeSetor.assign(form.depositCode);
+    r.No_Ketetapan.assign(form.assessmentNo);
+    r.Uraian1.assign(form.description1);
+    r.Uraian2.assign(form.description2);
+    r.Uraian3.assign(form.description3);
     for (int m = 0; m < 12; ++m)
-        r.Bulan[m] = form.bulan[static_cast<std::size_t>(m)] ? 1 : 0;
+        r.Bulan[m] = form.month[static_cast<std::size_t>(m)] ? 1 : 0;
     r.Tahun =
-        convert("tahun", "Tahun", form.tahun, [](const std::string& t) { return StrToInt(t); });
-    r.Nilai = static_cast<double>(convert("nilai", "Jumlah Pembayaran", form.nilai,
+        convert("tahun", "Tahun", form.year, [](const std::string& t) { return StrToInt(t); });
+    r.Nilai = static_cast<double>(convert("nilai", "Jumlah Pembayaran", form.amount,
                                           [](const std::string& t) { return StrToFloat(t); }));
-    r.Tanggal.assign(form.tanggal);
-    r.TTD.assign(form.ttd);
+    r.Tanggal.assign(form.date_);
+    r.TTD.assign(form.signerName);
     r.Jenis = kind::Entry;
     return r;
 }
 
-std::optional<std::string> checkBeforeSave(const std::string& npwp, const std::string& ttd) {
+std::optional<std::string> checkBeforeSave(const std::string& npwp, const std::string& signerName) {
     if (codePoints(npwp) != 15)
         return std::string("NPWP harus 15 Angka");
-    if (ttd.empty())
+    if (signerName.empty())
         return std::string("Tanda Tangan Masih Kosong");
     return std::nullopt;
 }

@@ -13,10 +13,10 @@
 // The entry form's contents as texts, the way the save command reads them.
 struct EntryForm {
     std::string no; // the number label
-    std::string kodeAkun, kodeSetor, noKetetapan;
-    std::string uraian1, uraian2, uraian3;
-    std::array<bool, 12> bulan{}; // January first
-    std::string tahun, nilai, tanggal, ttd;
+    std::string accountCode, depositCode, assessmentNo;
+    std::string description1, description2, description3;
+    std::array<bool, 12> month{}; // January first
+    std::string year, amount, date_, signerName;
 };
 
 // A form field whose text does not convert. what() is "<label>: <reason>"; field() is the
@@ -38,7 +38,7 @@ TSSP entryFromForm(const EntryForm& form, const TSSP& base);
 
 // The checks that come before anything is looked up: the taxpayer's NPWP must be exactly 15
 // characters, the signer must not be empty. The message to show, or nothing.
-std::optional<std::string> checkBeforeSave(const std::string& npwp, const std::string& ttd);
+std::optional<std::string> checkBeforeSave(const std::string& npwp, const std::string& signerName);
 
 // "Anda Akan membayar pada bulan yang lebih besar dari hari ini" applies: the first day of
 // `month` in `year` lies after today.

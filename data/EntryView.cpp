@@ -11,12 +11,12 @@ namespace {
 // another program may be a fraction, negative, too large or not a number; taking only the
 // digits of its text would turn 12.5 into 125 and 1E15 into 115, so the edit gets the whole
 // rupiah part where there is one in range, else stays empty.
-std::string amountForEdit(const std::string& bayar, bool& exact) {
-    exact = !bayar.empty() && HanyaAngka(bayar) == bayar;
+std::string amountForEdit(const std::string& paid, bool& exact) {
+    exact = !paid.empty() && HanyaAngka(paid) == paid;
     if (exact)
-        return bayar;
+        return paid;
     try {
-        const long double v = StrToFloat(bayar);
+        const long double v = StrToFloat(paid);
         if (v >= 0 && v < 1e15L)
             return FormatGeneral(std::floor(v));
     } catch (const ConvertError&) {
@@ -34,25 +34,25 @@ std::string entryCell(const TSSP& r, int column) {
     case ColTahun:
         return std::to_string(r.Tahun);
     case ColTanggal:
-        return Utf8Sah(r.Tanggal.str());
+        return validUtf8(r.Tanggal.str());
     case ColNilai:
-        return NilaiRibuan(r.Nilai);
+        return GroupedAmount(r.Nilai);
     case ColKodeAkun:
-        return Utf8Sah(r.KodeAkun.str());
+        return validUtf8(r.KodeAkun.str());
     case ColKodeSetor:
-        return Utf8Sah(r.KodeSetor.str());
+        return validUtf8(r.KodeSetor.str());
     case ColUraian:
-        return Utf8Sah(r.Uraian1.str());
+        return validUtf8(r.Uraian1.str());
     case ColNoKetetapan:
-        return Utf8Sah(r.No_Ketetapan.str());
+        return validUtf8(r.No_Ketetapan.str());
     case ColBayar:
         return FormatGeneral(r.Nilai);
     case ColUraian2:
-        return Utf8Sah(r.Uraian2.str());
+        return validUtf8(r.Uraian2.str());
     case ColUraian3:
-        return Utf8Sah(r.Uraian3.str());
+        return validUtf8(r.Uraian3.str());
     case ColTTD:
-        return Utf8Sah(r.TTD.str());
+        return validUtf8(r.TTD.str());
     default:
         if (column >= ColJan && column < ColJan + 12)
             return std::to_string(r.Bulan[column - ColJan]);
@@ -70,8 +70,8 @@ ShownForm formFromRow(const std::function<std::string(int column)>& cell) {
     f.Uraian3 = cell(ColUraian3);
     f.No_Ketetapan = cell(ColNoKetetapan);
     f.Tahun = cell(ColTahun);
-    f.NilaiTersimpan = cell(ColBayar);
-    f.Nilai = amountForEdit(f.NilaiTersimpan, f.nilaiTepat);
+    f.StoredAmount = cell(ColBayar);
+    f.Nilai = amountForEdit(f.StoredAmount, f.amountExact);
     f.Tanggal = cell(ColTanggal);
     // A month is marked only by a flag of exactly 1; any other byte leaves it unmarked.
     for (int m = 0; m < 12; ++m)
@@ -86,6 +86,6 @@ ShownForm formFromEntry(const TSSP& entry) {
 }
 
 std::string amountNotExactMessage(const ShownForm& form) {
-    return "Jumlah Pembayaran SSP No " + form.NoSSP + " tersimpan sebagai " + form.NilaiTersimpan +
+    return "Jumlah Pembayaran SSP No " + form.NoSSP + " tersimpan sebagai " + form.StoredAmount +
            ", bukan rupiah bulat; periksa Jumlah Pembayaran sebelum menyimpan.";
 }

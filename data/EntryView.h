@@ -46,11 +46,11 @@ struct ShownForm {
     std::string Tanggal;               // Edit15
     std::array<std::string, 12> Bulan; // captions of Button4 .. Button15: "X" or empty
     std::string TTD;                   // ComboBox3
-    std::string NilaiTersimpan;        // the row's "Bayar" text, the amount as stored
+    std::string StoredAmount;          // the row's "Bayar" text, the amount as stored
     // False when the stored amount (column "Bayar") is not a whole number of rupiah that the
     // amount edit can hold; the edit then has the whole rupiah part, or stays empty when the
     // amount is negative, too large or not a number.
-    bool nilaiTepat = true;
+    bool amountExact = true;
 };
 
 // The form filled from a row whose column texts `cell` gives: every value comes from the row
@@ -60,5 +60,5 @@ ShownForm formFromRow(const std::function<std::string(int column)>& cell);
 ShownForm formFromEntry(const TSSP& entry);
 
 // The sentence telling the user that the amount of `form` was not taken as stored (for a form
-// whose nilaiTepat is false).
+// whose amountExact is false).
 std::string amountNotExactMessage(const ShownForm& form);

@@ -29,11 +29,11 @@ std::vector<HistoryEntry> sortedEntries(const fileio::File& file, bool stable) {
     return entries;
 }
 
-THis makeRecord(const std::string& namaFile, double waktu) {
+THis makeRecord(const std::string& fileName, double time) {
     THis rec{};
     rec.Jenis = 3;
-    rec.Waktu = waktu;
-    rec.NamaFile.assign(namaFile);
+    rec.Waktu = time;
+    rec.NamaFile.assign(fileName);
     return rec;
 }
 } // namespace
@@ -45,33 +45,33 @@ fileio::File openForOperation(const std::string& fileName, fileio::Mode mode) {
     return safewrite::openLockedShared(fileName, mode);
 }
 
-void appendEntry(fileio::File& file, const std::string& namaFileData, double waktu) {
-    THis rec = makeRecord(namaFileData, waktu);
+void appendEntry(fileio::File& file, const std::string& dataFileName, double time) {
+    THis rec = makeRecord(dataFileName, time);
     safewrite::writeRecord(file, file.size() / RecSize * RecSize, &rec, RecSize);
 }
 } // namespace
 
-void simpanhis(const std::string& namaFileData, double waktu, const std::string& fileName) {
+void simpanhis(const std::string& dataFileName, double time, const std::string& fileName) {
     fileio::File file = openForOperation(fileName, fileio::Mode::ReadWrite);
     bool renewed = false;
     safewrite::forEachRecord<THis>(file, false, [&](std::uint64_t i, const THis& r) {
-        if (r.NamaFile.str() != namaFileData)
+        if (r.NamaFile.str() != dataFileName)
             return false; // the kind byte is not looked at: a freed record is revived
         THis rec = r;
         rec.Jenis = 3;
-        rec.Waktu = waktu;
-        rec.NamaFile.assign(namaFileData);
+        rec.Waktu = time;
+        rec.NamaFile.assign(dataFileName);
         safewrite::writeRecord(file, i * RecSize, &rec, RecSize);
         renewed = true;
         return true;
     });
     if (!renewed)
-        appendEntry(file, namaFileData, waktu); // TambahH, under the same lock
+        appendEntry(file, dataFileName, time); // TambahH, under the same lock
 }
 
-void TambahH(const std::string& namaFileData, double waktu, const std::string& fileName) {
+void TambahH(const std::string& dataFileName, double time, const std::string& fileName) {
     fileio::File file = openForOperation(fileName, fileio::Mode::ReadWrite);
-    appendEntry(file, namaFileData, waktu);
+    appendEntry(file, dataFileName, time);
 }
 
 std::vector<HistoryEntry> readHistory(const std::string& fileName) {
@@ -82,12 +82,12 @@ std::vector<HistoryEntry> readHistory(const std::string& fileName) {
 std::vector<HistoryEntry> Tampil1(const std::string& fileName) {
     fileio::File file = openForOperation(fileName, fileio::Mode::CreateOrOpen);
     std::vector<HistoryEntry> entries = sortedEntries(file, false);
-    if (entries.size() > static_cast<std::size_t>(MaxSejarah)) {
+    if (entries.size() > static_cast<std::size_t>(MaxHistory)) {
         // Keep the 15 newest, newest first. The new content replaces the file in one step, so
         // a crash leaves either the old list or the trimmed one; the lock, held until the new
         // file is in place, keeps other instances waiting, and they then open the new file.
-        std::vector<unsigned char> bytes(MaxSejarah * RecSize);
-        for (int i = 0; i < MaxSejarah; ++i) {
+        std::vector<unsigned char> bytes(MaxHistory * RecSize);
+        for (int i = 0; i < MaxHistory; ++i) {
             THis rec = makeRecord(entries[i].NamaFile, entries[i].Waktu);
             std::memcpy(bytes.data() + i * RecSize, &rec, RecSize);
         }

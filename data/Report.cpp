@@ -14,7 +14,7 @@
 namespace {
 
 // Whole number of a choice text, or nothing when it is not one.
-std::optional<std::int32_t> bulat(std::string_view text) {
+std::optional<std::int32_t> whole(std::string_view text) {
     try {
         return StrToInt(text);
     } catch (const ConvertError&) {
@@ -22,34 +22,35 @@ std::optional<std::int32_t> bulat(std::string_view text) {
     }
 }
 
-BarisLaporan baris(const TSSP& r) {
-    BarisLaporan b;
-    b.nilai = r.Nilai;
-    std::copy(std::begin(r.Bulan), std::end(r.Bulan), b.bulan.begin());
-    b.kolom = {std::to_string(r.NoSSP),  std::to_string(r.Tahun),   Utf8Sah(r.Tanggal.str()),
-               NilaiRibuan(r.Nilai),     Utf8Sah(r.KodeAkun.str()), Utf8Sah(r.KodeSetor.str()),
-               Utf8Sah(r.Uraian1.str()), Utf8Sah(r.Uraian2.str()),  Utf8Sah(r.Uraian3.str()),
-               Utf8Sah(r.TTD.str())};
+ReportRow lines(const TSSP& r) {
+    ReportRow b;
+    b.amount = r.Nilai;
+    std::copy(std::begin(r.Bulan), std::end(r.Bulan), b.month.begin());
+    b.column = {std::to_string(r.NoSSP),     std::to_string(r.Tahun),
+                validUtf8(r.Tanggal.str()),  GroupedAmount(r.Nilai),
+                validUtf8(r.KodeAkun.str()), validUtf8(r.KodeSetor.str()),
+                validUtf8(r.Uraian1.str()),  validUtf8(r.Uraian2.str()),
+                validUtf8(r.Uraian3.str()),  validUtf8(r.TTD.str())};
     return b;
 }
 
-template <typename Cocok>
-HasilLaporan hitung(const std::vector<TSSP>& entries, std::string_view akun, std::string_view setor,
-                    Cocok cocok) {
-    HasilLaporan h;
+template <typename Matcher>
+ReportResult compute(const std::vector<TSSP>& entries, std::string_view account,
+                     std::string_view deposit, Matcher cocok) {
+    ReportResult h;
     for (const TSSP& r : entries) {
-        if (r.Jenis != kind::Entry || !cocok(r) || !lolosFilter(akun, r.KodeAkun.str()) ||
-            !lolosFilter(setor, r.KodeSetor.str()))
+        if (r.Jenis != kind::Entry || !cocok(r) || !passesFilter(account, r.KodeAkun.str()) ||
+            !passesFilter(deposit, r.KodeSetor.str()))
             continue;
-        h.baris.push_back(baris(r));
+        h.lines.push_back(lines(r));
         h.total += r.Nilai;
     }
-    h.totalTeks = NilaiRibuan(h.total);
+    h.totalText = GroupedAmount(h.total);
     return h;
 }
 
-void tambahUnik(std::vector<std::string>& list, std::string value, std::size_t dari) {
-    for (std::size_t i = dari; i < list.size(); ++i)
+void addUnique(std::vector<std::string>& list, std::string value, std::size_t from) {
+    for (std::size_t i = from; i < list.size(); ++i)
         if (list[i] == value)
             return;
     list.push_back(std::move(value));
@@ -82,82 +83,84 @@ template <typename Fields> void csvRow(std::string& out, const Fields& fields) {
 
 } // namespace
 
-std::string NilaiRibuan(double nilai) {
+std::string GroupedAmount(double amount) {
     // Not finite (NaN or infinite amounts from a damaged file, or a sum that overflowed), or so
     // large that the general format writes it with an exponent: there are no digits to group.
-    if (!std::isfinite(nilai))
+    if (!std::isfinite(amount))
         return "Nilai Terlalu Besar";
-    const std::string teks = FormatGeneral(nilai);
-    if (std::fabs(nilai) >= 1 && teks.find('E') != std::string::npos)
+    const std::string text = FormatGeneral(amount);
+    if (std::fabs(amount) >= 1 && text.find('E') != std::string::npos)
         return "Nilai Terlalu Besar";
-    return TitikRibuan(teks);
+    return TitikRibuan(text);
 }
 
-bool lolosFilter(std::string_view filter, std::string_view kode) {
+bool passesFilter(std::string_view filter, std::string_view code) {
     const std::string f = upperAscii(filter);
-    return f == "SEMUA" || f == kode;
+    return f == "SEMUA" || f == code;
 }
 
-PilihanLaporan pilihanLaporan(const std::vector<TSSP>& entries) {
-    PilihanLaporan p;
-    p.kodeAkun.push_back(KodeSemua);
-    p.kodeSetor.push_back(KodeSemua);
-    std::vector<std::int32_t> tahun;
+ReportChoices reportChoices(const std::vector<TSSP>& entries) {
+    ReportChoices p;
+    p.accountCode.push_back(AllCodes);
+    p.depositCode.push_back(AllCodes);
+    std::vector<std::int32_t> year;
     for (const TSSP& r : entries) {
         if (r.Jenis != kind::Entry)
             continue;
-        bool baru = true;
-        for (std::int32_t t : tahun)
-            baru = baru && t != r.Tahun;
-        if (baru) {
-            tahun.push_back(r.Tahun);
-            p.tahun.push_back(std::to_string(r.Tahun));
+        bool fresh = true;
+        for (std::int32_t t : year)
+            fresh = fresh && t != r.Tahun;
+        if (fresh) {
+            year.push_back(r.Tahun);
+            p.year.push_back(std::to_string(r.Tahun));
         }
         // Codes are compared as stored bytes, after the leading "Semua" item.
-        tambahUnik(p.kodeAkun, r.KodeAkun.str(), 1);
-        tambahUnik(p.kodeSetor, r.KodeSetor.str(), 1);
+        addUnique(p.accountCode, r.KodeAkun.str(), 1);
+        addUnique(p.depositCode, r.KodeSetor.str(), 1);
     }
     return p;
 }
 
-HasilLaporan totalTahunan(const std::vector<TSSP>& entries, std::string_view dari,
-                          std::string_view sampai, std::string_view akun, std::string_view setor) {
-    const auto awal = bulat(dari);
-    const auto akhir = bulat(sampai);
-    if (!awal || !akhir)
-        throw LaporanSalah(PesanTahunSalah);
-    if (*awal > *akhir)
-        throw LaporanSalah(PesanTahunTerbalik);
-    return hitung(entries, akun, setor,
-                  [&](const TSSP& r) { return *awal <= r.Tahun && r.Tahun <= *akhir; });
+ReportResult yearlyTotal(const std::vector<TSSP>& entries, std::string_view from,
+                         std::string_view until, std::string_view account,
+                         std::string_view deposit) {
+    const auto start = whole(from);
+    const auto suffix = whole(until);
+    if (!start || !suffix)
+        throw ReportError(MsgWrongYear);
+    if (*start > *suffix)
+        throw ReportError(MsgYearsReversed);
+    return compute(entries, account, deposit,
+                   [&](const TSSP& r) { return *start <= r.Tahun && r.Tahun <= *suffix; });
 }
 
-HasilLaporan totalBulanan(const std::vector<TSSP>& entries, std::string_view bulan,
-                          std::string_view tahun, std::string_view akun, std::string_view setor) {
-    const auto b = bulat(bulan);
-    const auto t = bulat(tahun);
+ReportResult monthlyTotal(const std::vector<TSSP>& entries, std::string_view month,
+                          std::string_view year, std::string_view account,
+                          std::string_view deposit) {
+    const auto b = whole(month);
+    const auto t = whole(year);
     // The month indexes the twelve flags, so a number outside 1..12 is refused like text.
     if (!b || !t || *b < 1 || *b > 12)
-        throw LaporanSalah(PesanBulanSalah);
-    return hitung(entries, akun, setor,
-                  [&](const TSSP& r) { return r.Tahun == *t && r.Bulan[*b - 1] == 1; });
+        throw ReportError(MsgWrongMonth);
+    return compute(entries, account, deposit,
+                   [&](const TSSP& r) { return r.Tahun == *t && r.Bulan[*b - 1] == 1; });
 }
 
-PilihanLaporan pilihanLaporan(SSPFile& file) {
-    return pilihanLaporan(file.entriesInFileOrder());
+ReportChoices reportChoices(SSPFile& file) {
+    return reportChoices(file.entriesInFileOrder());
 }
 
-HasilLaporan totalTahunan(SSPFile& file, std::string_view dari, std::string_view sampai,
-                          std::string_view akun, std::string_view setor) {
+ReportResult yearlyTotal(SSPFile& file, std::string_view from, std::string_view until,
+                         std::string_view account, std::string_view deposit) {
     // Check the input before touching the file, so a wrong year never depends on the file.
-    totalTahunan(std::vector<TSSP>{}, dari, sampai, akun, setor);
-    return totalTahunan(file.entriesInFileOrder(), dari, sampai, akun, setor);
+    yearlyTotal(std::vector<TSSP>{}, from, until, account, deposit);
+    return yearlyTotal(file.entriesInFileOrder(), from, until, account, deposit);
 }
 
-HasilLaporan totalBulanan(SSPFile& file, std::string_view bulan, std::string_view tahun,
-                          std::string_view akun, std::string_view setor) {
-    totalBulanan(std::vector<TSSP>{}, bulan, tahun, akun, setor);
-    return totalBulanan(file.entriesInFileOrder(), bulan, tahun, akun, setor);
+ReportResult monthlyTotal(SSPFile& file, std::string_view month, std::string_view year,
+                          std::string_view account, std::string_view deposit) {
+    monthlyTotal(std::vector<TSSP>{}, month, year, account, deposit);
+    return monthlyTotal(file.entriesInFileOrder(), month, year, account, deposit);
 }
 
 std::string csvText(std::string_view text) {
@@ -167,23 +170,23 @@ std::string csvText(std::string_view text) {
     return std::string(text);
 }
 
-std::string laporanCsv(const HasilLaporan& hasil) {
+std::string reportCsv(const ReportResult& result) {
     std::string out;
-    csvRow(out, JudulKolomLaporan);
-    for (const BarisLaporan& b : hasil.baris) {
-        std::array<std::string, 10> kolom = b.kolom;
+    csvRow(out, ReportColumnTitles);
+    for (const ReportRow& b : result.lines) {
+        std::array<std::string, 10> column = b.column;
         // No (0), Tahun (1) and the amount (3) are numbers; every other column is text.
-        for (std::size_t c = 2; c < kolom.size(); ++c)
+        for (std::size_t c = 2; c < column.size(); ++c)
             if (c != 3)
-                kolom[c] = csvText(kolom[c]);
-        kolom[3] = FormatGeneral(b.nilai);
-        csvRow(out, kolom);
+                column[c] = csvText(column[c]);
+        column[3] = FormatGeneral(b.amount);
+        csvRow(out, column);
     }
     return out;
 }
 
-void tulisLaporanCsv(const HasilLaporan& hasil, const std::string& fileName) {
+void writeReportCsv(const ReportResult& result, const std::string& fileName) {
     // Written beside the target and renamed over it: a failed export keeps an older file whole.
-    const std::string csv = laporanCsv(hasil);
+    const std::string csv = reportCsv(result);
     fileio::replaceContents(fileName, std::vector<unsigned char>(csv.begin(), csv.end()));
 }

@@ -13,83 +13,85 @@
 class SSPFile;
 
 // The word that, in any letter case, makes a code filter match every code.
-inline constexpr const char* KodeSemua = "Semua";
+inline constexpr const char* AllCodes = "Semua";
 
 // Messages for input the totals cannot use.
-inline constexpr const char* PesanTahunSalah = "Data Tahun Salah, isikan sesuai daftar";
-inline constexpr const char* PesanTahunTerbalik = "Tahun awal lebih besar dari tahun akhir";
-inline constexpr const char* PesanBulanSalah = "Data Tahun atau bulan Salah, isikan sesuai daftar";
+inline constexpr const char* MsgWrongYear = "Data Tahun Salah, isikan sesuai daftar";
+inline constexpr const char* MsgYearsReversed = "Tahun awal lebih besar dari tahun akhir";
+inline constexpr const char* MsgWrongMonth = "Data Tahun atau bulan Salah, isikan sesuai daftar";
 
 // Input a total cannot use; what() is the message the window shows as it is.
-class LaporanSalah : public std::runtime_error {
+class ReportError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 // The choice lists of the report window, each in order of first appearance in the file.
-struct PilihanLaporan {
-    std::vector<std::string> tahun;     // distinct Tahun as decimal text (year 0 included)
-    std::vector<std::string> kodeAkun;  // "Semua", then distinct KodeAkun (an empty code too)
-    std::vector<std::string> kodeSetor; // "Semua", then distinct KodeSetor
+struct ReportChoices {
+    std::vector<std::string> year;        // distinct Tahun as decimal text (year 0 included)
+    std::vector<std::string> accountCode; // "Semua", then distinct KodeAkun (an empty code too)
+    std::vector<std::string> depositCode; // "Semua", then distinct KodeSetor
 };
 
 // Column titles of the report list, in column order.
-inline constexpr std::array<const char*, 10> JudulKolomLaporan = {
+inline constexpr std::array<const char*, 10> ReportColumnTitles = {
     "No",     "Tahun",   "Tanggal", "Nilai", "Kode Akun Pajak", "Kode Jenis Setoran",
     "Uraian", "Uraian2", "Uraian3", "TTD"};
 
 // One counted entry: the list's ten columns as shown (stored texts made valid UTF-8, the
 // amount grouped), plus the amount itself and the month flags for exports.
-struct BarisLaporan {
-    std::array<std::string, 10> kolom;
-    double nilai = 0;
-    std::array<std::uint8_t, 12> bulan{}; // the stored flags, January first
+struct ReportRow {
+    std::array<std::string, 10> column;
+    double amount = 0;
+    std::array<std::uint8_t, 12> month{}; // the stored flags, January first
 };
 
-struct HasilLaporan {
-    std::vector<BarisLaporan> baris; // counted entries in file order
-    double total = 0;                // sum of their Nilai
-    std::string totalTeks;           // total in the grouped amount form
+struct ReportResult {
+    std::vector<ReportRow> lines; // counted entries in file order
+    double total = 0;             // sum of their Nilai
+    std::string totalText;        // total in the grouped amount form
 };
 
 // Amount in the grouped form: the general number format, grouped by threes; "Nilai Terlalu
 // Besar" when that text is longer than 15 characters, and for an amount that is not finite or
 // so large that the general format writes it with an exponent (from about 10^15 on).
-std::string NilaiRibuan(double nilai);
+std::string GroupedAmount(double amount);
 
 // Choice lists from the kind-3 records, read in file order.
-PilihanLaporan pilihanLaporan(const std::vector<TSSP>& entries);
+ReportChoices reportChoices(const std::vector<TSSP>& entries);
 
 // Whether a stored code passes a filter text: the text upper-cased (ASCII letters) equals
 // "SEMUA" or equals the stored code exactly. An empty filter matches only an empty code.
-bool lolosFilter(std::string_view filter, std::string_view kode);
+bool passesFilter(std::string_view filter, std::string_view code);
 
 // Yearly total: entries with dari <= Tahun <= sampai passing both filters. The year texts are
-// converted as whole numbers. Throws LaporanSalah with PesanTahunSalah or PesanTahunTerbalik.
-HasilLaporan totalTahunan(const std::vector<TSSP>& entries, std::string_view dari,
-                          std::string_view sampai, std::string_view akun, std::string_view setor);
+// converted as whole numbers. Throws ReportError with MsgWrongYear or MsgYearsReversed.
+ReportResult yearlyTotal(const std::vector<TSSP>& entries, std::string_view from,
+                         std::string_view until, std::string_view account,
+                         std::string_view deposit);
 
 // Monthly total: entries of that Tahun whose flag for that month is exactly 1, passing both
 // filters; each counts with its whole Nilai. A month text that is not a whole number from 1 to
-// 12, or a year text that is not a whole number, throws LaporanSalah with PesanBulanSalah.
-HasilLaporan totalBulanan(const std::vector<TSSP>& entries, std::string_view bulan,
-                          std::string_view tahun, std::string_view akun, std::string_view setor);
+// 12, or a year text that is not a whole number, throws ReportError with MsgWrongMonth.
+ReportResult monthlyTotal(const std::vector<TSSP>& entries, std::string_view month,
+                          std::string_view year, std::string_view account,
+                          std::string_view deposit);
 
 // The same over the open data file's kind-3 records, read afresh in file order. File errors
 // propagate as FileError.
-PilihanLaporan pilihanLaporan(SSPFile& file);
-HasilLaporan totalTahunan(SSPFile& file, std::string_view dari, std::string_view sampai,
-                          std::string_view akun, std::string_view setor);
-HasilLaporan totalBulanan(SSPFile& file, std::string_view bulan, std::string_view tahun,
-                          std::string_view akun, std::string_view setor);
+ReportChoices reportChoices(SSPFile& file);
+ReportResult yearlyTotal(SSPFile& file, std::string_view from, std::string_view until,
+                         std::string_view account, std::string_view deposit);
+ReportResult monthlyTotal(SSPFile& file, std::string_view month, std::string_view year,
+                          std::string_view account, std::string_view deposit);
 
 // The report as CSV (RFC 4180): a title row with the ten column titles, then one row per
 // counted entry with the amount in the general number format without grouping (plain digits
 // for whole amounts). UTF-8, comma-separated, CRLF line ends. A text field that a spreadsheet
 // would take for a formula (starting with "=", "+", "-", "@", TAB or CR) gets a leading
 // apostrophe, so it shows as text; the numbers (No, Tahun, the amount) stay plain.
-std::string laporanCsv(const HasilLaporan& hasil);
+std::string reportCsv(const ReportResult& result);
 // Writes the CSV of the report to `fileName` (created or replaced). Throws FileError.
-void tulisLaporanCsv(const HasilLaporan& hasil, const std::string& fileName);
+void writeReportCsv(const ReportResult& result, const std::string& fileName);
 // A text field as the CSV export writes it before quoting: with the apostrophe guard above.
 std::string csvText(std::string_view text);

@@ -12,7 +12,7 @@
 namespace {
 constexpr std::size_t RecSize = sizeof(TSSP);
 
-std::uint8_t jenisAt(const unsigned char* rec) {
+std::uint8_t kindAt(const unsigned char* rec) {
     return rec[0];
 }
 
@@ -98,14 +98,14 @@ void SSPFile::forEachBlock(
         });
 }
 
-bool SSPFile::scan(std::uint8_t jenis, const std::function<bool(const TSSP&)>& cond) {
+bool SSPFile::scan(std::uint8_t kind, const std::function<bool(const TSSP&)>& cond) {
     bool found = false;
     std::int32_t last = -1;
     std::vector<unsigned char> lastBytes(RecSize);
     forEachBlock([&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
         for (std::int32_t i = 0; i < n; ++i) {
             const unsigned char* rec = bytes + static_cast<std::size_t>(i) * RecSize;
-            if (jenisAt(rec) != jenis)
+            if (kindAt(rec) != kind)
                 continue;
             TSSP r = recordAt(rec);
             if (!cond || cond(r)) {
@@ -141,7 +141,7 @@ int SSPFile::NoBaru() {
     forEachBlock([&](std::int32_t, const unsigned char* bytes, std::int32_t n) {
         for (std::int32_t i = 0; i < n; ++i) {
             const unsigned char* rec = bytes + static_cast<std::size_t>(i) * RecSize;
-            if (jenisAt(rec) == kind::Entry)
+            if (kindAt(rec) == kind::Entry)
                 candidate = std::max<int>(candidate, noSSPAt(rec));
         }
         return false;
@@ -162,7 +162,7 @@ std::vector<TSSP> SSPFile::entriesInFileOrder() {
     forEachBlock([&](std::int32_t, const unsigned char* bytes, std::int32_t n) {
         for (std::int32_t i = 0; i < n; ++i) {
             const unsigned char* rec = bytes + static_cast<std::size_t>(i) * RecSize;
-            if (jenisAt(rec) == kind::Entry)
+            if (kindAt(rec) == kind::Entry)
                 entries.push_back(recordAt(rec));
         }
         return false;
@@ -200,7 +200,7 @@ std::vector<std::string> SSPFile::listSigners() {
     forEachBlock([&](std::int32_t, const unsigned char* bytes, std::int32_t n) {
         for (std::int32_t i = 0; i < n; ++i) {
             const unsigned char* rec = bytes + static_cast<std::size_t>(i) * RecSize;
-            if (jenisAt(rec) == kind::Signer)
+            if (kindAt(rec) == kind::Signer)
                 names.push_back(recordAt(rec).NamaTTD.str());
         }
         return false;
@@ -216,7 +216,7 @@ void SSPFile::positionForNewEntry() {
     std::int32_t free = -1;
     forEachBlock([&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
         for (std::int32_t i = 0; i < n; ++i)
-            if (jenisAt(bytes + static_cast<std::size_t>(i) * RecSize) == kind::Free) {
+            if (kindAt(bytes + static_cast<std::size_t>(i) * RecSize) == kind::Free) {
                 free = first + i;
                 return true;
             }
@@ -259,7 +259,7 @@ std::optional<TSSP> SSPFile::findTaxpayer() {
     forEachBlock([&](std::int32_t, const unsigned char* bytes, std::int32_t n) {
         for (std::int32_t i = 0; i < n; ++i) {
             const unsigned char* rec = bytes + static_cast<std::size_t>(i) * RecSize;
-            if (jenisAt(rec) == kind::Taxpayer) {
+            if (kindAt(rec) == kind::Taxpayer) {
                 found = recordAt(rec);
                 return true;
             }

@@ -52,7 +52,7 @@ public:
     // Reads records from 0 into RecSSP (PosRec = index) until one of kind `jenis` satisfies
     // `cond` (or any, without a condition). Returns whether one was found; when not found,
     // PosRec is left at the last index read.
-    bool scan(std::uint8_t jenis, const std::function<bool(const TSSP&)>& cond = {});
+    bool scan(std::uint8_t kind, const std::function<bool(const TSSP&)>& cond = {});
     // Writes RecSSP at PosRec, durably. Throws FileError.
     void write();
 

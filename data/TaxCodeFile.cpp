@@ -13,9 +13,9 @@
 namespace {
 constexpr std::size_t RecSize = sizeof(TMAP);
 
-bool isCode(const TMAP& r, const std::string& kodeAkun, const std::string& kodeSetor) {
-    return r.Jenis == kind::CodeEntry && r.KodeAkun.str() == kodeAkun &&
-           r.KodeSetor.str() == kodeSetor;
+bool isCode(const TMAP& r, const std::string& accountCode, const std::string& depositCode) {
+    return r.Jenis == kind::CodeEntry && r.KodeAkun.str() == accountCode &&
+           r.KodeSetor.str() == depositCode;
 }
 
 // Every operation of the program holds the file's lock for its duration, so that instances
@@ -115,32 +115,32 @@ std::vector<TMAP> listCodes(const std::string& fileName) {
     return codes;
 }
 
-void storeCode(const std::string& kodeAkun, const std::string& kodeSetor,
-               const std::string& uraian1, const std::string& uraian2, const std::string& uraian3,
-               const std::string& fileName) {
+void storeCode(const std::string& accountCode, const std::string& depositCode,
+               const std::string& description1, const std::string& description2,
+               const std::string& description3, const std::string& fileName) {
     fileio::File file = openForOperation(fileName);
     // The pair is matched as it would be stored, so storing it again replaces the entry.
     TMAP probe{};
-    probe.KodeAkun.assign(kodeAkun);
-    probe.KodeSetor.assign(kodeSetor);
-    const std::string akun = probe.KodeAkun.str(), setor = probe.KodeSetor.str();
-    Slot slot = chooseSlot(file, [&](const TMAP& r) { return isCode(r, akun, setor); });
+    probe.KodeAkun.assign(accountCode);
+    probe.KodeSetor.assign(depositCode);
+    const std::string account = probe.KodeAkun.str(), deposit = probe.KodeSetor.str();
+    Slot slot = chooseSlot(file, [&](const TMAP& r) { return isCode(r, account, deposit); });
     TMAP rec = slot.record;
     rec.Jenis = kind::CodeEntry;
-    rec.KodeAkun.assign(kodeAkun);
-    rec.KodeSetor.assign(kodeSetor);
-    rec.Uraian1.assign(uraian1);
-    rec.Uraian2.assign(uraian2);
-    rec.Uraian3.assign(uraian3);
+    rec.KodeAkun.assign(accountCode);
+    rec.KodeSetor.assign(depositCode);
+    rec.Uraian1.assign(description1);
+    rec.Uraian2.assign(description2);
+    rec.Uraian3.assign(description3);
     writeSlot(file, slot.index, rec);
 }
 
-bool deleteCode(const std::string& kodeAkun, const std::string& kodeSetor,
+bool deleteCode(const std::string& accountCode, const std::string& depositCode,
                 const std::string& fileName) {
     fileio::File file = openForOperation(fileName);
     std::optional<Slot> found;
     safewrite::forEachRecord<TMAP>(file, false, [&](std::uint64_t i, const TMAP& r) {
-        if (isCode(r, kodeAkun, kodeSetor))
+        if (isCode(r, accountCode, depositCode))
             found = Slot{i, r};
         return found.has_value();
     });

@@ -58,21 +58,23 @@ const std::vector<TaxCodeName>& taxCodeNames() {
     return list;
 }
 
-std::optional<std::string> depositCodeName(std::string_view kodeAkun, std::string_view kodeSetor) {
+std::optional<std::string> depositCodeName(std::string_view accountCode,
+                                           std::string_view depositCode) {
     for (const TaxCodeName& e : taxCodeNames())
-        if (e.account == kodeAkun && e.deposit == kodeSetor)
+        if (e.account == accountCode && e.deposit == depositCode)
             return e.name;
     return std::nullopt;
 }
 
-std::optional<std::string> accountCodeName(std::string_view kodeAkun) {
-    return depositCodeName(kodeAkun, "");
+std::optional<std::string> accountCodeName(std::string_view accountCode) {
+    return depositCodeName(accountCode, "");
 }
 
 std::array<std::string, 3> referenceDescriptions(const TaxCodeName& pair) {
     std::string text = pair.name;
-    if (auto akun = accountCodeName(pair.account); akun && text.find(*akun) == std::string::npos)
-        text += " (" + *akun + ")";
+    if (auto account = accountCodeName(pair.account);
+        account && text.find(*account) == std::string::npos)
+        text += " (" + *account + ")";
     std::array<std::string, 3> out;
     const std::vector<std::string> lines = wrapWords(text);
     for (std::size_t i = 0; i < out.size() && i < lines.size(); ++i)

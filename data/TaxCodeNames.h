@@ -21,10 +21,11 @@ struct TaxCodeName {
 const std::vector<TaxCodeName>& taxCodeNames();
 
 // The name of an account code, or nothing when the list does not hold it.
-std::optional<std::string> accountCodeName(std::string_view kodeAkun);
+std::optional<std::string> accountCodeName(std::string_view accountCode);
 // The name of a deposit-type code under an account code (the same number means different
 // payments under different account codes), or nothing.
-std::optional<std::string> depositCodeName(std::string_view kodeAkun, std::string_view kodeSetor);
+std::optional<std::string> depositCodeName(std::string_view accountCode,
+                                           std::string_view depositCode);
 
 // The three description lines a reference pair gets in the tax-code file: its name, followed by
 // the account code's name in parentheses when the name does not already contain it, broken
@@ -35,4 +36,4 @@ std::array<std::string, 3> referenceDescriptions(const TaxCodeName& pair);
 // Adds each reference pair (account code with deposit-type code) that the tax-code file does
 // not hold yet, with referenceDescriptions as descriptions, into free slots or at the end. Codes
 // the user already has are never replaced. Returns how many were added. Throws FileError.
-int addReferenceCodes(const std::string& fileName = NamaFileKode);
+int addReferenceCodes(const std::string& fileName = TaxCodeFileName);

@@ -66,7 +66,7 @@ public:
 };
 
 // Size of the stamp-and-signature picture holder and of the picture inside it, in pixels.
-constexpr int LebarPanel3 = 211;
-constexpr int TinggiPanel3 = 118;
-constexpr int LebarImage2 = 193;
-constexpr int TinggiImage2 = 118;
+constexpr int Panel3Width = 211;
+constexpr int Panel3Height = 118;
+constexpr int Image2Width = 193;
+constexpr int Image2Height = 118;

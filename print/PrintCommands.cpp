@@ -1,11 +1,11 @@
 #include "print/PrintCommands.h"
 
 #include "text/Characters.h"
-#include "text/Judul.h"
+#include "text/Titles.h"
 
 #include <stdexcept>
 
-const std::vector<PerintahCetak> DaftarPerintahCetak = {
+const std::vector<PrintCommand> PrintCommandList = {
     {"mnCetak1", "Cetak Hal 1", {1}},
     {"mnCetak2", "Cetak Hal 2", {2}},
     {"mnCetak3", "Cetak Hal 3", {3}},
@@ -17,16 +17,16 @@ const std::vector<PerintahCetak> DaftarPerintahCetak = {
     {"MenuItem4", "Cetak Hal 1 s/d 5", {1, 2, 3, 4, 5}},
 };
 
-PageState Lembar;
+PageState PageSheet;
 
 namespace {
 
-struct LembarSSP {
-    const char* ket1;
-    const char* ket2; // nullptr: copies 1 and 2 leave KetLembar2 as it is
+struct SspSheet {
+    const char* caption1;
+    const char* caption2; // nullptr: copies 1 and 2 leave KetLembar2 as it is
 };
 
-const LembarSSP daftarLembar[5] = {
+const SspSheet sheetList[5] = {
     {"Untuk Arsip WP", nullptr},
     {"Untuk KPPN", nullptr},
     {"Untuk Dilaporkan Oleh", "Wajib Pajak ke KPP"},
@@ -34,103 +34,103 @@ const LembarSSP daftarLembar[5] = {
     {"Untuk Arsip Wajib Pungut", "Atau Pihak Lain"},
 };
 
-void tampilkan(const CetakHooks& hooks, const std::string& kalimat) {
-    if (hooks.pesan)
-        hooks.pesan(kalimat);
+void display(const PrintHooks& hooks, const std::string& sentence) {
+    if (hooks.message)
+        hooks.message(sentence);
 }
 
 } // namespace
 
-std::string judulLembar(int n) {
+std::string sheetTitle(int n) {
     return std::string(JudulAplikasi) + " Hal " + std::to_string(n);
 }
 
-std::string judulRangkaian(const std::vector<int>& lembar) {
-    if (lembar.empty())
+std::string runTitle(const std::vector<int>& sheet) {
+    if (sheet.empty())
         return std::string(JudulAplikasi);
-    if (lembar.size() == 1)
-        return judulLembar(lembar.front());
-    return judulLembar(lembar.front()) + " s/d " + std::to_string(lembar.back());
+    if (sheet.size() == 1)
+        return sheetTitle(sheet.front());
+    return sheetTitle(sheet.front()) + " s/d " + std::to_string(sheet.back());
 }
 
-std::string namaFilePdf(const std::string& judul) {
-    std::string nama;
-    for (char c : judul)
+std::string pdfFileName(const std::string& title) {
+    std::string name;
+    for (char c : title)
         if (c != '/' && c != '\0')
-            nama += c;
-    return nama + ".pdf";
+            name += c;
+    return name + ".pdf";
 }
 
-bool CekCetak(const PageInputs& isi, const CetakHooks& hooks) {
-    if (utf8Length(isi.NPWP) != 15) {
-        tampilkan(hooks, "NPWP harus 15 Angka");
-        if (hooks.tampilkanDataWP)
-            hooks.tampilkanDataWP();
+bool CekCetak(const PageInputs& contents, const PrintHooks& hooks) {
+    if (utf8Length(contents.NPWP) != 15) {
+        display(hooks, "NPWP harus 15 Angka");
+        if (hooks.showTaxpayerWindow)
+            hooks.showTaxpayerWindow();
         return false;
     }
-    if (isi.TTD.empty()) {
-        tampilkan(hooks, "Tanda Tangan Masih Kosong");
-        return false;
-    }
-    return true;
-}
-
-bool Pkertas(int tinggiCetak, float faktor, const CetakHooks& hooks) {
-    if (tinggiCetak < Skala(3220, faktor)) {
-        tampilkan(hooks, "Panjang kertas kurang dari 27,9 cm (Letter)");
+    if (contents.TTD.empty()) {
+        display(hooks, "Tanda Tangan Masih Kosong");
         return false;
     }
     return true;
 }
 
-bool Lkertas(int lebarCetak, float faktor, const CetakHooks& hooks) {
-    if (lebarCetak < Skala(2350, faktor)) {
-        tampilkan(hooks, "Lebar kertas kurang dari 21 cm (A4)");
+bool Pkertas(int printableHeight, float faktor, const PrintHooks& hooks) {
+    if (printableHeight < Skala(3220, faktor)) {
+        display(hooks, "Panjang kertas kurang dari 27,9 cm (Letter)");
         return false;
     }
     return true;
 }
 
-bool SiapCetak(PrinterPort& printer, const PageInputs& isi, const CetakHooks& hooks) {
-    if (!CekCetak(isi, hooks))
+bool Lkertas(int printableWidth, float faktor, const PrintHooks& hooks) {
+    if (printableWidth < Skala(2350, faktor)) {
+        display(hooks, "Lebar kertas kurang dari 21 cm (A4)");
         return false;
-    if (!printer.pilihPrinter())
-        return false;
-    Lembar.FaktorSkala = faktorSkala(printer.resolusiX());
-    if (!Pkertas(printer.tinggiCetak(), Lembar.FaktorSkala, hooks))
-        return false;
-    return Lkertas(printer.lebarCetak(), Lembar.FaktorSkala, hooks);
+    }
+    return true;
 }
 
-void CetakHal(int n, PrinterPort& printer, const PageInputs& isi) {
+bool SiapCetak(PrinterPort& printer, const PageInputs& contents, const PrintHooks& hooks) {
+    if (!CekCetak(contents, hooks))
+        return false;
+    if (!printer.choosePrinter())
+        return false;
+    PageSheet.FaktorSkala = scaleFactor(printer.resolutionX());
+    if (!Pkertas(printer.printableHeight(), PageSheet.FaktorSkala, hooks))
+        return false;
+    return Lkertas(printer.printableWidth(), PageSheet.FaktorSkala, hooks);
+}
+
+void CetakHal(int n, PrinterPort& printer, const PageInputs& contents) {
     if (n < 1 || n > 5)
         throw std::out_of_range("Lembar SSP " + std::to_string(n) + " tidak ada");
-    const LembarSSP& ls = daftarLembar[n - 1];
-    printer.setJudul(judulLembar(n));
-    Lembar.NoLembar = std::to_string(n);
-    Lembar.KetLembar1 = ls.ket1;
-    if (ls.ket2)
-        Lembar.KetLembar2 = ls.ket2;
-    Button2Click(printer.halaman(), isi, Lembar, TebalGaris);
+    const SspSheet& ls = sheetList[n - 1];
+    printer.setTitle(sheetTitle(n));
+    PageSheet.NoLembar = std::to_string(n);
+    PageSheet.KetLembar1 = ls.caption1;
+    if (ls.caption2)
+        PageSheet.KetLembar2 = ls.caption2;
+    Button2Click(printer.page(), contents, PageSheet, TebalGaris);
 }
 
-bool cetakLembar(const std::vector<int>& lembar, PrinterPort& printer, const PageInputs& isi,
-                 const CetakHooks& hooks) {
-    if (!SiapCetak(printer, isi, hooks))
+bool printSheets(const std::vector<int>& sheet, PrinterPort& printer, const PageInputs& contents,
+                 const PrintHooks& hooks) {
+    if (!SiapCetak(printer, contents, hooks))
         return false;
     struct Selesai {
         PrinterPort& p;
-        ~Selesai() { p.selesaiCetak(); }
-    } selesai{printer};
-    for (int n : lembar)
-        CetakHal(n, printer, isi);
+        ~Selesai() { p.finishPrint(); }
+    } finish{printer};
+    for (int n : sheet)
+        CetakHal(n, printer, contents);
     return true;
 }
 
-void cetakPerintah(int perintah, PrinterPort& printer, const PageInputs& isi,
-                   const CetakHooks& hooks) {
-    if (perintah < 1 || perintah > static_cast<int>(DaftarPerintahCetak.size()))
-        throw std::out_of_range("Perintah cetak " + std::to_string(perintah) + " tidak ada");
-    cetakLembar(DaftarPerintahCetak[static_cast<std::size_t>(perintah - 1)].lembar, printer, isi,
+void runPrintCommand(int command, PrinterPort& printer, const PageInputs& contents,
+                     const PrintHooks& hooks) {
+    if (command < 1 || command > static_cast<int>(PrintCommandList.size()))
+        throw std::out_of_range("Perintah cetak " + std::to_string(command) + " tidak ada");
+    printSheets(PrintCommandList[static_cast<std::size_t>(command - 1)].sheet, printer, contents,
                 hooks);
 }

@@ -79,6 +79,6 @@ std::optional<int> cupsResolution(const std::string& queue) {
 
 int printerResolution(const QPrinter& printer) {
     if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty())
-        return ResolusiCadangan;
-    return cupsResolution(printer.printerName().toStdString()).value_or(ResolusiCadangan);
+        return FallbackResolution;
+    return cupsResolution(printer.printerName().toStdString()).value_or(FallbackResolution);
 }

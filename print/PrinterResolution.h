@@ -9,7 +9,7 @@ class QPrinter;
 
 // Used when the printer reports no resolution, and for printing to a PDF file: the page's
 // design resolution, 1/300 inch per unit, as `ssp-tool print` writes its PDF by default.
-inline constexpr int ResolusiCadangan = 300;
+inline constexpr int FallbackResolution = 300;
 
 // Dots per inch across from a resolution text of a PPD or a job option: "300dpi", "600x300dpi"
 // (the first number is across), "118dpcm"; nothing for anything else.
@@ -23,5 +23,5 @@ std::optional<int> parseResolution(const std::string& text);
 std::optional<int> cupsResolution(const std::string& queue);
 
 // The resolution to print on `printer` at: its CUPS queue's resolution for a printer,
-// ResolusiCadangan for a PDF file or a queue that reports none.
+// FallbackResolution for a PDF file or a queue that reports none.
 int printerResolution(const QPrinter& printer);

@@ -1,7 +1,7 @@
 #include "print/QtCanvas.h"
 
 #include "print/PrinterResolution.h"
-#include "text/Judul.h"
+#include "text/Titles.h"
 
 #include "data/FileIO.h"
 #include <QFontMetrics>
@@ -20,7 +20,7 @@ namespace {
 QString qs(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
-QRectF persegi(const Rect& r) {
+QRectF rectangle(const Rect& r) {
     return QRectF(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 } // namespace
@@ -28,7 +28,7 @@ QRectF persegi(const Rect& r) {
 namespace {
 // The bytes of a picture file, read only from a regular file: a FIFO or a device of that name
 // would make loading wait for ever. Nothing when it cannot be read.
-std::optional<QByteArray> bacaGambar(const std::string& fileName) {
+std::optional<QByteArray> readPicture(const std::string& fileName) {
     try {
         fileio::File file(fileName, fileio::Mode::ReadOnly);
         if (file.size() > (std::uint64_t{64} << 20))
@@ -42,9 +42,9 @@ std::optional<QByteArray> bacaGambar(const std::string& fileName) {
 }
 } // namespace
 
-QImage muatBmp(const std::string& fileName) {
+QImage loadBmp(const std::string& fileName) {
     QImage image;
-    const std::optional<QByteArray> bytes = bacaGambar(fileName);
+    const std::optional<QByteArray> bytes = readPicture(fileName);
     if (!bytes || !image.loadFromData(*bytes, "BMP"))
         throw std::runtime_error("Gambar \"" + fileName +
                                  "\" tidak ada atau bukan gambar BMP yang dapat dibaca");
@@ -57,19 +57,19 @@ QtCanvas::~QtCanvas() {
 }
 
 std::unique_ptr<Picture> QtCanvas::loadBitmap(const std::string& fileName) {
-    return std::make_unique<QtPicture>(muatBmp(fileName));
+    return std::make_unique<QtPicture>(loadBmp(fileName));
 }
 
 std::unique_ptr<Picture> QtCanvas::renderStampHolder(const std::string& fileName) {
-    QImage gambar;
-    const std::optional<QByteArray> bytes = bacaGambar(fileName);
-    if (!bytes || !gambar.loadFromData(*bytes, "PNG"))
+    QImage image;
+    const std::optional<QByteArray> bytes = readPicture(fileName);
+    if (!bytes || !image.loadFromData(*bytes, "PNG"))
         return nullptr;
-    QImage panel(LebarPanel3, TinggiPanel3, QImage::Format_RGB32);
+    QImage panel(Panel3Width, Panel3Height, QImage::Format_RGB32);
     panel.fill(Qt::white);
     QPainter p(&panel);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(0, 0, LebarImage2, TinggiImage2), gambar);
+    p.drawImage(QRectF(0, 0, Image2Width, Image2Height), image);
     p.end();
     return std::make_unique<QtPicture>(std::move(panel));
 }
@@ -118,21 +118,21 @@ int QtCanvas::textWidth(const std::string& text) {
 
 void QtCanvas::stretchDraw(const Rect& dest, const Picture& picture) {
     const auto& pic = dynamic_cast<const QtPicture&>(picture);
-    painter_.drawImage(persegi(dest), pic.image);
+    painter_.drawImage(rectangle(dest), pic.image);
 }
 
 void QtCanvas::copyRect(const Rect& dest, const Picture& picture, const Rect& source) {
     const auto& pic = dynamic_cast<const QtPicture&>(picture);
-    painter_.drawImage(persegi(dest), pic.image, persegi(source));
+    painter_.drawImage(rectangle(dest), pic.image, rectangle(source));
 }
 
-void QtCanvas::mulai(QPaintDevice* device) {
+void QtCanvas::begin(QPaintDevice* device) {
     if (!painter_.begin(device))
         throw std::runtime_error("Printer tidak dapat memulai pencetakan");
-    halamanBaru();
+    newPage();
 }
 
-void QtCanvas::halamanBaru() {
+void QtCanvas::newPage() {
     font_ = QFont();
     font_.setBold(false);
     font_.setItalic(false);
@@ -144,11 +144,11 @@ void QtCanvas::halamanBaru() {
 void QtPrinterDevice::beginJob() {
     if (painter_.isActive()) { // printing to a file: the next page of the same file
         printer_.newPage();
-        halamanBaru();
+        newPage();
         return;
     }
     printer_.setPageOrientation(QPageLayout::Portrait);
-    mulai(&printer_);
+    begin(&printer_);
 }
 
 void QtPrinterDevice::endJob() {
@@ -156,25 +156,25 @@ void QtPrinterDevice::endJob() {
         painter_.end();
 }
 
-void QtPrinterDevice::selesai() {
+void QtPrinterDevice::finish() {
     if (painter_.isActive())
         painter_.end();
 }
 
 void QtDocumentDevice::beginJob() {
     if (!painter_.isActive()) {
-        mulai(device_);
+        begin(device_);
     } else {
         if (auto* paged = dynamic_cast<QPagedPaintDevice*>(device_))
             paged->newPage();
-        halamanBaru();
+        newPage();
     }
     if (auto* image = dynamic_cast<QImage*>(device_))
         image->fill(Qt::white);
-    ++halaman_;
+    ++page_;
 }
 
-void QtDocumentDevice::selesai() {
+void QtDocumentDevice::finish() {
     if (painter_.isActive())
         painter_.end();
 }
@@ -182,42 +182,42 @@ void QtDocumentDevice::selesai() {
 QtPrinterPort::QtPrinterPort(QPrinter& printer, std::function<bool(QPrinter*)> dialog)
     : printer_(printer), dialog_(std::move(dialog)), device_(printer) {}
 
-bool QtPrinterPort::pilihPrinter() {
+bool QtPrinterPort::choosePrinter() {
     if (!dialog_ || !dialog_(&printer_))
         return false;
     printer_.setResolution(printerResolution(printer_));
     return true;
 }
 
-int QtPrinterPort::resolusiX() {
+int QtPrinterPort::resolutionX() {
     return printer_.logicalDpiX();
 }
 
-int QtPrinterPort::tinggiCetak() {
+int QtPrinterPort::printableHeight() {
     return printer_.height();
 }
 
-int QtPrinterPort::lebarCetak() {
+int QtPrinterPort::printableWidth() {
     return printer_.width();
 }
 
-void QtPrinterPort::setJudul(const std::string& judul) {
+void QtPrinterPort::setTitle(const std::string& title) {
     // Printing to a file, the later copies are pages of the document begun with the first.
     if (printer_.printerState() != QPrinter::Active)
-        printer_.setDocName(qs(judul));
+        printer_.setDocName(qs(title));
 }
 
 PdfPrinterPort::PdfPrinterPort(const QString& fileName, int dpi)
     : dpi_(dpi), writer_(std::make_unique<QPdfWriter>(fileName)) {
-    aturWriter();
+    setUpWriter();
 }
 
 PdfPrinterPort::PdfPrinterPort(QIODevice* out, int dpi)
     : dpi_(dpi), writer_(std::make_unique<QPdfWriter>(out)) {
-    aturWriter();
+    setUpWriter();
 }
 
-void PdfPrinterPort::aturWriter() {
+void PdfPrinterPort::setUpWriter() {
     writer_->setResolution(dpi_);
     writer_->setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
@@ -226,74 +226,74 @@ void PdfPrinterPort::aturWriter() {
 }
 
 PdfPrinterPort::~PdfPrinterPort() {
-    selesai();
+    finish();
 }
 
-int PdfPrinterPort::tinggiCetak() {
+int PdfPrinterPort::printableHeight() {
     return writer_->height();
 }
 
-int PdfPrinterPort::lebarCetak() {
+int PdfPrinterPort::printableWidth() {
     return writer_->width();
 }
 
-void PdfPrinterPort::setJudul(const std::string& judul) {
-    if (device_->jumlahHalaman() == 0)
-        writer_->setTitle(qs(judul));
+void PdfPrinterPort::setTitle(const std::string& title) {
+    if (device_->pageCount() == 0)
+        writer_->setTitle(qs(title));
 }
 
-int PdfPrinterPort::selesai() {
-    device_->selesai();
-    return device_->jumlahHalaman();
+int PdfPrinterPort::finish() {
+    device_->finish();
+    return device_->pageCount();
 }
 
-HalamanPrinterPort::HalamanPrinterPort(QPrinter& printer) : printer_(printer), device_(&printer) {
+PagePrinterPort::PagePrinterPort(QPrinter& printer) : printer_(printer), device_(&printer) {
     printer_.setResolution(printerResolution(printer_));
     printer_.setPageOrientation(QPageLayout::Portrait);
-    printer_.setDocName(qs(judulPratinjau()));
+    printer_.setDocName(qs(previewTitle()));
 }
 
-int HalamanPrinterPort::resolusiX() {
+int PagePrinterPort::resolutionX() {
     return printer_.logicalDpiX();
 }
 
-int HalamanPrinterPort::tinggiCetak() {
+int PagePrinterPort::printableHeight() {
     return printer_.height();
 }
 
-int HalamanPrinterPort::lebarCetak() {
+int PagePrinterPort::printableWidth() {
     return printer_.width();
 }
 
-const std::vector<int> LembarPratinjau = {1, 2, 3, 4, 5};
+const std::vector<int> PreviewSheets = {1, 2, 3, 4, 5};
 
-std::string judulPratinjau() {
+std::string previewTitle() {
     return std::string(JudulAplikasi) + " Hal 1 s/d 5";
 }
 
-bool cetakPratinjau(QPrinter& printer, const PageInputs& isi, const CetakHooks& hooks) {
-    HalamanPrinterPort port(printer);
-    return cetakLembar(LembarPratinjau, port, isi, hooks);
+bool printPreview(QPrinter& printer, const PageInputs& contents, const PrintHooks& hooks) {
+    PagePrinterPort port(printer);
+    return printSheets(PreviewSheets, port, contents, hooks);
 }
 
-bool cetakPdf(const QString& fileName, const std::vector<int>& lembar, int dpi,
-              const PageInputs& isi, const CetakHooks& hooks) {
+bool printPdf(const QString& fileName, const std::vector<int>& sheet, int dpi,
+              const PageInputs& contents, const PrintHooks& hooks) {
     // The PDF is written beside its target and takes the target's name only when complete and
     // on the disk: a full disk or a failed write never leaves a truncated PDF behind.
-    QSaveFile keluaran(fileName);
-    if (!keluaran.open(QIODevice::WriteOnly))
+    QSaveFile output(fileName);
+    if (!output.open(QIODevice::WriteOnly))
         throw std::runtime_error("File PDF \"" + fileName.toStdString() +
-                                 "\" tidak dapat dibuat: " + keluaran.errorString().toStdString());
+                                 "\" tidak dapat dibuat: " + output.errorString().toStdString());
     {
-        PdfPrinterPort port(&keluaran, dpi);
-        if (!cetakLembar(lembar, port, isi, hooks)) {
-            keluaran.cancelWriting();
+        PdfPrinterPort port(&output, dpi);
+        if (!printSheets(sheet, port, contents, hooks)) {
+            output.cancelWriting();
             return false;
         }
-        port.selesai();
+        port.finish();
     }
-    if (!keluaran.commit())
+    if (!output.commit())
         throw std::runtime_error("File PDF \"" + fileName.toStdString() +
-                                 "\" tidak dapat ditulis: " + keluaran.errorString().toStdString());
+                                 "\" tidak dapat ditulis: " + output.errorString().toStdString());
     return true;
 }

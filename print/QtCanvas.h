@@ -15,7 +15,7 @@ class QPrinter;
 
 // Loads the BMP picture `fileName`; throws std::runtime_error naming the file when it is missing
 // or not a readable BMP picture (the message of a copy whose logo cannot be loaded).
-QImage muatBmp(const std::string& fileName);
+QImage loadBmp(const std::string& fileName);
 
 // A picture held as a QImage.
 class QtPicture : public Picture {
@@ -48,9 +48,9 @@ public:
 
 protected:
     // Begins painting on `device`; throws when the device cannot be painted on.
-    void mulai(QPaintDevice* device);
+    void begin(QPaintDevice* device);
     // Fresh pen and font at the start of every page.
-    void halamanBaru();
+    void newPage();
 
     QPainter painter_;
     QFont font_;
@@ -65,7 +65,7 @@ public:
     void beginJob() override;
     void endJob() override;
     // Ends the file of a run printed to a file.
-    void selesai();
+    void finish();
 
 private:
     QPrinter& printer_;
@@ -78,13 +78,13 @@ public:
     void beginJob() override;
     void endJob() override {}
     // Ends the document; called by the destructor at the latest.
-    void selesai();
+    void finish();
     // Pages begun so far.
-    int jumlahHalaman() const { return halaman_; }
+    int pageCount() const { return page_; }
 
 private:
     QPaintDevice* device_;
-    int halaman_ = 0;
+    int page_ = 0;
 };
 
 // A QPrinter chosen through a print dialog; once chosen, it prints at its own resolution
@@ -93,13 +93,13 @@ class QtPrinterPort : public PrinterPort {
 public:
     // `dialog` shows the printer-selection dialog for the printer; false on cancel.
     QtPrinterPort(QPrinter& printer, std::function<bool(QPrinter*)> dialog);
-    bool pilihPrinter() override;
-    int resolusiX() override;
-    int tinggiCetak() override;
-    int lebarCetak() override;
-    void setJudul(const std::string& judul) override;
-    PageDevice& halaman() override { return device_; }
-    void selesaiCetak() override { device_.selesai(); }
+    bool choosePrinter() override;
+    int resolutionX() override;
+    int printableHeight() override;
+    int printableWidth() override;
+    void setTitle(const std::string& title) override;
+    PageDevice& page() override { return device_; }
+    void finishPrint() override { device_.finish(); }
 
 private:
     QPrinter& printer_;
@@ -115,17 +115,17 @@ public:
     // Writes the PDF into `out`, which is open for writing.
     PdfPrinterPort(QIODevice* out, int dpi);
     ~PdfPrinterPort() override;
-    bool pilihPrinter() override { return true; }
-    int resolusiX() override { return dpi_; }
-    int tinggiCetak() override;
-    int lebarCetak() override;
-    void setJudul(const std::string& judul) override;
-    PageDevice& halaman() override { return *device_; }
+    bool choosePrinter() override { return true; }
+    int resolutionX() override { return dpi_; }
+    int printableHeight() override;
+    int printableWidth() override;
+    void setTitle(const std::string& title) override;
+    PageDevice& page() override { return *device_; }
     // Ends the document; returns the number of pages written.
-    int selesai();
+    int finish();
 
 private:
-    void aturWriter();
+    void setUpWriter();
     int dpi_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QtDocumentDevice> device_;
@@ -135,19 +135,19 @@ private:
 // printer of a print preview, or the printer the preview prints to. The page is drawn exactly as
 // the print commands draw it, at this printer's own resolution (printerResolution); portrait, as
 // every copy is.
-class HalamanPrinterPort : public PrinterPort {
+class PagePrinterPort : public PrinterPort {
 public:
-    explicit HalamanPrinterPort(QPrinter& printer);
-    bool pilihPrinter() override { return true; }
-    int resolusiX() override;
-    int tinggiCetak() override;
-    int lebarCetak() override;
+    explicit PagePrinterPort(QPrinter& printer);
+    bool choosePrinter() override { return true; }
+    int resolutionX() override;
+    int printableHeight() override;
+    int printableWidth() override;
     // The document keeps the title given at construction (all copies are one job).
-    void setJudul(const std::string&) override {}
-    PageDevice& halaman() override { return device_; }
-    void selesaiCetak() override { device_.selesai(); }
+    void setTitle(const std::string&) override {}
+    PageDevice& page() override { return device_; }
+    void finishPrint() override { device_.finish(); }
     // Pages begun so far.
-    int jumlahHalaman() const { return device_.jumlahHalaman(); }
+    int pageCount() const { return device_.pageCount(); }
 
 private:
     QPrinter& printer_;
@@ -155,17 +155,17 @@ private:
 };
 
 // The copies of the print preview, in the order shown.
-extern const std::vector<int> LembarPratinjau;
+extern const std::vector<int> PreviewSheets;
 // The job title of the preview's document: JudulAplikasi + " Hal 1 s/d 5".
-std::string judulPratinjau();
+std::string previewTitle();
 
 // Draws the preview's copies "Hal 1" to "Hal 5" as the pages of one document on `printer`, with
 // the checks of the print commands (data, then the paper of this printer). Returns false when a
 // check stopped it (message given to hooks.pesan); throws when "logopajak.bmp" cannot be loaded.
-bool cetakPratinjau(QPrinter& printer, const PageInputs& isi, const CetakHooks& hooks);
+bool printPreview(QPrinter& printer, const PageInputs& contents, const PrintHooks& hooks);
 
 // Prints the copies `lembar` in order into the PDF file `fileName` (A4, `dpi`), with the
 // checks of the print commands. Returns false when a check stopped it (message given to
 // hooks.pesan); throws when "logopajak.bmp" cannot be loaded. Pages already drawn are kept.
-bool cetakPdf(const QString& fileName, const std::vector<int>& lembar, int dpi,
-              const PageInputs& isi, const CetakHooks& hooks);
+bool printPdf(const QString& fileName, const std::vector<int>& sheet, int dpi,
+              const PageInputs& contents, const PrintHooks& hooks);

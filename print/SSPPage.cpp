@@ -9,7 +9,7 @@
 
 std::uint8_t TebalGaris = 0;
 
-float faktorSkala(int dpi) {
+float scaleFactor(int dpi) {
     return static_cast<float>(static_cast<long double>(dpi) / 300.0L);
 }
 
@@ -20,9 +20,9 @@ int Skala(int v, float faktor) {
 
 namespace {
 
-const std::string Elipsis = "\xE2\x80\xA6"; // U+2026
+const std::string Ellipsis = "\xE2\x80\xA6"; // U+2026
 
-std::string ulang(const std::string& s, int n) {
+std::string repeat(const std::string& s, int n) {
     std::string out;
     for (int i = 0; i < n; ++i)
         out += s;
@@ -30,20 +30,20 @@ std::string ulang(const std::string& s, int n) {
 }
 
 // Nearest whole number, halves to the even neighbour.
-int bulatGenap(long double v) {
-    long double lantai = std::floor(v);
-    long double sisa = v - lantai;
-    long long n = static_cast<long long>(lantai);
-    if (sisa > 0.5L)
+int roundHalfEven(long double v) {
+    long double floorOf = std::floor(v);
+    long double rest = v - floorOf;
+    long long n = static_cast<long long>(floorOf);
+    if (rest > 0.5L)
         return static_cast<int>(n + 1);
-    if (sisa < 0.5L)
+    if (rest < 0.5L)
         return static_cast<int>(n);
     return static_cast<int>(n % 2 == 0 ? n : n + 1);
 }
 
 // The stamp picture is named after the NPWP; only a real NPWP (15 digits) names a file, so a
 // pasted text can never point outside the working directory.
-bool limaBelasAngka(const std::string& s) {
+bool fifteenDigits(const std::string& s) {
     if (s.size() != 15)
         return false;
     for (char c : s)
@@ -52,14 +52,14 @@ bool limaBelasAngka(const std::string& s) {
     return true;
 }
 
-bool nihil(const std::string& nilai) {
-    return nilai.empty() || nilai == "0";
+bool nil(const std::string& amount) {
+    return amount.empty() || amount == "0";
 }
 
 // One page being drawn: the frame values and the conversions.
-class Halaman {
+class PageOf {
 public:
-    Halaman(PageDevice& printer, float faktor) : c(printer), faktor(faktor) {
+    PageOf(PageDevice& printer, float faktor) : c(printer), faktor(faktor) {
         L = s(100);
         T = s(100);
         R = s(2350);
@@ -68,78 +68,78 @@ public:
 
     int s(int v) const { return Skala(v, faktor); }
 
-    void huruf(int ukuran, bool tebal = false, bool miring = false) {
-        c.setFontSize(ukuran);
-        c.setBold(tebal);
+    void character(int size, bool thickness = false, bool miring = false) {
+        c.setFontSize(size);
+        c.setBold(thickness);
         c.setItalic(miring);
     }
 
-    void tulis(int x, int y, const std::string& teks, int ukuran, bool tebal = false,
+    void write(int x, int y, const std::string& text, int size, bool thickness = false,
                bool miring = false) {
-        huruf(ukuran, tebal, miring);
-        c.text(x, y, teks);
+        character(size, thickness, miring);
+        c.text(x, y, text);
     }
 
     // Centred on the middle between the signature divider and the right edge.
-    void tulisKolomKanan(int y, const std::string& teks) {
-        int w = c.textWidth(teks);
-        long double separuh = static_cast<long double>(R - L) / 2;
-        int x = L + static_cast<int>(std::trunc(separuh)) + bulatGenap((R - separuh - w) / 2);
-        c.text(x, y, teks);
+    void writeRightColumn(int y, const std::string& text) {
+        int w = c.textWidth(text);
+        long double half = static_cast<long double>(R - L) / 2;
+        int x = L + static_cast<int>(std::trunc(half)) + roundHalfEven((R - half - w) / 2);
+        c.text(x, y, text);
     }
 
     // Centred within the frame.
-    void tulisTengah(int y, const std::string& teks) {
-        int w = c.textWidth(teks);
-        int x = L + bulatGenap(static_cast<long double>(R - L - w) / 2);
-        c.text(x, y, teks);
+    void writeCentred(int y, const std::string& text) {
+        int w = c.textWidth(text);
+        int x = L + roundHalfEven(static_cast<long double>(R - L - w) / 2);
+        c.text(x, y, text);
     }
 
     // A row of digit boxes: for every group an underline, a line left of every box and a
     // closing line; then one character of `teks` per box in 12 pt regular.
-    void kotak(int y, const std::vector<int>& xs, std::initializer_list<int> kelompok,
-               const std::string& teks, bool garisNpwp = false) {
+    void box(int y, const std::vector<int>& xs, std::initializer_list<int> group,
+             const std::string& text, bool npwpLine = false) {
         std::size_t i = 0;
-        bool pertama = true;
-        for (int n : kelompok) {
+        bool first = true;
+        for (int n : group) {
             int xf = xs[i];
             int xl = xs[i + n - 1];
             c.line(xf - s(20), y + s(70), xl + s(50), y + s(70));
             for (int k = 0; k < n; ++k) {
                 int x = xs[i + k] - s(20);
-                if (garisNpwp && pertama && k == 1)
+                if (npwpLine && first && k == 1)
                     x = xf + s(50);
                 c.line(x, y, x, y + s(70));
             }
             c.line(xl + s(50), y, xl + s(50), y + s(70));
             i += static_cast<std::size_t>(n);
-            pertama = false;
+            first = false;
         }
-        huruf(12);
-        const std::vector<std::string_view> hs = utf8Characters(teks);
+        character(12);
+        const std::vector<std::string_view> hs = utf8Characters(text);
         for (std::size_t k = 0; k < xs.size() && k < hs.size(); ++k)
             c.text(xs[k], y, std::string(hs[k]));
     }
 
     // Positions base + m * step for the given multipliers.
-    std::vector<int> posisi(int base, int step, std::initializer_list<int> ms) const {
+    std::vector<int> position(int base, int step, std::initializer_list<int> ms) const {
         std::vector<int> out;
         for (int m : ms)
             out.push_back(base + m * s(step));
         return out;
     }
 
-    void kotakTahun(int y, const std::string& teks) {
+    void yearBoxes(int y, const std::string& text) {
         int b[5];
         for (int k = 1; k <= 4; ++k)
             b[k] = L + s(1770) + k * s(95);
         c.line(b[1] - s(20), y + s(70), b[4] + s(50), y + s(70));
         for (int k = 1; k <= 4; ++k)
             c.line(b[k] - s(20), y, b[k] - s(20), y + s(70));
-        int tutup = L + s(1770) + 5 * s(95) - s(50);
-        c.line(tutup, y, tutup, y + s(70));
-        huruf(12);
-        const std::vector<std::string_view> hs = utf8Characters(teks);
+        int closeWindow = L + s(1770) + 5 * s(95) - s(50);
+        c.line(closeWindow, y, closeWindow, y + s(70));
+        character(12);
+        const std::vector<std::string_view> hs = utf8Characters(text);
         for (std::size_t k = 0; k < 4 && k < hs.size(); ++k)
             c.text(b[k + 1] + 5, y, std::string(hs[k]));
     }
@@ -147,21 +147,21 @@ public:
     // The blocks of the form, top to bottom; each moves the row cursor Y on.
     // The header: three cells, the logo and ministry lines, the title, and the copy number with its
     // caption.
-    void drawHeader(const PageState& lembar);
+    void drawHeader(const PageState& sheet);
     // The taxpayer: NPWP boxes, name and address.
-    void drawTaxpayerBlock(const PageInputs& isi);
+    void drawTaxpayerBlock(const PageInputs& contents);
     // The tax object: NOP boxes and address.
-    void drawTaxObjectBlock(const PageInputs& isi);
+    void drawTaxObjectBlock(const PageInputs& contents);
     // The account and deposit codes and the description lines.
-    void drawCodeBlock(const PageInputs& isi);
+    void drawCodeBlock(const PageInputs& contents);
     // The month grid with its marks and the tax-year boxes.
-    void drawTaxPeriodBlock(const PageInputs& isi);
+    void drawTaxPeriodBlock(const PageInputs& contents);
     // The assessment-number boxes.
-    void drawAssessmentBlock(const PageInputs& isi);
+    void drawAssessmentBlock(const PageInputs& contents);
     // The amount and the amount in words.
-    void drawAmountBlock(const std::string& jumlah, const std::string& terbilang);
+    void drawAmountBlock(const std::string& amountWords, const std::string& words);
     // Both signature columns and the stamp-and-signature picture.
-    void drawSignatureBlock(const PageInputs& isi);
+    void drawSignatureBlock(const PageInputs& contents);
     // The closing texts and the rest of the frame.
     void drawClosingBlock();
 
@@ -171,106 +171,107 @@ public:
     int Y = 0; // the row cursor
 };
 
-void Halaman::drawHeader(const PageState& lembar) {
+void PageOf::drawHeader(const PageState& sheet) {
     c.line(L, T, R, T);
     c.line(L + s(1000), T, L + s(1000), s(400));
     c.line(L + s(1760), T, L + s(1760), s(400));
-    tulis(L + s(330), s(185), "KEMENTERIAN KEUANGAN R.I.", 10);
-    tulis(L + s(330), s(265), "DIREKTORAT JENDERAL PAJAK", 10);
-    tulis(s(1130), s(150), "SURAT SETORAN PAJAK", 14);
-    tulis(s(1310), s(225), "(SSP)", 30);
-    tulis(s(1880), s(200), "LEMBAR", 12);
-    tulis(s(2210), s(120), lembar.NoLembar, 36);
+    write(L + s(330), s(185), "KEMENTERIAN KEUANGAN R.I.", 10);
+    write(L + s(330), s(265), "DIREKTORAT JENDERAL PAJAK", 10);
+    write(s(1130), s(150), "SURAT SETORAN PAJAK", 14);
+    write(s(1310), s(225), "(SSP)", 30);
+    write(s(1880), s(200), "LEMBAR", 12);
+    write(s(2210), s(120), sheet.NoLembar, 36);
     c.line(R - s(30), s(130), R - s(170), s(130));
     c.line(R - s(30), s(280), R - s(170), s(280));
     c.line(R - s(30), s(130), R - s(30), s(280));
     c.line(R - s(170), s(130), R - s(170), s(280));
-    if (lembar.NoLembar == "1" || lembar.NoLembar == "2") {
-        tulis(s(1880), s(320), lembar.KetLembar1, 12);
-    } else if (lembar.NoLembar == "3" || lembar.NoLembar == "4") {
-        tulis(s(1880), s(290), lembar.KetLembar1, 12);
-        tulis(s(1880), s(340), lembar.KetLembar2, 12);
-    } else if (lembar.NoLembar == "5") {
-        tulis(s(1880), s(290), lembar.KetLembar1, 10);
-        tulis(s(1880), s(340), lembar.KetLembar2, 12);
+    if (sheet.NoLembar == "1" || sheet.NoLembar == "2") {
+        write(s(1880), s(320), sheet.KetLembar1, 12);
+    } else if (sheet.NoLembar == "3" || sheet.NoLembar == "4") {
+        write(s(1880), s(290), sheet.KetLembar1, 12);
+        write(s(1880), s(340), sheet.KetLembar2, 12);
+    } else if (sheet.NoLembar == "5") {
+        write(s(1880), s(290), sheet.KetLembar1, 10);
+        write(s(1880), s(340), sheet.KetLembar2, 12);
     }
     c.line(L, T + s(300), R, T + s(300));
 }
 
-void Halaman::drawTaxpayerBlock(const PageInputs& isi) {
+void PageOf::drawTaxpayerBlock(const PageInputs& contents) {
     Y = s(450);
-    tulis(L + s(50), Y, "NPWP", 12, true);
-    tulis(L + s(330), Y, ":", 12, true);
-    tulis(L + s(50), Y + s(80), "Diisi sesuai dengan Nomor Pokok Wajib Pajak yang dimiliki", 8,
+    write(L + s(50), Y, "NPWP", 12, true);
+    write(L + s(330), Y, ":", 12, true);
+    write(L + s(50), Y + s(80), "Diisi sesuai dengan Nomor Pokok Wajib Pajak yang dimiliki", 8,
           false, true);
-    kotak(Y, posisi(L + s(350), 70, {1, 2, 4, 5, 6, 8, 9, 10, 12, 14, 15, 16, 18, 19, 20}),
-          {2, 3, 3, 1, 3, 3}, isi.NPWP, true);
+    box(Y, position(L + s(350), 70, {1, 2, 4, 5, 6, 8, 9, 10, 12, 14, 15, 16, 18, 19, 20}),
+        {2, 3, 3, 1, 3, 3}, contents.NPWP, true);
     Y += s(180);
-    tulis(L + s(50), Y, "NAMA WP", 12, true);
-    tulis(L + s(330), Y, ":", 12, true);
-    tulis(L + s(420), Y, isi.NamaWP, 12);
+    write(L + s(50), Y, "NAMA WP", 12, true);
+    write(L + s(330), Y, ":", 12, true);
+    write(L + s(420), Y, contents.NamaWP, 12);
     Y += s(100);
-    tulis(L + s(50), Y, "ALAMAT", 12, true);
-    tulis(L + s(330), Y, ":", 12, true);
-    tulis(L + s(420), Y, isi.Alamat1, 12);
+    write(L + s(50), Y, "ALAMAT", 12, true);
+    write(L + s(330), Y, ":", 12, true);
+    write(L + s(420), Y, contents.Alamat1, 12);
     Y += s(80);
-    tulis(L + s(420), Y, isi.Alamat2, 12);
+    write(L + s(420), Y, contents.Alamat2, 12);
     Y += s(70);
     c.line(L, Y, R, Y);
 }
 
-void Halaman::drawTaxObjectBlock(const PageInputs& isi) {
+void PageOf::drawTaxObjectBlock(const PageInputs& contents) {
     Y += s(100);
-    tulis(L + s(50), Y, "NOP", 12, true);
-    tulis(L + s(330), Y, ":", 12, true);
-    tulis(L + s(50), Y + s(80), "Diisi sesuai dengan Nomor Objek Pajak", 8);
-    kotak(Y,
-          posisi(L + s(350), 70, {1, 2, 4, 5, 7, 8, 9, 11, 12, 13, 15, 16, 17, 19, 20, 21, 22, 24}),
-          {2, 2, 3, 3, 3, 4, 1}, isi.NOP);
+    write(L + s(50), Y, "NOP", 12, true);
+    write(L + s(330), Y, ":", 12, true);
+    write(L + s(50), Y + s(80), "Diisi sesuai dengan Nomor Objek Pajak", 8);
+    box(Y,
+        position(L + s(350), 70, {1, 2, 4, 5, 7, 8, 9, 11, 12, 13, 15, 16, 17, 19, 20, 21, 22, 24}),
+        {2, 2, 3, 3, 3, 4, 1}, contents.NOP);
     Y += s(180);
-    tulis(L + s(50), Y, "Alamat OP", 12, true);
-    tulis(L + s(330), Y, ":", 12, true);
-    tulis(L + s(420), Y, isi.AlamatOP1, 12);
+    write(L + s(50), Y, "Alamat OP", 12, true);
+    write(L + s(330), Y, ":", 12, true);
+    write(L + s(420), Y, contents.AlamatOP1, 12);
     Y += s(80);
-    tulis(L + s(420), Y, isi.AlamatOP2, 12);
+    write(L + s(420), Y, contents.AlamatOP2, 12);
     Y += s(70);
     c.line(L, Y, R, Y);
     c.line(L + s(1100), Y, L + s(1100), Y + s(350));
 }
 
-void Halaman::drawCodeBlock(const PageInputs& isi) {
+void PageOf::drawCodeBlock(const PageInputs& contents) {
     Y += s(50);
-    tulis(L + s(100), Y, "Kode Akun Pajak", 12);
-    tulis(L + s(670), Y, "Kode Jenis Setoran", 12);
-    tulis(L + s(1500), Y, "Uraian Pembayaran", 12);
+    write(L + s(100), Y, "Kode Akun Pajak", 12);
+    write(L + s(670), Y, "Kode Jenis Setoran", 12);
+    write(L + s(1500), Y, "Uraian Pembayaran", 12);
     int U = Y + s(30);
-    for (const std::string* uraian : {&isi.Uraian1, &isi.Uraian2, &isi.Uraian3}) {
+    for (const std::string* description :
+         {&contents.Uraian1, &contents.Uraian2, &contents.Uraian3}) {
         U += s(60);
-        tulis(L + s(1120), U, *uraian, 12);
+        write(L + s(1120), U, *description, 12);
     }
     Y += s(150);
-    kotak(Y, posisi(L + s(50), 90, {0, 1, 2, 3, 4, 5}), {6}, isi.KodeAkun);
-    kotak(Y, posisi(L + s(750), 90, {0, 1, 2}), {3}, isi.KodeSetor);
+    box(Y, position(L + s(50), 90, {0, 1, 2, 3, 4, 5}), {6}, contents.KodeAkun);
+    box(Y, position(L + s(750), 90, {0, 1, 2}), {3}, contents.KodeSetor);
     Y += s(150);
     c.line(L, Y, R, Y);
 }
 
-void Halaman::drawTaxPeriodBlock(const PageInputs& isi) {
+void PageOf::drawTaxPeriodBlock(const PageInputs& contents) {
     const int G = L + 12 * s(150) - s(20);
-    static const char* const namaBulan[12] = {"Jan", "Feb", "Mar", "Apr", "Mei", "Jun",
+    static const char* const monthName[12] = {"Jan", "Feb", "Mar", "Apr", "Mei", "Jun",
                                               "Jul", "Ags", "Sep", "Okt", "Nov", "Des"};
     Y += s(20);
-    tulis(L + s(800), Y, "Masa Pajak", 12);
-    tulis(R - s(300), Y, "Tahun", 12);
+    write(L + s(800), Y, "Masa Pajak", 12);
+    write(R - s(300), Y, "Tahun", 12);
     Y += s(70);
     c.line(L, Y, G, Y);
-    huruf(12);
+    character(12);
     for (int m = 1; m <= 12; ++m)
-        c.text(L + s(20) + (m - 1) * s(150), Y + 10, namaBulan[m - 1]);
+        c.text(L + s(20) + (m - 1) * s(150), Y + 10, monthName[m - 1]);
     for (int m = 1; m <= 12; ++m)
         c.line(L + m * s(150) - s(20), Y, L + m * s(150) - s(20), Y + s(190));
     for (int m = 1; m <= 12; ++m)
-        if (isi.Bulan[static_cast<std::size_t>(m - 1)] == "X")
+        if (contents.Bulan[static_cast<std::size_t>(m - 1)] == "X")
             c.text(L - s(120) + m * s(150), Y + s(110), "X");
     c.line(G, Y - s(90), G, Y + s(260));
     Y += s(90);
@@ -278,11 +279,11 @@ void Halaman::drawTaxPeriodBlock(const PageInputs& isi) {
     Y += s(100);
     c.line(L, Y, G, Y);
     Y -= s(100);
-    kotakTahun(Y, isi.Tahun);
+    yearBoxes(Y, contents.Tahun);
     Y += s(100);
-    tulis(L + s(1800), Y, "Diisi Tahun Terutangnya Pajak", 8, false, true);
+    write(L + s(1800), Y, "Diisi Tahun Terutangnya Pajak", 8, false, true);
     Y += s(20);
-    tulis(L + s(20), Y,
+    write(L + s(20), Y,
           "Beri tanda silang (x) pada kolom bulan sesuai dengan pembayaran untuk masa yang "
           "berkenaan",
           8, false, true);
@@ -290,32 +291,32 @@ void Halaman::drawTaxPeriodBlock(const PageInputs& isi) {
     c.line(L, Y, R, Y);
 }
 
-void Halaman::drawAssessmentBlock(const PageInputs& isi) {
+void PageOf::drawAssessmentBlock(const PageInputs& contents) {
     Y += s(50);
-    tulis(L + s(20), Y, "Nomor Ketetapan", 12, true);
-    tulis(L + s(550), Y, ":", 12, true);
-    kotak(Y, posisi(L + s(600), 70, {0, 1, 2, 3, 4, 6, 7, 8, 10, 11, 13, 14, 15, 17, 18}),
-          {5, 3, 2, 3, 2}, isi.No_Ketetapan);
+    write(L + s(20), Y, "Nomor Ketetapan", 12, true);
+    write(L + s(550), Y, ":", 12, true);
+    box(Y, position(L + s(600), 70, {0, 1, 2, 3, 4, 6, 7, 8, 10, 11, 13, 14, 15, 17, 18}),
+        {5, 3, 2, 3, 2}, contents.No_Ketetapan);
     Y += s(80);
-    tulis(L + s(20), Y, "Diisi sesuai Nomor Ketetapan : STP, SKPKB, SKPKBT", 8, false, true);
+    write(L + s(20), Y, "Diisi sesuai Nomor Ketetapan : STP, SKPKB, SKPKBT", 8, false, true);
     Y += s(50);
     c.line(L, Y, R, Y);
 }
 
-void Halaman::drawAmountBlock(const std::string& jumlah, const std::string& terbilang) {
+void PageOf::drawAmountBlock(const std::string& amountWords, const std::string& words) {
     Y += s(20);
-    tulis(L + s(20), Y, "Jumlah Pembayaran    :", 12, true);
-    tulis(L + s(600), Y, jumlah, 12, true);
-    tulis(L + s(1750), Y, "Diisi dengan rupiah penuh", 10, false, true);
+    write(L + s(20), Y, "Jumlah Pembayaran    :", 12, true);
+    write(L + s(600), Y, amountWords, 12, true);
+    write(L + s(1750), Y, "Diisi dengan rupiah penuh", 10, false, true);
     Y += s(70);
-    tulis(L + 20, Y, "Terbilang :", 10, true);
-    if (terbilang.empty()) {
+    write(L + 20, Y, "Terbilang :", 10, true);
+    if (words.empty()) {
         c.text(L + s(300), Y, "N i h i l");
     } else {
         int W = Y;
-        for (const std::string& baris : bungkusTerbilang(
-                 terbilang, L + s(1800), [this](const std::string& t) { return c.textWidth(t); })) {
-            c.text(L + s(300), W, baris);
+        for (const std::string& lines : wrapWords(
+                 words, L + s(1800), [this](const std::string& t) { return c.textWidth(t); })) {
+            c.text(L + s(300), W, lines);
             W += s(60);
         }
     }
@@ -323,23 +324,23 @@ void Halaman::drawAmountBlock(const std::string& jumlah, const std::string& terb
     c.line(L, Y, R, Y);
 }
 
-void Halaman::drawSignatureBlock(const PageInputs& isi) {
+void PageOf::drawSignatureBlock(const PageInputs& contents) {
     const int D = L + (L + R) / 2; // (L + R) / 2 truncated, both positive
     Y += s(20);
-    tulis(L + s(100), Y, "Diterima oleh Kantor Penerima Pembayaran", 10, true);
-    tulis(L + s(1580), Y, "Wajib Pajak/Penyetor", 10, true);
+    write(L + s(100), Y, "Diterima oleh Kantor Penerima Pembayaran", 10, true);
+    write(L + s(1580), Y, "Wajib Pajak/Penyetor", 10, true);
     Y += s(50);
-    tulis(L + s(200), Y, "Tanggal " + ulang(Elipsis, 9), 10, true);
-    tulisKolomKanan(Y, isi.Kota + ", Tanggal " + isi.Tanggal);
+    write(L + s(200), Y, "Tanggal " + repeat(Ellipsis, 9), 10, true);
+    writeRightColumn(Y, contents.Kota + ", Tanggal " + contents.Tanggal);
     Y += s(50);
-    tulis(L + s(300), Y, "Cap dan tanda tangan", 8, false, true);
-    tulis(L + s(1600), Y, "  Cap dan tanda tangan", 8, false, true);
+    write(L + s(300), Y, "Cap dan tanda tangan", 8, false, true);
+    write(L + s(1600), Y, "  Cap dan tanda tangan", 8, false, true);
     Y += s(230);
-    tulis(L + s(100), Y, "Nama Jelas : " + ulang(Elipsis, 18), 10, true);
-    tulisKolomKanan(Y, isi.TTD);
-    if (limaBelasAngka(isi.NPWP)) {
+    write(L + s(100), Y, "Nama Jelas : " + repeat(Ellipsis, 18), 10, true);
+    writeRightColumn(Y, contents.TTD);
+    if (fifteenDigits(contents.NPWP)) {
         try {
-            std::unique_ptr<Picture> cap = c.renderStampHolder(isi.NPWP + ".png");
+            std::unique_ptr<Picture> cap = c.renderStampHolder(contents.NPWP + ".png");
             if (cap)
                 c.copyRect(
                     Rect{L + s(1470), T + s(2500), cap->width() * s(10), cap->height() * s(24)},
@@ -353,14 +354,14 @@ void Halaman::drawSignatureBlock(const PageInputs& isi) {
     c.line(L, Y, R, Y);
 }
 
-void Halaman::drawClosingBlock() {
+void PageOf::drawClosingBlock() {
     Y += s(20);
-    huruf(10);
-    tulisTengah(Y, "\"Terima Kasih Telah Membayar Pajak - Pajak Untuk Pembangunan Bangsa\"");
+    character(10);
+    writeCentred(Y, "\"Terima Kasih Telah Membayar Pajak - Pajak Untuk Pembangunan Bangsa\"");
     Y += s(70);
-    huruf(10, true);
-    tulisTengah(Y, "Ruang Validasi Kantor Penerima Pembayaran");
-    tulis(L + s(10), B - s(50), "F.2.0.32.01", 8);
+    character(10, true);
+    writeCentred(Y, "Ruang Validasi Kantor Penerima Pembayaran");
+    write(L + s(10), B - s(50), "F.2.0.32.01", 8);
     c.line(L, B, R, B);
     c.line(L, T, L, B);
     c.line(R, T, R, B);
@@ -368,66 +369,66 @@ void Halaman::drawClosingBlock() {
 
 } // namespace
 
-std::string teksJumlah(const std::string& nilai) {
-    if (nihil(nilai))
+std::string amountText(const std::string& amount) {
+    if (nil(amount))
         return "N i h i l";
-    return TitikRibuan(nilai) + ",-";
+    return TitikRibuan(amount) + ",-";
 }
 
-std::string teksTerbilang(const std::string& nilai) {
-    if (nihil(nilai))
+std::string wordsText(const std::string& amount) {
+    if (nil(amount))
         return {};
-    return upperAscii(Terbilang(StrToFloat(nilai))) + " RUPIAH";
+    return upperAscii(Terbilang(StrToFloat(amount))) + " RUPIAH";
 }
 
-std::vector<std::string> bungkusTerbilang(const std::string& words, int batas,
-                                          const std::function<int(const std::string&)>& lebar) {
-    std::vector<std::string> potongan;
-    std::string sisa = words;
-    for (std::size_t pos; (pos = sisa.find(' ')) != std::string::npos;) {
-        potongan.push_back(sisa.substr(0, pos + 1));
-        sisa.erase(0, pos + 1);
+std::vector<std::string> wrapWords(const std::string& words, int limit,
+                                   const std::function<int(const std::string&)>& width) {
+    std::vector<std::string> piece;
+    std::string rest = words;
+    for (std::size_t pos; (pos = rest.find(' ')) != std::string::npos;) {
+        piece.push_back(rest.substr(0, pos + 1));
+        rest.erase(0, pos + 1);
     }
-    potongan.push_back(sisa);
+    piece.push_back(rest);
 
-    std::vector<std::string> baris;
+    std::vector<std::string> lines;
     std::string line;
-    for (const std::string& p : potongan) {
+    for (const std::string& p : piece) {
         line += p + " ";
-        if (lebar(line) > batas) {
-            baris.push_back(line.substr(0, line.size() - p.size() - 1));
+        if (width(line) > limit) {
+            lines.push_back(line.substr(0, line.size() - p.size() - 1));
             line = p;
         }
     }
-    baris.push_back(line);
-    return baris;
+    lines.push_back(line);
+    return lines;
 }
 
-void Button2Click(PageDevice& printer, const PageInputs& isi, const PageState& lembar,
-                  std::uint8_t tebalGaris) {
+void Button2Click(PageDevice& printer, const PageInputs& contents, const PageState& sheet,
+                  std::uint8_t lineThickness) {
     // The logo is loaded before the job begins: without it nothing of this copy is printed.
-    std::unique_ptr<Picture> logo = printer.loadBitmap(NamaFileLogo);
+    std::unique_ptr<Picture> logo = printer.loadBitmap(LogoFileName);
     // Everything that can fail is worked out before the job begins too, so a failure never
     // leaves half a page in the printing system.
-    const std::string jumlah = teksJumlah(isi.Nilai);
-    const std::string terbilang = teksTerbilang(isi.Nilai);
+    const std::string amountWords = amountText(contents.Nilai);
+    const std::string words = wordsText(contents.Nilai);
 
-    Halaman h(printer, lembar.FaktorSkala);
+    PageOf h(printer, sheet.FaktorSkala);
     h.Y = h.T;
     printer.beginJob();
     printer.stretchDraw(Rect{h.L + h.s(15), h.T + h.s(25), h.s(400), h.s(390)}, *logo);
     logo.reset();
     printer.setFontFamily("Times New Roman");
-    printer.setPenWidth(tebalGaris);
+    printer.setPenWidth(lineThickness);
 
-    h.drawHeader(lembar);
-    h.drawTaxpayerBlock(isi);
-    h.drawTaxObjectBlock(isi);
-    h.drawCodeBlock(isi);
-    h.drawTaxPeriodBlock(isi);
-    h.drawAssessmentBlock(isi);
-    h.drawAmountBlock(jumlah, terbilang);
-    h.drawSignatureBlock(isi);
+    h.drawHeader(sheet);
+    h.drawTaxpayerBlock(contents);
+    h.drawTaxObjectBlock(contents);
+    h.drawCodeBlock(contents);
+    h.drawTaxPeriodBlock(contents);
+    h.drawAssessmentBlock(contents);
+    h.drawAmountBlock(amountWords, words);
+    h.drawSignatureBlock(contents);
     h.drawClosingBlock();
 
     printer.endJob();

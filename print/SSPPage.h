@@ -50,25 +50,25 @@ struct PageState {
 extern std::uint8_t TebalGaris;
 
 // The scale factor of a printer of `dpi` dots per inch across.
-float faktorSkala(int dpi);
+float scaleFactor(int dpi);
 // Units of 1/300 inch to device pixels: Trunc(v * faktor), formed in extended precision.
 int Skala(int v, float faktor);
 
 // The logo file drawn in the header.
-inline const std::string NamaFileLogo = "logopajak.bmp";
+inline const std::string LogoFileName = "logopajak.bmp";
 // The amount as printed: "N i h i l" for an empty text or "0", else grouped with ",-".
-std::string teksJumlah(const std::string& nilai);
+std::string amountText(const std::string& amount);
 // The amount in words as printed: upper-cased words + " RUPIAH" (empty for "N i h i l").
 // Throws ConvertError when the amount is not a number.
-std::string teksTerbilang(const std::string& nilai);
+std::string wordsText(const std::string& amount);
 // Lines of the amount in words for a greatest line width: pieces end at blanks, each piece
 // is added with one further blank, and a line is closed before the piece that would make it
 // wider than `batas`.
-std::vector<std::string> bungkusTerbilang(const std::string& words, int batas,
-                                          const std::function<int(const std::string&)>& lebar);
+std::vector<std::string> wrapWords(const std::string& words, int limit,
+                                   const std::function<int(const std::string&)>& width);
 
 // Draws one copy as one print job (the hidden "Cetak" button's click): loads the logo before
 // the job begins (throws naming "logopajak.bmp" when it cannot, and nothing is printed),
 // then draws the whole form and ends the job.
-void Button2Click(PageDevice& printer, const PageInputs& isi, const PageState& lembar,
-                  std::uint8_t tebalGaris);
+void Button2Click(PageDevice& printer, const PageInputs& contents, const PageState& sheet,
+                  std::uint8_t lineThickness);

@@ -23,7 +23,19 @@ constexpr const char* MonthAbbreviations[12] = {"Jan", "Feb", "Mar", "Apr", "Mei
 constexpr const char* GroupedFormat = "[$-421]#,##0";
 constexpr const char* GroupedDecimalFormat = "[$-421]#,##0.00";
 
-enum Kolom : lxw_col_t { KNo, KTahun, KTanggal, KNilai, KAkun, KSetor, KU1, KU2, KU3, KTtd, KMasa };
+enum SheetColumn : lxw_col_t {
+    ColNo,
+    ColTahun,
+    ColTanggal,
+    ColNilai,
+    ColAkun,
+    ColSetor,
+    ColU1,
+    ColU2,
+    ColU3,
+    ColTtd,
+    ColMasa
+};
 
 // A private temporary file for libxlsxwriter, removed when this goes out of scope.
 class TempFile {
@@ -77,40 +89,41 @@ Formats makeFormats(lxw_workbook* wb) {
 }
 
 // The amount as a number cell; an amount that is not finite (a damaged file) as its text.
-void writeAmount(lxw_worksheet* ws, lxw_row_t row, double nilai, const std::string& teks,
-                 lxw_format* bulat, lxw_format* desimal) {
-    if (!std::isfinite(nilai)) {
-        worksheet_write_string(ws, row, KNilai, teks.c_str(), nullptr);
+void writeAmount(lxw_worksheet* ws, lxw_row_t row, double amount, const std::string& text,
+                 lxw_format* whole, lxw_format* decimals) {
+    if (!std::isfinite(amount)) {
+        worksheet_write_string(ws, row, ColNilai, text.c_str(), nullptr);
         return;
     }
-    worksheet_write_number(ws, row, KNilai, nilai, nilai == std::floor(nilai) ? bulat : desimal);
+    worksheet_write_number(ws, row, ColNilai, amount,
+                           amount == std::floor(amount) ? whole : decimals);
 }
 
-void writeRow(lxw_worksheet* ws, lxw_row_t row, const BarisLaporan& b, const Formats& f) {
-    worksheet_write_number(ws, row, KNo, std::atof(b.kolom[KNo].c_str()), nullptr);
-    worksheet_write_number(ws, row, KTahun, std::atof(b.kolom[KTahun].c_str()), nullptr);
-    writeAmount(ws, row, b.nilai, b.kolom[KNilai], f.grouped, f.groupedDecimal);
-    for (lxw_col_t c : {KTanggal, KAkun, KSetor, KU1, KU2, KU3, KTtd})
-        worksheet_write_string(ws, row, c, b.kolom[c].c_str(), f.text);
-    worksheet_write_string(ws, row, KMasa, markedMonths(b.bulan).c_str(), f.text);
+void writeRow(lxw_worksheet* ws, lxw_row_t row, const ReportRow& b, const Formats& f) {
+    worksheet_write_number(ws, row, ColNo, std::atof(b.column[ColNo].c_str()), nullptr);
+    worksheet_write_number(ws, row, ColTahun, std::atof(b.column[ColTahun].c_str()), nullptr);
+    writeAmount(ws, row, b.amount, b.column[ColNilai], f.grouped, f.groupedDecimal);
+    for (lxw_col_t c : {ColTanggal, ColAkun, ColSetor, ColU1, ColU2, ColU3, ColTtd})
+        worksheet_write_string(ws, row, c, b.column[c].c_str(), f.text);
+    worksheet_write_string(ws, row, ColMasa, markedMonths(b.month).c_str(), f.text);
 }
 
-void writeWorkbook(const HasilLaporan& hasil, const std::string& path) {
+void writeWorkbook(const ReportResult& result, const std::string& path) {
     lxw_workbook* wb = workbook_new(path.c_str());
     if (!wb)
         throw FileError(path, "lembar kerja tidak dapat dibuat");
     const Formats f = makeFormats(wb);
     lxw_worksheet* ws = workbook_add_worksheet(wb, "Laporan");
-    for (std::size_t c = 0; c < JudulKolomLaporan.size(); ++c)
-        worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c), JudulKolomLaporan[c], f.title);
-    worksheet_write_string(ws, 0, KMasa, MonthsColumnTitle, f.title);
+    for (std::size_t c = 0; c < ReportColumnTitles.size(); ++c)
+        worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c), ReportColumnTitles[c], f.title);
+    worksheet_write_string(ws, 0, ColMasa, MonthsColumnTitle, f.title);
     lxw_row_t row = 1;
-    for (const BarisLaporan& b : hasil.baris)
+    for (const ReportRow& b : result.lines)
         writeRow(ws, row++, b, f);
-    worksheet_write_string(ws, row, KNo, "Total", f.totalTitle);
-    writeAmount(ws, row, hasil.total, hasil.totalTeks, f.total, f.totalDecimal);
+    worksheet_write_string(ws, row, ColNo, "Total", f.totalTitle);
+    writeAmount(ws, row, result.total, result.totalText, f.total, f.totalDecimal);
     const double widths[] = {6, 7, 18, 16, 16, 18, 30, 20, 20, 22, 24};
-    for (lxw_col_t c = 0; c <= KMasa; ++c)
+    for (lxw_col_t c = 0; c <= ColMasa; ++c)
         worksheet_set_column(ws, c, c, widths[c], nullptr);
     worksheet_freeze_panes(ws, 1, 0);
     const lxw_error err = workbook_close(wb);
@@ -127,10 +140,10 @@ std::vector<unsigned char> readAll(const std::string& path) {
 
 } // namespace
 
-std::string markedMonths(const std::array<std::uint8_t, 12>& bulan) {
+std::string markedMonths(const std::array<std::uint8_t, 12>& month) {
     std::string out;
     for (std::size_t m = 0; m < 12; ++m) {
-        if (bulan[m] != 1)
+        if (month[m] != 1)
             continue;
         if (!out.empty())
             out += ", ";
@@ -139,12 +152,12 @@ std::string markedMonths(const std::array<std::uint8_t, 12>& bulan) {
     return out;
 }
 
-void writeReportXlsx(const HasilLaporan& hasil, const std::string& fileName) {
+void writeReportXlsx(const ReportResult& result, const std::string& fileName) {
     // libxlsxwriter writes a file of its own; its bytes then replace the target in one step,
     // as the CSV export does.
     TempFile temp;
     try {
-        writeWorkbook(hasil, temp.path());
+        writeWorkbook(result, temp.path());
     } catch (const FileError& e) {
         throw FileError(fileName, e.reason());
     }

@@ -10,11 +10,11 @@ inline constexpr const char* MonthsColumnTitle = "Masa Pajak";
 
 // The marked months of an entry as text, e.g. "Jan, Feb, Des" (a flag counts only when it is
 // exactly 1); empty when none is marked.
-std::string markedMonths(const std::array<std::uint8_t, 12>& bulan);
+std::string markedMonths(const std::array<std::uint8_t, 12>& month);
 
 // Writes the report to `fileName` (created or replaced; an older file stays whole when the
 // writing fails): a title row, one row per counted entry in report order, then a total row.
 // No, Tahun and Nilai are number cells, the amount formatted with thousands grouping (the
 // Indonesian dot); the date, the codes and the descriptions are text cells, so that a code
 // keeps its leading zeros and no text is read as a formula. Throws FileError.
-void writeReportXlsx(const HasilLaporan& hasil, const std::string& fileName);
+void writeReportXlsx(const ReportResult& result, const std::string& fileName);

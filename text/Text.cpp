@@ -13,22 +13,22 @@
 
 namespace {
 
-constexpr const char* TerlaluBesarKata = "Nilai Terlalu besar";
-constexpr const char* TerlaluBesarAngka = "Nilai Terlalu Besar";
+constexpr const char* TooLargeWords = "Nilai Terlalu besar";
+constexpr const char* TooLargeNumber = "Nilai Terlalu Besar";
 
 constexpr std::array<const char*, 20> Angka = {
     "",           "satu",       "dua",         "tiga",          "empat",
     "lima",       "enam",       "tujuh",       "delapan",       "sembilan",
     "sepuluh",    "sebelas",    "dua belas",   "tiga belas",    "empat belas",
     "lima belas", "enam belas", "tujuh belas", "delapan belas", "sembilan belas"};
-constexpr std::array<const char*, 8> Satuan = {"",       "ratus",   "ribu",       "juta",
-                                               "milyar", "trilyun", "kwadrilyun", "kwintilyun"};
-constexpr std::array<std::int64_t, 8> Pembagi = {100, 10, 1000, 1000, 1000, 1000, 1000, 1000};
+constexpr std::array<const char*, 8> Units = {"",       "ratus",   "ribu",       "juta",
+                                              "milyar", "trilyun", "kwadrilyun", "kwintilyun"};
+constexpr std::array<std::int64_t, 8> Divisors = {100, 10, 1000, 1000, 1000, 1000, 1000, 1000};
 constexpr std::array<const char*, 10> Digit = {"nol",  "satu", "dua",   "tiga",    "empat",
                                                "lima", "enam", "tujuh", "delapan", "sembilan"};
 
 // Replaces every non-overlapping "  " by " " in one left-to-right pass.
-std::string rapatkanSpasi(const std::string& s) {
+std::string squeezeSpaces(const std::string& s) {
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -48,12 +48,12 @@ std::string trim(const std::string& s) {
     return s.substr(b, e - b);
 }
 
-[[noreturn]] void bukanBulat(std::string_view text) {
-    throw ConvertError("\"" + Utf8Sah(text) + "\" bukan bilangan bulat yang sah");
+[[noreturn]] void notWhole(std::string_view text) {
+    throw ConvertError("\"" + validUtf8(text) + "\" bukan bilangan bulat yang sah");
 }
 
-[[noreturn]] void bukanAngka(std::string_view text) {
-    throw ConvertError("\"" + Utf8Sah(text) + "\" bukan angka yang sah");
+[[noreturn]] void notANumber(std::string_view text) {
+    throw ConvertError("\"" + validUtf8(text) + "\" bukan angka yang sah");
 }
 
 bool isDigit(char c) {
@@ -66,17 +66,17 @@ std::string Terbilang(long double value) {
     // Not finite, above 10^15, or a magnitude whose whole part does not fit a signed 64-bit
     // integer: refused in the text itself.
     if (!std::isfinite(value) || value > 1e15L || std::fabs(value) >= 0x1p63L)
-        return TerlaluBesarKata;
+        return TooLargeWords;
     if (value == 0)
         return "nol";
-    const bool negatif = value < 0;
-    const long double besar = std::fabs(value);
+    const bool negativeAmount = value < 0;
+    const long double large = std::fabs(value);
 
-    std::int64_t n = static_cast<std::int64_t>(besar); // truncation toward zero
+    std::int64_t n = static_cast<std::int64_t>(large); // truncation toward zero
     std::string s = n == 0 ? "nol" : "";
-    for (std::size_t i = 0; n > 0 && i < Pembagi.size(); ++i) {
-        const std::int64_t d = n % Pembagi[i];
-        n /= Pembagi[i];
+    for (std::size_t i = 0; n > 0 && i < Divisors.size(); ++i) {
+        const std::int64_t d = n % Divisors[i];
+        n /= Divisors[i];
         if (d == 0)
             continue;
         std::string g;
@@ -90,19 +90,19 @@ std::string Terbilang(long double value) {
                 g += std::string(Angka[d % 10]) + " ";
         } else
             g = Terbilang(static_cast<long double>(d)) + " ";
-        s = g + Satuan[i] + " " + s;
+        s = g + Units[i] + " " + s;
     }
-    s = trim(rapatkanSpasi(s));
-    if (negatif)
+    s = trim(squeezeSpaces(s));
+    if (negativeAmount)
         s = "minus " + s;
 
-    const std::string teks = FormatGeneral(besar);
-    const std::size_t titik = teks.find('.');
-    if (titik != std::string::npos) {
+    const std::string text = FormatGeneral(large);
+    const std::size_t dot = text.find('.');
+    if (dot != std::string::npos) {
         s += " koma";
-        for (std::size_t k = titik + 1; k < teks.size(); ++k)
-            if (isDigit(teks[k]))
-                s += std::string(" ") + Digit[teks[k] - '0'];
+        for (std::size_t k = dot + 1; k < text.size(); ++k)
+            if (isDigit(text[k]))
+                s += std::string(" ") + Digit[text[k] - '0'];
     }
     return s;
 }
@@ -112,7 +112,7 @@ std::string TitikRibuan(std::string_view text) {
     const std::vector<std::string_view> ch = utf8Characters(text);
     const std::size_t L = ch.size();
     if (L == 0 || L > 15)
-        return TerlaluBesarAngka;
+        return TooLargeNumber;
     if (L <= 3)
         return std::string(text);
     std::string out;
@@ -145,7 +145,7 @@ std::string TanggalTeks(int year, int month, int day) {
     return std::to_string(day) + " " + NamaBulan(month) + " " + std::to_string(year);
 }
 
-std::string npwpTeks(std::string_view text) {
+std::string npwpText(std::string_view text) {
     const std::vector<std::string_view> ch = utf8Characters(text);
     const std::size_t L = ch.size() > 15 ? 15 : ch.size();
     std::string out;
@@ -190,9 +190,9 @@ std::string FormatGeneral(long double value) {
 
 std::optional<std::int32_t> wholeNumber(std::string_view text) {
     std::size_t i = 0;
-    bool negatif = false;
+    bool negativeAmount = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negatif = text[i++] == '-';
+        negativeAmount = text[i++] == '-';
     if (i == text.size())
         return std::nullopt;
     std::int64_t n = 0;
@@ -203,7 +203,7 @@ std::optional<std::int32_t> wholeNumber(std::string_view text) {
         if (n > std::int64_t{1} << 31)
             return std::nullopt;
     }
-    if (negatif)
+    if (negativeAmount)
         n = -n;
     if (n > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
@@ -213,7 +213,7 @@ std::optional<std::int32_t> wholeNumber(std::string_view text) {
 std::int32_t StrToInt(std::string_view text) {
     const std::optional<std::int32_t> n = wholeNumber(text);
     if (!n)
-        bukanBulat(text);
+        notWhole(text);
     return *n;
 }
 
@@ -222,7 +222,7 @@ long double StrToFloat(std::string_view text) {
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         ++i;
-    const std::size_t awal = i;
+    const std::size_t start = i;
     std::size_t digits = 0;
     while (i < text.size() && isDigit(text[i]))
         ++i, ++digits;
@@ -232,32 +232,33 @@ long double StrToFloat(std::string_view text) {
             ++i, ++digits;
     }
     if (digits == 0)
-        bukanAngka(text);
+        notANumber(text);
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         if (i < text.size() && (text[i] == '+' || text[i] == '-'))
             ++i;
-        std::size_t expDigits = 0;
+        std::size_t exponentDigits = 0;
         while (i < text.size() && isDigit(text[i]))
-            ++i, ++expDigits;
-        if (expDigits == 0)
-            bukanAngka(text);
+            ++i, ++exponentDigits;
+        if (exponentDigits == 0)
+            notANumber(text);
     }
     if (i != text.size())
-        bukanAngka(text);
+        notANumber(text);
     // from_chars takes neither a '+' nor a mantissa starting with '.' in every form; feed it a
     // normalised copy.
-    std::string angka(text.substr(awal));
-    if (angka[0] == '.')
-        angka.insert(angka.begin(), '0');
+    std::string digitText(text.substr(start));
+    if (digitText[0] == '.')
+        digitText.insert(digitText.begin(), '0');
     long double v = 0;
-    auto res = std::from_chars(angka.data(), angka.data() + angka.size(), v);
-    if (res.ec != std::errc() || res.ptr != angka.data() + angka.size() || !std::isfinite(v))
-        bukanAngka(text);
+    auto res = std::from_chars(digitText.data(), digitText.data() + digitText.size(), v);
+    if (res.ec != std::errc() || res.ptr != digitText.data() + digitText.size() ||
+        !std::isfinite(v))
+        notANumber(text);
     return (!text.empty() && text[0] == '-') ? -v : v;
 }
 
-std::string Utf8Sah(std::string_view text) {
+std::string validUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {

@@ -19,7 +19,7 @@ std::string NamaBulan(int month);
 // "14 November 2013".
 std::string TanggalTeks(int year, int month, int day);
 // NPWP display form while typing: 01 234 567 8-901 234 (at most the first 15 characters).
-std::string npwpTeks(std::string_view text);
+std::string npwpText(std::string_view text);
 // General number format with 15 significant digits (1000000, 12.5, 1E15, 1E-5).
 std::string FormatGeneral(long double value);
 
@@ -39,4 +39,4 @@ long double StrToFloat(std::string_view text);
 
 // The text with every byte that does not belong to a well-formed UTF-8 character replaced by
 // U+FFFD, so that it can be shown or written out as valid UTF-8.
-std::string Utf8Sah(std::string_view text);
+std::string validUtf8(std::string_view text);

@@ -49,9 +49,10 @@ private:
 
 // Each box's own tool tip names the code it shows now.
 void updateBoxTips(TForm1* f) {
-    const std::string kap = code(f->ComboBox1->currentText());
-    f->ComboBox1->setToolTip(orEmpty(accountCodeName(kap)));
-    f->ComboBox2->setToolTip(orEmpty(depositCodeName(kap, code(f->ComboBox2->currentText()))));
+    const std::string accountCodeText = code(f->ComboBox1->currentText());
+    f->ComboBox1->setToolTip(orEmpty(accountCodeName(accountCodeText)));
+    f->ComboBox2->setToolTip(
+        orEmpty(depositCodeName(accountCodeText, code(f->ComboBox2->currentText()))));
 }
 
 } // namespace

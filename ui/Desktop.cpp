@@ -38,11 +38,11 @@ QString indonesianReason(const std::string& reason) {
         {EIO, "Kesalahan baca/tulis perangkat (input/output)"},
     };
     // The reason may carry words of its own around the system's text.
-    QString hasil = QString::fromStdString(reason);
+    QString result = QString::fromStdString(reason);
     for (const Words& w : words) {
-        const QString sistem = QString::fromUtf8(std::strerror(w.code));
-        if (hasil.contains(sistem))
-            return hasil.replace(sistem, QString::fromUtf8(w.text));
+        const QString systemText = QString::fromUtf8(std::strerror(w.code));
+        if (result.contains(systemText))
+            return result.replace(systemText, QString::fromUtf8(w.text));
     }
-    return hasil;
+    return result;
 }

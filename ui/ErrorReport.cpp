@@ -7,20 +7,20 @@
 
 #include <exception>
 
-bool aman(const QString& apa, const std::function<void()>& kerja) {
+bool guarded(const QString& what, const std::function<void()>& work) {
     try {
-        kerja();
+        work();
         return true;
     } catch (const FileInUse& e) {
         // Not a fault: the file belongs to another window for now.
-        seams::pesan(QString::fromStdString(e.message()));
+        seams::message(QString::fromStdString(e.message()));
     } catch (const FileError& e) {
-        seams::laporGalat(apa + " gagal.", "File " + QString::fromStdString(e.fileName()) + ": " +
-                                               indonesianReason(e.reason()));
+        seams::reportError(what + " gagal.", "File " + QString::fromStdString(e.fileName()) + ": " +
+                                                 indonesianReason(e.reason()));
     } catch (const std::exception& e) {
-        seams::laporGalat(apa + " gagal.", QString::fromUtf8(e.what()));
+        seams::reportError(what + " gagal.", QString::fromUtf8(e.what()));
     } catch (...) {
-        seams::laporGalat(apa + " gagal.", QStringLiteral("Kesalahan yang tidak dikenal."));
+        seams::reportError(what + " gagal.", QStringLiteral("Kesalahan yang tidak dikenal."));
     }
     return false;
 }

@@ -7,4 +7,4 @@
 
 // Runs `kerja`; on an exception reports "`apa` gagal" with the reason. Returns true when the
 // work finished without an exception.
-bool aman(const QString& apa, const std::function<void()>& kerja);
+bool guarded(const QString& what, const std::function<void()>& work);

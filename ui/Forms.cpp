@@ -12,7 +12,7 @@
 #include "ui/Unit8.h"
 #include "ui/Unit9.h"
 
-void buatJendela() {
+void createWindows() {
     setUpDesktop();
     Form1 = new TForm1();
     Form2 = new TForm2();
@@ -25,23 +25,23 @@ void buatJendela() {
     Form9 = new TForm9();
     Form11 = new TForm11();
     // The main window's start-up loads the taxpayer window, which exists only now.
-    Form1->FormCreateSelesai();
+    Form1->FinishCreate();
 }
 
-template <typename T> static void hapus(T*& form) {
+template <typename T> static void destroy(T*& form) {
     delete form;
     form = nullptr;
 }
 
-void hapusJendela() {
-    hapus(Form11);
-    hapus(Form9);
-    hapus(Form8);
-    hapus(Form7);
-    hapus(Form6);
-    hapus(Form5);
-    hapus(Form4);
-    hapus(Form3);
-    hapus(Form2);
-    hapus(Form1);
+void destroyWindows() {
+    destroy(Form11);
+    destroy(Form9);
+    destroy(Form8);
+    destroy(Form7);
+    destroy(Form6);
+    destroy(Form5);
+    destroy(Form4);
+    destroy(Form3);
+    destroy(Form2);
+    destroy(Form1);
 }

@@ -15,6 +15,6 @@ class TForm11;
 
 // Creates TForm1, TForm2, TForm3, TForm4, TForm5, TForm6, TForm7, TForm8, TForm9, TForm11 in
 // that order and sets the globals.
-void buatJendela();
+void createWindows();
 // Deletes every window and clears the globals (used by tests between cases).
-void hapusJendela();
+void destroyWindows();

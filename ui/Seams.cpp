@@ -1,6 +1,6 @@
 #include "ui/Seams.h"
 
-#include "ui/Cetak.h"
+#include "ui/PrintRunner.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -20,11 +20,11 @@ Hooks& hooks() {
     return h;
 }
 
-QWidget* jendelaPesan(QWidget* tentang) {
-    if (tentang && tentang->window()->isVisible())
-        return tentang->window();
-    if (QWidget* aktif = QApplication::activeWindow())
-        return aktif;
+QWidget* messageOwner(QWidget* about) {
+    if (about && about->window()->isVisible())
+        return about->window();
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
     QWidget* cadangan = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible() || (w->windowFlags() & Qt::Popup) == Qt::Popup)
@@ -37,23 +37,23 @@ QWidget* jendelaPesan(QWidget* tentang) {
     return cadangan;
 }
 
-void letakkanDiAtas(QWidget* box, QWidget* tentang) {
+void placeOnTop(QWidget* box, QWidget* about) {
     // The windows that stay on top would cover a box parented to the main window; the box
     // therefore stays on top itself, and belongs to the window it concerns so that the window
     // manager keeps it over that window. A disabled window would disable its box with it, so
     // such a window only lends its place.
-    QWidget* induk = jendelaPesan(tentang);
-    if (induk && induk->isEnabled()) {
-        box->setParent(induk, box->windowFlags());
-    } else if (induk) {
+    QWidget* parent = messageOwner(about);
+    if (parent && parent->isEnabled()) {
+        box->setParent(parent, box->windowFlags());
+    } else if (parent) {
         box->adjustSize();
-        box->move(induk->frameGeometry().center() - box->rect().center());
+        box->move(parent->frameGeometry().center() - box->rect().center());
     }
     box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
 }
 
 namespace {
-void kotakPesan(QMessageBox::Icon ikon, const QString& text, QWidget* tentang) {
+void messageBox(QMessageBox::Icon ikon, const QString& text, QWidget* about) {
     QMessageBox box(ikon, QApplication::applicationName(), text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText); // messages quote file names and stored texts
     box.setWindowModality(Qt::ApplicationModal);
@@ -61,65 +61,65 @@ void kotakPesan(QMessageBox::Icon ikon, const QString& text, QWidget* tentang) {
     // the icon and the window buttons).
     if (auto* label = box.findChild<QLabel*>("qt_msgbox_label"))
         label->setMinimumWidth(box.fontMetrics().horizontalAdvance(box.windowTitle()) + 140);
-    letakkanDiAtas(&box, tentang);
+    placeOnTop(&box, about);
     box.exec();
 }
 } // namespace
 
-void pesan(const QString& text, QWidget* tentang) {
-    if (hooks().pesan)
-        return hooks().pesan(text);
-    kotakPesan(QMessageBox::Information, text, tentang);
+void message(const QString& text, QWidget* about) {
+    if (hooks().message)
+        return hooks().message(text);
+    messageBox(QMessageBox::Information, text, about);
 }
 
-void laporGalat(const QString& apa, const QString& sebab) {
-    if (hooks().laporGalat)
-        return hooks().laporGalat(apa, sebab);
-    kotakPesan(QMessageBox::Critical, apa + "\n\n" + sebab, nullptr);
+void reportError(const QString& what, const QString& cause) {
+    if (hooks().reportError)
+        return hooks().reportError(what, cause);
+    messageBox(QMessageBox::Critical, what + "\n\n" + cause, nullptr);
 }
 
-int jalankanModal(QDialog* dialog) {
-    if (hooks().jalankanModal)
-        return hooks().jalankanModal(dialog);
+int runModal(QDialog* dialog) {
+    if (hooks().runModal)
+        return hooks().runModal(dialog);
     return dialog->exec();
 }
 
-QString pilihFileBuka(QWidget* parent, const QString& judul, const QString& saring) {
-    if (hooks().pilihFileBuka)
-        return hooks().pilihFileBuka(judul, saring);
-    return QFileDialog::getOpenFileName(parent, judul, QString(), saring);
+QString chooseOpenFile(QWidget* parent, const QString& title, const QString& filter) {
+    if (hooks().chooseOpenFile)
+        return hooks().chooseOpenFile(title, filter);
+    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
 }
 
-QString pilihFileSimpan(QWidget* parent, const QString& judul, const QString& saring) {
-    if (hooks().pilihFileSimpan)
-        return hooks().pilihFileSimpan(judul, saring);
-    return QFileDialog::getSaveFileName(parent, judul, QString(), saring, nullptr,
+QString chooseSaveFile(QWidget* parent, const QString& title, const QString& filter) {
+    if (hooks().chooseSaveFile)
+        return hooks().chooseSaveFile(title, filter);
+    return QFileDialog::getSaveFileName(parent, title, QString(), filter, nullptr,
                                         QFileDialog::DontConfirmOverwrite);
 }
 
-bool dialogCetak(QWidget* parent, QPrinter* printer) {
-    if (hooks().dialogCetak)
-        return hooks().dialogCetak(printer);
+bool printDialog(QWidget* parent, QPrinter* printer) {
+    if (hooks().printDialog)
+        return hooks().printDialog(printer);
     QPrintDialog dialog(printer, parent);
-    sarankanFileCetak(dialog);
+    suggestPrintFile(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
-void pratinjauCetak(QPrintPreviewDialog* dialog) {
-    if (hooks().pratinjauCetak)
-        return hooks().pratinjauCetak(dialog);
+void printPreviewDialog(QPrintPreviewDialog* dialog) {
+    if (hooks().printPreviewDialog)
+        return hooks().printPreviewDialog(dialog);
     dialog->exec();
 }
 
-bool bukaTautan(const QUrl& url) {
-    if (hooks().bukaTautan)
-        return hooks().bukaTautan(url);
+bool openLink(const QUrl& url) {
+    if (hooks().openLink)
+        return hooks().openLink(url);
     return QDesktopServices::openUrl(url);
 }
 
-QDateTime sekarang() {
-    if (hooks().sekarang)
-        return hooks().sekarang();
+QDateTime now() {
+    if (hooks().now)
+        return hooks().now();
     return QDateTime::currentDateTime();
 }
 

@@ -19,50 +19,50 @@ namespace seams {
 // One short sentence in a message box with an OK button (ShowMessage). The box opens above
 // every window of the program, takes the keyboard focus and sits over `tentang`, the window the
 // message concerns (by default the active window).
-void pesan(const QString& text, QWidget* tentang = nullptr);
+void message(const QString& text, QWidget* about = nullptr);
 // The central error report: what failed and why; the program goes on.
-void laporGalat(const QString& apa, const QString& sebab);
+void reportError(const QString& what, const QString& cause);
 
 // The window a message or question should sit over: `tentang` when given, else the active
 // window, else the program's newest visible window that stays on top, else any visible one.
-QWidget* jendelaPesan(QWidget* tentang = nullptr);
+QWidget* messageOwner(QWidget* about = nullptr);
 // Makes `box` a window above all of the program's windows, centred over `tentang`.
-void letakkanDiAtas(QWidget* box, QWidget* tentang);
+void placeOnTop(QWidget* box, QWidget* about);
 
 // Runs a modal window (a Ya/Tidak confirmation) and returns its result code.
-int jalankanModal(QDialog* dialog);
+int runModal(QDialog* dialog);
 
 // File dialogs; an empty result means the user cancelled.
-QString pilihFileBuka(QWidget* parent, const QString& judul, const QString& saring);
-QString pilihFileSimpan(QWidget* parent, const QString& judul, const QString& saring);
+QString chooseOpenFile(QWidget* parent, const QString& title, const QString& filter);
+QString chooseSaveFile(QWidget* parent, const QString& title, const QString& filter);
 
 // The printer-selection dialog; false when the user cancelled.
-bool dialogCetak(QWidget* parent, QPrinter* printer);
+bool printDialog(QWidget* parent, QPrinter* printer);
 
 // Runs the print preview window (the toolkit's QPrintPreviewDialog, its pages drawn on its
 // paintRequested signal) until the user closes it.
-void pratinjauCetak(QPrintPreviewDialog* dialog);
+void printPreviewDialog(QPrintPreviewDialog* dialog);
 
 // Opens a web link in the desktop's browser; false when none could be started.
-bool bukaTautan(const QUrl& url);
+bool openLink(const QUrl& url);
 
 // The clock.
-QDateTime sekarang();
-inline QDate hariIni() {
-    return sekarang().date();
+QDateTime now();
+inline QDate today() {
+    return now().date();
 }
 
 // Test hooks: replace any of the above; an empty function restores the default.
 struct Hooks {
-    std::function<void(const QString&)> pesan;
-    std::function<void(const QString&, const QString&)> laporGalat;
-    std::function<int(QDialog*)> jalankanModal;
-    std::function<QString(const QString& judul, const QString& saring)> pilihFileBuka;
-    std::function<QString(const QString& judul, const QString& saring)> pilihFileSimpan;
-    std::function<bool(QPrinter*)> dialogCetak;
-    std::function<QDateTime()> sekarang;
-    std::function<bool(const QUrl&)> bukaTautan;
-    std::function<void(QPrintPreviewDialog*)> pratinjauCetak;
+    std::function<void(const QString&)> message;
+    std::function<void(const QString&, const QString&)> reportError;
+    std::function<int(QDialog*)> runModal;
+    std::function<QString(const QString& title, const QString& filter)> chooseOpenFile;
+    std::function<QString(const QString& title, const QString& filter)> chooseSaveFile;
+    std::function<bool(QPrinter*)> printDialog;
+    std::function<QDateTime()> now;
+    std::function<bool(const QUrl&)> openLink;
+    std::function<void(QPrintPreviewDialog*)> printPreviewDialog;
 };
 Hooks& hooks();
 

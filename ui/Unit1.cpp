@@ -1,24 +1,24 @@
 // Main window: construction, start-up (FormCreate, FormShow), the menus and the rule that the
 // main window is disabled while one of the longer-task windows is open. The entry form's
-// handlers are in Unit1Entri.cpp, the table's in Unit1Tabel.cpp.
+// handlers are in Unit1Entry.cpp, the table's in Unit1Table.cpp.
 #include "ui/Unit1.h"
 
 #include "data/HistoryFile.h"
-#include "text/Judul.h"
+#include "text/Titles.h"
 #include "ui/CodeNames.h"
 #include "ui/Desktop.h"
 #include "ui/ErrorReport.h"
-#include "ui/ModelTabelSSP.h"
-#include "ui/Papan.h"
-#include "ui/Saring.h"
+#include "ui/InputFilters.h"
 #include "ui/Seams.h"
 #include "ui/Shortcuts.h"
+#include "ui/SspTableModel.h"
 #include "ui/Unit11.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit6.h"
 #include "ui/Unit7.h"
 #include "ui/Unit9.h"
+#include "ui/WindowKeys.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -41,7 +41,7 @@
 TForm1* Form1 = nullptr;
 
 namespace {
-const char* const NamaFileAwal = "tanpajudul1.dssp";
+const char* const DefaultDataFileName = "tanpajudul1.dssp";
 
 QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -82,7 +82,7 @@ QAction* item(QMenu* menu, const char* name, const QString& caption) {
     return a;
 }
 
-QAction* itemAtas(QMenuBar* bar, const char* name, const QString& caption) {
+QAction* topItem(QMenuBar* bar, const char* name, const QString& caption) {
     QAction* a = bar->addAction(caption);
     a->setObjectName(name);
     return a;
@@ -92,16 +92,16 @@ QAction* itemAtas(QMenuBar* bar, const char* name, const QString& caption) {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Form1");
     resize(800, 536);
-    tengahLayar(this);
+    centreOnScreen(this);
     setCentralWidget(new QWidget(this));
-    bangunForm();
-    bangunTabel();
-    bangunMenu();
+    buildForm();
+    buildTable();
+    buildMenu();
     installShortcuts(this);
     installCodeNames(this);
     // Tab follows the entry form: its left column from top to bottom, then the calendar and
     // the two buttons at the right, then the table.
-    aturUrutanTab({ComboBox1, Button19,  ComboBox2, Edit7,    Edit8,   Edit9,      Button4,
+    setTabOrderOf({ComboBox1, Button19,  ComboBox2, Edit7,    Edit8,   Edit9,      Button4,
                    Button5,   Button6,   Button7,   Button8,  Button9, Button10,   Button11,
                    Button12,  Button13,  Button14,  Button15, Edit12,  Edit6,      Edit13,
                    Edit15,    ComboBox3, Calendar1, Button3,  Button1, StringGrid2});
@@ -110,7 +110,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 TForm1::~TForm1() = default;
 
-void TForm1::bangunForm() {
+void TForm1::buildForm() {
     QWidget* c = centralWidget();
 
     Label14 = label(c, "Label14", "No", 8, 8, 26);
@@ -145,36 +145,36 @@ void TForm1::bangunForm() {
     Edit8 = edit(c, "Edit8", 50, "", 95, 62, 435);
     Edit9 = edit(c, "Edit9", 50, "", 95, 88, 435);
 
-    const char* const judulBulan[12] = {"Jan", "Feb", "Mar", "Apr", "Mei", "Jun",
-                                        "Jul", "Ags", "Sep", "Okt", "Nov", "Des"};
-    const char* const namaLabel[12] = {"Label7",  "Label17", "Label18", "Label19",
-                                       "Label20", "Label21", "Label22", "Label23",
-                                       "Label24", "Label25", "Label26", "Label27"};
-    QPushButton** tombol[12] = {&Button4,  &Button5,  &Button6,  &Button7,  &Button8,  &Button9,
+    const char* const monthTitles[12] = {"Jan", "Feb", "Mar", "Apr", "Mei", "Jun",
+                                         "Jul", "Ags", "Sep", "Okt", "Nov", "Des"};
+    const char* const labelNames[12] = {"Label7",  "Label17", "Label18", "Label19",
+                                        "Label20", "Label21", "Label22", "Label23",
+                                        "Label24", "Label25", "Label26", "Label27"};
+    QPushButton** button[12] = {&Button4,  &Button5,  &Button6,  &Button7,  &Button8,  &Button9,
                                 &Button10, &Button11, &Button12, &Button13, &Button14, &Button15};
     Label11 = label(c, "Label11", "Masa Pajak", 8, 138, 85);
     for (int i = 0; i < 12; ++i) {
         const int x = 95 + i * 36;
-        LabelBulan[i] = label(c, namaLabel[i], judulBulan[i], x, 116, 34);
-        LabelBulan[i]->setAlignment(Qt::AlignCenter);
+        MonthLabels[i] = label(c, labelNames[i], monthTitles[i], x, 116, 34);
+        MonthLabels[i]->setAlignment(Qt::AlignCenter);
         auto* b = new QPushButton(QString(), c);
         b->setObjectName(QString("Button%1").arg(i + 4));
         b->setGeometry(x, 134, 34, 26);
-        *tombol[i] = b;
-        connect(b, &QPushButton::clicked, this, [this, i] { BulanClick(i + 1); });
+        *button[i] = b;
+        connect(b, &QPushButton::clicked, this, [this, i] { MonthClick(i + 1); });
     }
 
     Label12 = label(c, "Label12", "Tahun", 8, 170, 80);
     Edit12 = edit(c, "Edit12", 0, "", 95, 166, 70);
     Edit12->setAlignment(Qt::AlignRight);
-    pasangSaringAngka(Edit12); // Edit12KeyPress
+    installDigitFilter(Edit12); // Edit12KeyPress
     Label28 = label(c, "Label28", "Nomor Ketetapan", 180, 170, 110);
     Edit6 = edit(c, "Edit6", 15, "", 290, 166, 140);
 
     Label13 = label(c, "Label13", "Jumlah Pembayaran", 8, 200, 130);
     Edit13 = edit(c, "Edit13", 15, "1000000", 140, 196, 150);
     Edit13->setAlignment(Qt::AlignRight);
-    pasangSaringAngka(Edit13); // Edit13KeyPress
+    installDigitFilter(Edit13); // Edit13KeyPress
     LTampak = label(c, "LTampak", QString(), 296, 192, 234, 32);
     LTampak->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LTampak->setWordWrap(true);
@@ -222,8 +222,8 @@ void TForm1::bangunForm() {
     Label29 = new QLabel(c);
     Label29->setObjectName("Label29");
     Label29->move(540, 276);
-    gayaTautan(Label29, 16);
-    saatKlik(Label29, [this] { Label29Click(); });
+    linkStyle(Label29, 16);
+    onClick(Label29, [this] { Label29Click(); });
 
     Edit16 = new QLineEdit(c);
     Edit16->setObjectName("Edit16");
@@ -241,11 +241,11 @@ void TForm1::bangunForm() {
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Button19, &QPushButton::clicked, this, &TForm1::Button19Click);
     connect(Edit13, &QLineEdit::textChanged, this, &TForm1::Edit13Change);
-    saatKlik(Edit13, [this] { Edit13Click(); });
+    onClick(Edit13, [this] { Edit13Click(); });
     connect(Calendar1, &QCalendarWidget::clicked, this, &TForm1::Calendar1Click);
 }
 
-void TForm1::bangunMenu() {
+void TForm1::buildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu1");
     mnFile = bar->addMenu("File");
@@ -257,7 +257,7 @@ void TForm1::bangunMenu() {
     mnsparator1 = item(mnFile, "mnsparator1", "---------------------");
     MnTutup = item(mnFile, "MnTutup", "Keluar");
 
-    mnDataWP = itemAtas(bar, "mnDataWP", "Data_Wajib_Pajak");
+    mnDataWP = topItem(bar, "mnDataWP", "Data_Wajib_Pajak");
 
     mnCetak = bar->addMenu("Cetak_SSP");
     mnCetak->setObjectName("mnCetak");
@@ -273,20 +273,20 @@ void TForm1::bangunMenu() {
     MenuItem4 = item(mnCetak, "MenuItem4", "Cetak Hal 1 s/d 5");
     mnPratinjau = item(mnCetak, "mnPratinjau", "Pratinjau Cetak");
 
-    mnLap = itemAtas(bar, "mnLap", "Laporan");
+    mnLap = topItem(bar, "mnLap", "Laporan");
 
     mnDSSP = bar->addMenu("Data_SSP");
     mnDSSP->setObjectName("mnDSSP");
     mnAll = item(mnDSSP, "mnAll", "Tampilkan satu Layar");
     mnAwal = item(mnDSSP, "mnAwal", "Tampilan Semula");
 
-    MenuItem1 = itemAtas(bar, "MenuItem1", "Donasi");
+    MenuItem1 = topItem(bar, "MenuItem1", "Donasi");
 
-    // The File commands' work is in PerintahFile.cpp, the print commands' in Cetak.cpp.
+    // The File commands' work is in FileCommands.cpp, the print commands' in PrintRunner.cpp.
     QAction* const cetak[9] = {mnCetak1,   mnCetak2,  mnCetak3,  mnCetak4, mnCetak5,
                                mnCetakall, mnCetak15, MenuItem3, MenuItem4};
     for (int i = 0; i < 9; ++i)
-        connect(cetak[i], &QAction::triggered, this, [this, i] { mnCetakKlik(i + 1); });
+        connect(cetak[i], &QAction::triggered, this, [this, i] { mnPrintClick(i + 1); });
     connect(mnPratinjau, &QAction::triggered, this, &TForm1::mnPratinjauClick);
     connect(mnsimpan1, &QAction::triggered, this, &TForm1::mnsimpan1Click);
     connect(mnBuka, &QAction::triggered, this, &TForm1::mnBukaClick);
@@ -305,18 +305,18 @@ void TForm1::bangunMenu() {
 
 void TForm1::FormCreate() {
     Label29->setCursor(Qt::PointingHandCursor);
-    NamaFileData = NamaFileAwal;
-    NamaFileBuka = NamaFileAwal;
-    if (QFile::exists(QString::fromUtf8(NamaFileAwal))) {
+    NamaFileData = DefaultDataFileName;
+    NamaFileBuka = DefaultDataFileName;
+    if (QFile::exists(QString::fromUtf8(DefaultDataFileName))) {
         try {
-            FileSSP.open(NamaFileAwal);
+            FileSSP.open(DefaultDataFileName);
         } catch (const FileError& e) {
             // The program cannot go on with this file; the user chooses another one from the
             // recent-files window shown at first show.
             NamaFileBuka.clear();
-            seams::pesan(QString("File data \"%1\" tidak dapat dibuka untuk dibaca dan ditulis: "
-                                 "%2. Silahkan buka atau buat file data lain.")
-                             .arg(qs(NamaFileAwal), indonesianReason(e.reason())));
+            seams::message(QString("File data \"%1\" tidak dapat dibuka untuk dibaca dan ditulis: "
+                                   "%2. Silahkan buka atau buat file data lain.")
+                               .arg(qs(DefaultDataFileName), indonesianReason(e.reason())));
         }
         if (FileSSP.isOpen()) {
             try {
@@ -326,7 +326,8 @@ void TForm1::FormCreate() {
             }
         }
     } else {
-        aman("Membuat file data " + qs(NamaFileAwal), [this] { FileSSP.create(NamaFileAwal); });
+        guarded("Membuat file data " + qs(DefaultDataFileName),
+                [this] { FileSSP.create(DefaultDataFileName); });
         if (!FileSSP.isOpen())
             NamaFileBuka.clear();
     }
@@ -334,7 +335,7 @@ void TForm1::FormCreate() {
     Label29->adjustSize();
 }
 
-void TForm1::FormCreateSelesai() {
+void TForm1::FinishCreate() {
     // The taxpayer window exists only after the main window; its fields are loaded now.
     if (!FileSSP.isOpen())
         return;
@@ -355,51 +356,51 @@ void TForm1::FormShow() {
         ComboBox1->addItem(QString::number(k));
     for (int k = 411611; k <= 411624; ++k)
         ComboBox1->addItem(QString::number(k));
-    aturJudul();
+    setCaption();
     if (Form9)
         Form9->Tampil1();
-    aman("Membaca pengaturan tebal garis", [this] {
+    guarded("Membaca pengaturan tebal garis", [this] {
         ensureTaxCodeFile();
-        PengaturanTebal = readThickness();
+        ThicknessSettings = readThickness();
         if (Form11)
-            Form11->terapkanPengaturan(PengaturanTebal);
+            Form11->applySetting(ThicknessSettings);
         else
-            TebalGaris = PengaturanTebal.TebalGaris;
+            TebalGaris = ThicknessSettings.TebalGaris;
     });
     if (Form9) {
         Form9->setWindowTitle(qs(AlamatTautan));
-        tampilkanJendela(Form9);
+        showWindow(Form9);
     }
 }
 
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (tampilPertama_ && !event->spontaneous()) {
-        tampilPertama_ = false;
+    if (firstShow_ && !event->spontaneous()) {
+        firstShow_ = false;
         FormShow();
     }
 }
 
-void TForm1::aturJudul() {
+void TForm1::setCaption() {
     JudulForm = qs(JudulAplikasi) + " (" + qs(NamaFileData) + ")";
     setWindowTitle(JudulForm);
 }
 
-bool TForm1::dataFileSiap() {
+bool TForm1::dataFileReady() {
     if (FileSSP.isOpen())
         return true;
-    seams::pesan("Data File tidak ada, silahkan membuat file terlebih dahulu.");
+    seams::message("Data File tidak ada, silahkan membuat file terlebih dahulu.");
     return false;
 }
 
 // --- Other windows ----------------------------------------------------------------------
 
-void TForm1::tampilkanJendela(QWidget* jendela) {
+void TForm1::showWindow(QWidget* window) {
     // Whichever way the window is closed, its hiding enables this window again.
-    jendela->installEventFilter(this);
-    jendela->show();
-    jendela->raise();
-    jendela->activateWindow();
+    window->installEventFilter(this);
+    window->show();
+    window->raise();
+    window->activateWindow();
     setEnabled(false);
 }
 
@@ -418,16 +419,16 @@ bool TForm1::eventFilter(QObject* obj, QEvent* event) {
 void TForm1::isi2() {
     if (!Form2)
         return;
-    if (std::optional<TSSP> wp = FileSSP.findTaxpayer()) {
-        Form2->Edit1->setText(qs(wp->NPWP.str()));
-        Form2->Edit2->setText(qs(wp->NamaWP.str()));
-        Form2->Edit3->setText(qs(wp->Alamat1.str()));
-        Form2->Edit7->setText(qs(wp->Alamat2.str()));
-        Form2->Edit4->setText(qs(wp->NOP.str()));
-        Form2->Edit5->setText(qs(wp->AlamatOP1.str()));
-        Form2->Edit6->setText(qs(wp->AlamatOP2.str()));
-        Form2->Edit14->setText(qs(wp->Kota.str()));
-        Form2->Edit16->setText(qs(wp->TTD.str()));
+    if (std::optional<TSSP> taxpayerRecord = FileSSP.findTaxpayer()) {
+        Form2->Edit1->setText(qs(taxpayerRecord->NPWP.str()));
+        Form2->Edit2->setText(qs(taxpayerRecord->NamaWP.str()));
+        Form2->Edit3->setText(qs(taxpayerRecord->Alamat1.str()));
+        Form2->Edit7->setText(qs(taxpayerRecord->Alamat2.str()));
+        Form2->Edit4->setText(qs(taxpayerRecord->NOP.str()));
+        Form2->Edit5->setText(qs(taxpayerRecord->AlamatOP1.str()));
+        Form2->Edit6->setText(qs(taxpayerRecord->AlamatOP2.str()));
+        Form2->Edit14->setText(qs(taxpayerRecord->Kota.str()));
+        Form2->Edit16->setText(qs(taxpayerRecord->TTD.str()));
     }
     Form2->TampilDTTD();
 }
@@ -435,33 +436,33 @@ void TForm1::isi2() {
 void TForm1::DaftarTTD() {
     ComboBox3->clear();
     ComboBox3->clearEditText();
-    for (const std::string& nama : FileSSP.listSigners())
-        ComboBox3->addItem(qs(nama));
+    for (const std::string& name : FileSSP.listSigners())
+        ComboBox3->addItem(qs(name));
     ComboBox3->setCurrentIndex(-1);
     ComboBox3->clearEditText();
 }
 
 void TForm1::mnDataWPClick() {
-    bool berhasil = false;
+    bool succeeded = false;
     try {
         if (!FileSSP.isOpen())
             throw FileError(NamaFileBuka, "tidak ada file data yang terbuka");
         isi2();
-        berhasil = true;
+        succeeded = true;
     } catch (...) {
     }
-    if (!berhasil) {
-        seams::pesan("Data File tidak ada, silahkan membuat file terlebih dahulu.");
+    if (!succeeded) {
+        seams::message("Data File tidak ada, silahkan membuat file terlebih dahulu.");
         mnsimpan1->trigger(); // File > "Baru"
         return;
     }
-    tampilkanJendela(Form2);
+    showWindow(Form2);
 }
 
 void TForm1::mnHisClick() {
     if (Form9) {
         Form9->Tampil1();
-        tampilkanJendela(Form9);
+        showWindow(Form9);
     }
 }
 
@@ -478,17 +479,17 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::Button19Click() {
     if (Form7)
-        tampilkanJendela(Form7);
+        showWindow(Form7);
 }
 
 void TForm1::mnLapClick() {
     if (Form6)
-        Form6->bukaLaporan(); // fills the choice lists, then shows the window
+        Form6->openReport(); // fills the choice lists, then shows the window
 }
 
 void TForm1::MenuItem5Click() {
     if (Form11)
-        tampilkanJendela(Form11);
+        showWindow(Form11);
 }
 
 void TForm1::MenuItem1Click() {
@@ -501,5 +502,5 @@ void TForm1::MenuItem1Click() {
 }
 
 void TForm1::Label29Click() {
-    bukaAlamatTautan();
+    openLinkAddress();
 }

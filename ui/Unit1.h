@@ -18,7 +18,7 @@ class QMenu;
 class QPushButton;
 class QTableView;
 class QFileDialog;
-class ModelTabelSSP;
+class SspTableModel;
 
 // Main window: the SSP entry form, the table of entries and the menus. It owns the program's
 // shared state: the open data file FileSSP (with its RecSSP and PosRec), the file names and the
@@ -36,24 +36,24 @@ public:
     QString JudulForm;        // JudulAplikasi + " (" + NamaFileData + ")"
     int NoPilih = 0;          // the entry chosen for deletion
     // The page state of printing (FaktorSkala, NoLembar, KetLembar1, KetLembar2) is kept
-    // with the print commands, in print/PrintCommands.h (`Lembar`).
+    // with the print commands, in print/PrintCommands.h (`PageSheet`).
     // The line-thickness setting read from "Setor.kset" at first show.
-    ThicknessSetting PengaturanTebal;
+    ThicknessSetting ThicknessSettings;
 
     // --- Entry form -------------------------------------------------------------------------
-    QLabel* Label14;        // "No"
-    QLabel* Label1;         // the entry number NoSSP
-    QLabel* Label8;         // "Kode Akun Pajak"
-    QComboBox* ComboBox1;   // KodeAkun
-    QPushButton* Button19;  // "..." tax-code list
-    QLabel* Label9;         // "Kode Jenis Setoran"
-    QComboBox* ComboBox2;   // KodeSetor
-    QLabel* Label10;        // "Uraian" / "Pembayaran"
-    QLineEdit* Edit7;       // Uraian1
-    QLineEdit* Edit8;       // Uraian2
-    QLineEdit* Edit9;       // Uraian3
-    QLabel* LabelBulan[12]; // Label7, Label17 .. Label27: "Jan" .. "Des"
-    QLabel* Label11;        // "Masa Pajak"
+    QLabel* Label14;         // "No"
+    QLabel* Label1;          // the entry number NoSSP
+    QLabel* Label8;          // "Kode Akun Pajak"
+    QComboBox* ComboBox1;    // KodeAkun
+    QPushButton* Button19;   // "..." tax-code list
+    QLabel* Label9;          // "Kode Jenis Setoran"
+    QComboBox* ComboBox2;    // KodeSetor
+    QLabel* Label10;         // "Uraian" / "Pembayaran"
+    QLineEdit* Edit7;        // Uraian1
+    QLineEdit* Edit8;        // Uraian2
+    QLineEdit* Edit9;        // Uraian3
+    QLabel* MonthLabels[12]; // Label7, Label17 .. Label27: "Jan" .. "Des"
+    QLabel* Label11;         // "Masa Pajak"
     QPushButton *Button4, *Button5, *Button6, *Button7, *Button8, *Button9;       // Jan .. Jun
     QPushButton *Button10, *Button11, *Button12, *Button13, *Button14, *Button15; // Jul .. Des
     QLabel* Label12;                                                              // "Tahun"
@@ -78,7 +78,7 @@ public:
 
     // --- Table ------------------------------------------------------------------------------
     QTableView* StringGrid2;
-    ModelTabelSSP* ModelSSP;
+    SspTableModel* SspModel;
     QMenu* PopupMenu1;
     QAction* MenuItem2; // "Hapus data terpilih"
     QAction* MnAll1;    // "Tampilkan satu layar"
@@ -112,7 +112,7 @@ public:
     void FormCreate();
     // Runs once all windows exist: loads the taxpayer window from the data file (failure
     // ignored).
-    void FormCreateSelesai();
+    void FinishCreate();
     // Runs when the window is first shown.
     void FormShow();
     // Resets the date part of the entry form to today.
@@ -120,7 +120,7 @@ public:
     // Rebuilds the table of entries from the data file.
     void Tampil2();
     // Empties the table down to its title row.
-    void kosongkanTabel();
+    void clearTable();
     // Fills RecSSP from the entry form and writes it at PosRec.
     void STran();
     // Loads the first taxpayer record into the taxpayer window and refreshes its signer grid.
@@ -131,25 +131,25 @@ public:
     // one, both under the history file's lock.
     void simpanhis();
     // Rebuilds JudulForm and makes it the caption.
-    void aturJudul();
+    void setCaption();
     // True when a data file is open; otherwise shows "Data File tidak ada, silahkan membuat
     // file terlebih dahulu." and returns false.
-    bool dataFileSiap();
+    bool dataFileReady();
     // Shows `jendela` and disables this window until `jendela` is closed.
-    void tampilkanJendela(QWidget* jendela);
+    void showWindow(QWidget* window);
     // The month buttons, January first.
-    QPushButton* tombolBulan(int bulan) const;
+    QPushButton* monthButtons(int month) const;
     // Shows the amount in words in Edit16, from its beginning, with the whole text as tooltip.
-    void tampilkanKata(const QString& kata);
+    void showWords(const QString& word);
     // What the entry form and the taxpayer window show now, for the page printer.
-    PageInputs isiHalaman() const;
+    PageInputs pageContents() const;
 
 public slots:
     // Entry form
     void Button1Click();        // "Simpan  SSP"
     void Button3Click();        // "No/SSP Baru"
     void Button19Click();       // "..."
-    void BulanClick(int bulan); // Button4Click .. Button15Click
+    void MonthClick(int month); // Button4Click .. Button15Click
     void Edit13Change();
     void Edit13Click();
     void Calendar1Click();
@@ -161,7 +161,7 @@ public slots:
     void mnAllClick();
     void mnAwalClick();
     // Menus
-    void mnCetakKlik(int perintah); // the nine print commands, 1 .. 9 in menu order
+    void mnPrintClick(int command); // the nine print commands, 1 .. 9 in menu order
     void mnPratinjauClick();        // "Pratinjau Cetak": the five copies in the print preview
     void mnDataWPClick();
     void mnHisClick();
@@ -180,12 +180,12 @@ protected:
     bool eventFilter(QObject* obj, QEvent* event) override;
 
 private:
-    void bangunForm();
-    void bangunTabel();
-    void bangunMenu();
-    void aturLetakTabel();
-    bool tampilPertama_ = true;
-    bool tabelSatuLayar_ = false;
+    void buildForm();
+    void buildTable();
+    void buildMenu();
+    void layoutTable();
+    bool firstShow_ = true;
+    bool tableFitsScreen_ = false;
 };
 
 extern TForm1* Form1;

@@ -3,9 +3,9 @@
 #include "print/SSPPage.h"
 #include "text/Text.h"
 #include "ui/ErrorReport.h"
-#include "ui/Papan.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
+#include "ui/WindowKeys.h"
 
 #include <QComboBox>
 #include <QHideEvent>
@@ -19,7 +19,7 @@
 TForm11* Form11 = nullptr;
 
 namespace {
-QFont hurufPx(const QWidget* w, int px) {
+QFont charPx(const QWidget* w, int px) {
     QFont f = w->font();
     f.setPixelSize(px);
     return f;
@@ -40,9 +40,9 @@ TForm11::TForm11(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStays
     Memo1->setObjectName("Memo1");
     Memo1->setGeometry(16, 16, 609, 184);
     // A narrow face keeps each line of the help text on one line of the memo at 16 pixels.
-    QFont hurufMemo = hurufPx(Memo1, 16);
-    hurufMemo.setFamilies({"Liberation Sans", "Arial", hurufMemo.family()});
-    Memo1->setFont(hurufMemo);
+    QFont memoFont = charPx(Memo1, 16);
+    memoFont.setFamilies({"Liberation Sans", "Arial", memoFont.family()});
+    Memo1->setFont(memoFont);
     Memo1->setReadOnly(true);
     Memo1->setPlainText(
         "Untuk printer laser yang sudah di isi ulang tonernya kadang-kadang garis tidak bisa \n"
@@ -56,13 +56,13 @@ TForm11::TForm11(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStays
 
     Label9 = new QLabel("Tebal Garis", this);
     Label9->setObjectName("Label9");
-    Label9->setFont(hurufPx(Label9, 16));
+    Label9->setFont(charPx(Label9, 16));
     Label9->move(16, 224);
     Label9->adjustSize();
 
     ComboBox2 = new QComboBox(this);
     ComboBox2->setObjectName("ComboBox2");
-    ComboBox2->setFont(hurufPx(ComboBox2, 16));
+    ComboBox2->setFont(charPx(ComboBox2, 16));
     ComboBox2->setGeometry(136, 224, 98, ComboBox2->sizeHint().height());
     for (int i = 0; i <= 10; ++i)
         ComboBox2->addItem(QString::number(i));
@@ -70,33 +70,33 @@ TForm11::TForm11(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStays
 
     Button1 = new QPushButton("Simpan", this);
     Button1->setObjectName("Button1");
-    Button1->setFont(hurufPx(Button1, 21));
+    Button1->setFont(charPx(Button1, 21));
     Button1->setGeometry(256, 224, 128, 32);
     connect(Button1, &QPushButton::clicked, this, &TForm11::Button1Click);
-    tutupDenganEsc(this);
+    closeOnEscape(this);
 }
 
-void TForm11::setPilihan(const QString& teks) {
-    ComboBox2->setCurrentIndex(ComboBox2->findText(teks));
+void TForm11::setChoices(const QString& text) {
+    ComboBox2->setCurrentIndex(ComboBox2->findText(text));
 }
 
-void TForm11::terapkanPengaturan(const ThicknessSetting& pengaturan) {
-    TebalGaris = pengaturan.TebalGaris;
-    if (pengaturan.found)
-        setPilihan(QString::fromStdString(pengaturan.selectorText));
+void TForm11::applySetting(const ThicknessSetting& setting) {
+    TebalGaris = setting.TebalGaris;
+    if (setting.found)
+        setChoices(QString::fromStdString(setting.selectorText));
 }
 
 void TForm11::Button1Click() {
-    aman("Menyimpan tebal garis", [this] {
-        const std::string teks = ComboBox2->currentText().toStdString();
+    guarded("Menyimpan tebal garis", [this] {
+        const std::string text = ComboBox2->currentText().toStdString();
         try {
-            StrToInt(teks);
+            StrToInt(text);
         } catch (const ConvertError&) {
-            seams::pesan("Masukkan bilangan bulat dari 0 sd 255");
+            seams::message("Masukkan bilangan bulat dari 0 sd 255");
             return;
         }
-        TebalGaris = storeThickness(teks);
-        seams::pesan("Data Sudah di Simpan");
+        TebalGaris = storeThickness(text);
+        seams::message("Data Sudah di Simpan");
     });
 }
 
@@ -104,25 +104,25 @@ void TForm11::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    tengahLayar(this);
-    tampilkanBantuanUtuh();
+    centreOnScreen(this);
+    showWholeHelp();
     if (Form1)
         static_cast<QWidget*>(Form1)->setEnabled(false);
 }
 
-void TForm11::tampilkanBantuanUtuh() {
+void TForm11::showWholeHelp() {
     // The help text wraps into more lines than its designed 184 pixels hold at some fonts;
     // the memo then grows, a line at a time, until its last line ("Semoga Bermanfaat") shows,
     // and the row of controls moves down with it.
-    const int tinggiDesain = 184, batas = height() - 16 - 24 - Button1->height() - 16;
-    int tinggi = tinggiDesain;
-    Memo1->resize(Memo1->width(), tinggi);
-    const int baris = Memo1->fontMetrics().lineSpacing();
-    while (Memo1->verticalScrollBar()->maximum() > 0 && tinggi + baris <= batas) {
-        tinggi += baris;
-        Memo1->resize(Memo1->width(), tinggi);
+    const int designHeight = 184, limit = height() - 16 - 24 - Button1->height() - 16;
+    int height = designHeight;
+    Memo1->resize(Memo1->width(), height);
+    const int lines = Memo1->fontMetrics().lineSpacing();
+    while (Memo1->verticalScrollBar()->maximum() > 0 && height + lines <= limit) {
+        height += lines;
+        Memo1->resize(Memo1->width(), height);
     }
-    const int y = Memo1->y() + tinggi + 24; // 224 at the designed height
+    const int y = Memo1->y() + height + 24; // 224 at the designed height
     Label9->move(Label9->x(), y);
     ComboBox2->move(ComboBox2->x(), y);
     Button1->move(Button1->x(), y);

@@ -20,10 +20,10 @@ public:
     QPushButton* Button1;  // "Simpan"
 
     // Shows `teks` as the chosen thickness; no choice when it is not one of the items.
-    void setPilihan(const QString& teks);
+    void setChoices(const QString& text);
     // The setting read at start-up: TebalGaris and the selector (left without a choice when
     // there is no settings record).
-    void terapkanPengaturan(const ThicknessSetting& pengaturan);
+    void applySetting(const ThicknessSetting& setting);
 
     // "Simpan": stores the chosen thickness in the settings record of "Setor.kset".
     void Button1Click();
@@ -34,7 +34,7 @@ protected:
 
 private:
     // Makes the help text show whole, down to its last line.
-    void tampilkanBantuanUtuh();
+    void showWholeHelp();
     // Closing the window in any way enables the main window again.
     void FormClose();
 };

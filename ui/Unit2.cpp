@@ -2,11 +2,11 @@
 
 #include "text/Text.h"
 #include "ui/ErrorReport.h"
-#include "ui/Papan.h"
-#include "ui/Saring.h"
+#include "ui/InputFilters.h"
 #include "ui/Seams.h"
 #include "ui/TypingLimit.h"
 #include "ui/Unit1.h"
+#include "ui/WindowKeys.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -23,11 +23,11 @@
 TForm2* Form2 = nullptr;
 
 namespace {
-constexpr int KolomNo = 1;
-constexpr int KolomNama = 2;
+constexpr int NumberColumn = 1;
+constexpr int NameColumn = 2;
 // The stored name's bytes, kept beside the shown text: a name that is not valid UTF-8 (cut in
 // the middle of a character by an older file) is still found and deleted as it was stored.
-constexpr int PeranNama = Qt::UserRole;
+constexpr int NameRole = Qt::UserRole;
 
 std::string utf8(const QLineEdit* e) {
     return e->text().toStdString();
@@ -103,7 +103,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     Button1 = new QPushButton("Simpan", Panel1);
     Button1->setObjectName("Button1");
     Button1->setGeometry(550, 214, 100, 30);
-    pasangSaringAngka(Edit1);
+    installDigitFilter(Edit1);
     // The name and the second tax-object line take 50 typed characters, but their fields hold
     // 75 bytes: a longer stored text is shown, printed and saved again whole.
     setTypingLimit(Edit2, 50, sizeof(TSSP::NamaWP) - 1);
@@ -134,8 +134,8 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     StringGrid1->verticalHeader()->setDefaultSectionSize(25);
     StringGrid1->horizontalHeader()->setMinimumSectionSize(0);
     StringGrid1->setColumnWidth(0, 0);
-    StringGrid1->setColumnWidth(KolomNo, 50);
-    StringGrid1->setColumnWidth(KolomNama, 280);
+    StringGrid1->setColumnWidth(NumberColumn, 50);
+    StringGrid1->setColumnWidth(NameColumn, 280);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -158,7 +158,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
         // then deletes that row.
         const int row = StringGrid1->indexAt(p).row();
         if (row >= 0) {
-            StringGrid1->setCurrentCell(row, KolomNama);
+            StringGrid1->setCurrentCell(row, NameColumn);
             StringGrid1Click();
         }
         PopupMenu1->popup(StringGrid1->viewport()->mapToGlobal(p));
@@ -167,23 +167,23 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
 
     // The echo label shows, enlarged, the field last typed in or clicked.
     connect(Edit1, &QLineEdit::textChanged, this, [this] { npwp(); }); // Edit1Change
-    saatKlik(Edit1, [this] { npwp(); });                               // Edit1Click
+    onClick(Edit1, [this] { npwp(); });                                // Edit1Click
     for (QLineEdit* e : {Edit2, Edit3, Edit7, Edit4, Edit5, Edit6, Edit14, Edit16}) {
-        connect(e, &QLineEdit::textChanged, this, [this](const QString& t) { gema(t); });
-        saatKlik(e, [this, e] { gema(e->text()); });
+        connect(e, &QLineEdit::textChanged, this, [this](const QString& t) { echo(t); });
+        onClick(e, [this, e] { echo(e->text()); });
     }
     // Tab follows the window from top to bottom. Esc is not a closing key here: in the signer
     // list it deletes the chosen signer.
-    aturUrutanTab({Edit1, Edit2, Edit3, Edit7, Edit4, Edit5, Edit6, Edit14, Button1, Edit16,
+    setTabOrderOf({Edit1, Edit2, Edit3, Edit7, Edit4, Edit5, Edit6, Edit14, Button1, Edit16,
                    Button2, StringGrid1});
 }
 
-void TForm2::gema(const QString& text) {
+void TForm2::echo(const QString& text) {
     LTampak->setText(text);
 }
 
 void TForm2::npwp() {
-    LTampak->setText(QString::fromStdString(npwpTeks(utf8(Edit1))));
+    LTampak->setText(QString::fromStdString(npwpText(utf8(Edit1))));
 }
 
 void TForm2::sdatawp() {
@@ -202,27 +202,27 @@ void TForm2::sdatawp() {
 }
 
 void TForm2::Button1Click() {
-    if (!Form1->dataFileSiap())
+    if (!Form1->dataFileReady())
         return;
-    aman("Menyimpan data wajib pajak", [this] {
+    guarded("Menyimpan data wajib pajak", [this] {
         // Overwrites the first taxpayer record in place, or appends one.
         Form1->FileSSP.positionForTaxpayer();
         sdatawp();
-        seams::pesan("Data Wajib Pajak Sudah di Simpan");
+        seams::message("Data Wajib Pajak Sudah di Simpan");
     });
 }
 
 void TForm2::Button2Click() {
-    if (!Form1->dataFileSiap())
+    if (!Form1->dataFileReady())
         return;
-    aman("Menambah tanda tangan", [this] {
+    guarded("Menambah tanda tangan", [this] {
         // The name is compared as it will be stored (cut to 30 bytes), so pressing twice with a
         // long name does not add it twice.
         if (!Form1->FileSSP.addSigner(utf8(Edit16)))
             return;
         TampilDTTD();
         Form1->DaftarTTD();
-        seams::pesan("Daftar Tanda Tangan Sudah Ditambahkan");
+        seams::message("Daftar Tanda Tangan Sudah Ditambahkan");
     });
 }
 
@@ -236,46 +236,46 @@ void TForm2::TampilDTTD() {
     for (int k = 0; k < static_cast<int>(names.size()); ++k) {
         auto* no = new QTableWidgetItem(QString::number(k + 1));
         no->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        StringGrid1->setItem(k, KolomNo, no);
-        auto* nama = new QTableWidgetItem(QString::fromStdString(Utf8Sah(names[k])));
-        nama->setData(PeranNama,
+        StringGrid1->setItem(k, NumberColumn, no);
+        auto* name = new QTableWidgetItem(QString::fromStdString(validUtf8(names[k])));
+        name->setData(NameRole,
                       QByteArray(names[k].data(), static_cast<qsizetype>(names[k].size())));
-        StringGrid1->setItem(k, KolomNama, nama);
+        StringGrid1->setItem(k, NameColumn, name);
     }
     StringGrid1->setSortingEnabled(true);
 }
 
-std::string TForm2::selNama(int row) const {
-    const QTableWidgetItem* item = row >= 0 ? StringGrid1->item(row, KolomNama) : nullptr;
+std::string TForm2::nameCell(int row) const {
+    const QTableWidgetItem* item = row >= 0 ? StringGrid1->item(row, NameColumn) : nullptr;
     if (!item)
         return {};
-    const QByteArray bytes = item->data(PeranNama).toByteArray();
+    const QByteArray bytes = item->data(NameRole).toByteArray();
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 void TForm2::StringGrid1Click() {
-    TTDTerpilih = selNama(StringGrid1->currentRow());
+    TTDTerpilih = nameCell(StringGrid1->currentRow());
 }
 
 void TForm2::StringGrid1KeyPress(int key) {
     if (key != 27)
         return;
-    TTDTerpilih = selNama(StringGrid1->currentRow());
+    TTDTerpilih = nameCell(StringGrid1->currentRow());
     Hapusttd();
 }
 
 void TForm2::mnHapusClick() {
     // The row the grid shows selected is the one deleted, however it was picked.
-    const QModelIndexList dipilih = StringGrid1->selectionModel()->selectedRows(KolomNama);
-    if (!dipilih.isEmpty())
-        TTDTerpilih = selNama(dipilih.first().row());
+    const QModelIndexList chosen = StringGrid1->selectionModel()->selectedRows(NameColumn);
+    if (!chosen.isEmpty())
+        TTDTerpilih = nameCell(chosen.first().row());
     Hapusttd();
 }
 
 void TForm2::Hapusttd() {
-    if (!Form1->dataFileSiap())
+    if (!Form1->dataFileReady())
         return;
-    aman("Menghapus tanda tangan", [this] {
+    guarded("Menghapus tanda tangan", [this] {
         Form1->FileSSP.deleteSigner(TTDTerpilih);
         TampilDTTD();
     });
@@ -295,7 +295,7 @@ bool TForm2::eventFilter(QObject* obj, QEvent* event) {
 void TForm2::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         // Centred on the desktop when shown.
-        tengahLayar(this);
+        centreOnScreen(this);
     }
     QWidget::showEvent(event);
 }

@@ -64,10 +64,10 @@ protected:
     bool eventFilter(QObject* obj, QEvent* event) override; // StringGrid1KeyPress
 
 private:
-    void gema(const QString& text);
+    void echo(const QString& text);
     void StringGrid1KeyPress(int key);
     // The stored bytes of the signer name in `row` (empty when there is none).
-    std::string selNama(int row) const;
+    std::string nameCell(int row) const;
 };
 
 extern TForm2* Form2;

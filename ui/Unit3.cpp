@@ -1,10 +1,10 @@
 #include "ui/Unit3.h"
 
-#include "text/Judul.h"
-#include "ui/Papan.h"
-#include "ui/Saring.h"
+#include "text/Titles.h"
+#include "ui/InputFilters.h"
 #include "ui/Seams.h"
 #include "ui/Shortcuts.h"
+#include "ui/WindowKeys.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -18,11 +18,11 @@ namespace {
 
 // The usage instructions, line by line; several lines end with a blank where the sentence
 // runs on into the next line.
-const char* const Petunjuk[] = {
-#include "ui/Petunjuk.inc"
+const char* const HelpText[] = {
+#include "ui/HelpText.inc"
 };
 
-const char* const TentangProgram[] = {
+const char* const AboutProgram[] = {
     "Temboraya SSP 4.5",
     "Program pengisian, penyimpanan dan pencetakan Surat Setoran Pajak (SSP).",
     "Setiap Wajib Pajak disimpan dalam satu file data (.dssp) yang memuat identitas",
@@ -33,31 +33,31 @@ const char* const TentangProgram[] = {
 
 // The text colour of the link labels: a fixed dark blue (the classic active-caption colour),
 // readable on their fixed yellow background whatever the desktop's theme.
-const QColor WarnaTautan(0, 0, 128);
+const QColor LinkColour(0, 0, 128);
 
-QString gabungBaris(const char* const* baris, std::size_t n) {
+QString joinLines(const char* const* lines, std::size_t n) {
     QStringList list;
     for (std::size_t i = 0; i < n; ++i)
-        list << QString::fromUtf8(baris[i]);
+        list << QString::fromUtf8(lines[i]);
     return list.join('\n');
 }
 
 } // namespace
 
-QString teksTautan() {
+QString linkText() {
     return QString::fromUtf8(AlamatTautan.substr(7, 24));
 }
 
-void bukaAlamatTautan() {
+void openLinkAddress() {
     // A failure to start a browser is not reported.
-    (void)seams::bukaTautan(QUrl(QString::fromUtf8(AlamatTautan)));
+    (void)seams::openLink(QUrl(QString::fromUtf8(AlamatTautan)));
 }
 
-void gayaTautan(QLabel* label, int pixel) {
+void linkStyle(QLabel* label, int pixel) {
     label->setAutoFillBackground(true);
     QPalette p = label->palette();
     p.setColor(QPalette::Window, Qt::yellow);
-    p.setColor(QPalette::WindowText, WarnaTautan);
+    p.setColor(QPalette::WindowText, LinkColour);
     label->setPalette(p);
     QFont f = label->font();
     f.setUnderline(true);
@@ -74,7 +74,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
 
     Label29 = new QLabel(this);
     Label29->setObjectName("Label29");
-    gayaTautan(Label29, 21);
+    linkStyle(Label29, 21);
     Label29->setGeometry(8, 8, 624, 30);
 
     Memo1 = new QPlainTextEdit(this);
@@ -88,32 +88,31 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo2->setGeometry(8, 184, 624, 288);
-    Memo2->setPlainText(gabungBaris(Petunjuk, std::size(Petunjuk)));
+    Memo2->setPlainText(joinLines(HelpText, std::size(HelpText)));
 
-    saatKlik(Label29, [this] { Label29Click(); });
-    tutupDenganEsc(this);
+    onClick(Label29, [this] { Label29Click(); });
+    closeOnEscape(this);
     FormCreate();
 }
 
 void TForm3::FormCreate() {
     Label29->setCursor(Qt::PointingHandCursor);
-    Label29->setText(teksTautan());
+    Label29->setText(linkText());
 }
 
 void TForm3::FormShow() {
     Memo1->clear();
     // The about text, then the keyboard shortcuts.
-    Memo1->setPlainText(gabungBaris(TentangProgram, std::size(TentangProgram)) + "\n\n" +
-                        shortcutText());
+    Memo1->setPlainText(joinLines(AboutProgram, std::size(AboutProgram)) + "\n\n" + shortcutText());
 }
 
 void TForm3::Label29Click() {
-    bukaAlamatTautan();
+    openLinkAddress();
 }
 
 void TForm3::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
-        tengahLayar(this);
+        centreOnScreen(this);
         FormShow();
     }
     QWidget::showEvent(event);

@@ -30,9 +30,9 @@ extern TForm3* Form3;
 
 // Opens AlamatTautan in the desktop's web browser; when none can be started nothing happens
 // and no message is shown. Both link labels (here and in the main window) use it.
-void bukaAlamatTautan();
+void openLinkAddress();
 // The caption of a link label: AlamatTautan without its first seven characters.
-QString teksTautan();
+QString linkText();
 // Gives `label` the look of a link label (yellow background, underlined text in a fixed
 // dark blue, the hand cursor) with a font of `pixel` pixels.
-void gayaTautan(QLabel* label, int pixel);
+void linkStyle(QLabel* label, int pixel);

@@ -1,6 +1,6 @@
 #include "ui/Unit4.h"
 
-#include "ui/Konfirmasi.h"
+#include "ui/ConfirmationLayout.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,8 +9,8 @@ TForm4* Form4 = nullptr;
 
 TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     setObjectName("Form4");
-    bangunKonfirmasi(this, QSize(375, 200), "File akan ditimpa?", Label1, Button1, Button2,
-                     FokusAwal::Tidak);
+    buildConfirmation(this, QSize(375, 200), "File akan ditimpa?", Label1, Button1, Button2,
+                      InitialFocus::Tidak);
     Label1->setObjectName("Label1");
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);

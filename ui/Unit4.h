@@ -5,7 +5,7 @@ class QLabel;
 class QPushButton;
 
 // Confirmation "File akan ditimpa?" before a new data file empties an existing one. Run it with
-// seams::jalankanModal: "Ya" gives QDialog::Accepted, "Tidak" and the close box Rejected.
+// seams::runModal: "Ya" gives QDialog::Accepted, "Tidak" and the close box Rejected.
 class TForm4 : public QDialog {
     Q_OBJECT
 public:

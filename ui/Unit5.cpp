@@ -1,6 +1,6 @@
 #include "ui/Unit5.h"
 
-#include "ui/Konfirmasi.h"
+#include "ui/ConfirmationLayout.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,8 +9,8 @@ TForm5* Form5 = nullptr;
 
 TForm5::TForm5(QWidget* parent) : QDialog(parent) {
     setObjectName("Form5");
-    bangunKonfirmasi(this, QSize(375, 200), "Data SSP akan diedit?", Label1, Button1, Button2,
-                     FokusAwal::Ya);
+    buildConfirmation(this, QSize(375, 200), "Data SSP akan diedit?", Label1, Button1, Button2,
+                      InitialFocus::Ya);
     Label1->setObjectName("Label1");
     connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm5::Button2Click);

@@ -5,7 +5,7 @@ class QLabel;
 class QPushButton;
 
 // Confirmation "Data SSP akan diedit?" when a save finds an entry with the same number. It is
-// run modally (seams::jalankanModal): the main window is blocked until it is answered, so the
+// run modally (seams::runModal): the main window is blocked until it is answered, so the
 // number in the form and the record found cannot change while it waits. "Ya" gives
 // QDialog::Accepted; "Tidak" and the close box give Rejected.
 class TForm5 : public QDialog {

@@ -2,13 +2,13 @@
 
 #include "data/SSPFile.h"
 #include "sheet/XlsxReport.h"
-#include "text/Judul.h"
 #include "text/Text.h"
+#include "text/Titles.h"
+#include "ui/ColumnSort.h"
 #include "ui/ErrorReport.h"
-#include "ui/Papan.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
-#include "ui/UrutKolom.h"
+#include "ui/WindowKeys.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -26,7 +26,7 @@ TForm6* Form6 = nullptr;
 
 namespace {
 // The designed pixel size of the total's font.
-constexpr int UkuranTotal = 28;
+constexpr int TotalSize = 28;
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w) {
     auto* l = new QLabel(text, parent);
@@ -55,34 +55,35 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, int 
 
 // A cell that sorts by its number ("No", "Tahun", "Nilai") rather than by its text; a text
 // without digits ("Nilai Terlalu Besar") sorts above every number.
-class SelAngka : public QTableWidgetItem {
+class NumberCell : public QTableWidgetItem {
 public:
-    explicit SelAngka(const QString& teks) : QTableWidgetItem(teks) {
-        const QString angka = QString::fromStdString(HanyaAngka(teks.toStdString()));
-        nilai_ = angka.isEmpty() ? std::numeric_limits<double>::infinity() : angka.toDouble();
+    explicit NumberCell(const QString& text) : QTableWidgetItem(text) {
+        const QString digitText = QString::fromStdString(HanyaAngka(text.toStdString()));
+        amount_ =
+            digitText.isEmpty() ? std::numeric_limits<double>::infinity() : digitText.toDouble();
     }
     bool operator<(const QTableWidgetItem& lain) const override {
-        if (const auto* a = dynamic_cast<const SelAngka*>(&lain))
-            return nilai_ < a->nilai_;
+        if (const auto* a = dynamic_cast<const NumberCell*>(&lain))
+            return amount_ < a->amount_;
         return QTableWidgetItem::operator<(lain);
     }
 
 private:
-    double nilai_ = 0;
+    double amount_ = 0;
 };
 
 // Shows `teks` whole in the total box: the font shrinks from its designed `px` pixels until
 // the text fits the box.
-void tampilkanTotal(QLineEdit* kotak, const QString& teks, int px) {
-    const int ruang = kotak->contentsRect().width() -
-                      2 * kotak->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 8;
-    QFont f = kotak->font();
+void showTotal(QLineEdit* box, const QString& text, int px) {
+    const int room = box->contentsRect().width() -
+                     2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 8;
+    QFont f = box->font();
     for (f.setPixelSize(px); f.pixelSize() > 8; f.setPixelSize(f.pixelSize() - 1))
-        if (QFontMetrics(f).horizontalAdvance(teks) <= ruang)
+        if (QFontMetrics(f).horizontalAdvance(text) <= room)
             break;
-    kotak->setFont(f);
-    kotak->setText(teks);
-    kotak->setCursorPosition(0);
+    box->setFont(f);
+    box->setText(text);
+    box->setCursorPosition(0);
 }
 
 std::string utf8(const QComboBox* c) {
@@ -90,7 +91,7 @@ std::string utf8(const QComboBox* c) {
 }
 
 // Removes all items and the text.
-void kosongkan(QComboBox* c) {
+void clearAll(QComboBox* c) {
     c->clear();
     c->setCurrentIndex(-1);
     if (c->isEditable())
@@ -98,7 +99,7 @@ void kosongkan(QComboBox* c) {
 }
 
 // Adds the texts without choosing one: the box shows an empty text afterwards.
-void isi(QComboBox* c, const std::vector<std::string>& texts) {
+void contents(QComboBox* c, const std::vector<std::string>& texts) {
     for (const std::string& t : texts)
         c->addItem(QString::fromStdString(t));
     c->setCurrentIndex(-1);
@@ -143,7 +144,7 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent) {
     Edit1->setReadOnly(true);
     {
         QFont f = Edit1->font();
-        f.setPixelSize(UkuranTotal);
+        f.setPixelSize(TotalSize);
         f.setBold(true);
         Edit1->setFont(f);
     }
@@ -151,10 +152,10 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent) {
 
     StringGrid1 = new QTableWidget(0, 11, this);
     StringGrid1->setObjectName("StringGrid1");
-    QStringList judul{""};
-    for (const char* j : JudulKolomLaporan)
-        judul << QString::fromUtf8(j);
-    StringGrid1->setHorizontalHeaderLabels(judul);
+    QStringList title{""};
+    for (const char* j : ReportColumnTitles)
+        title << QString::fromUtf8(j);
+    StringGrid1->setHorizontalHeaderLabels(title);
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setAlternatingRowColors(true);
@@ -168,36 +169,36 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent) {
     StringGrid1->setColumnWidth(4, std::max(StringGrid1->columnWidth(4), 130)); // Nilai
     StringGrid1->setColumnWidth(7, std::max(StringGrid1->columnWidth(7), 200)); // Uraian
     StringGrid1->setColumnWidth(0, 0);
-    pasangUrutKolom(StringGrid1);
+    installColumnSort(StringGrid1);
 
     connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm6::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm6::Button4Click);
     // Tab follows the choices from top to bottom, then the total at the right and the table.
-    aturUrutanTab({ComboBox1, ComboBox2, Button1, ComboBox3, ComboBox4, ComboBox5, ComboBox6,
+    setTabOrderOf({ComboBox1, ComboBox2, Button1, ComboBox3, ComboBox4, ComboBox5, ComboBox6,
                    Button2, Button3, Button4, Edit1, StringGrid1});
-    tutupDenganEsc(this);
+    closeOnEscape(this);
 }
 
-void TForm6::isiPilihan() {
-    kosongkan(ComboBox1);
-    kosongkan(ComboBox2);
-    kosongkan(ComboBox3);
-    kosongkan(ComboBox4);
-    kosongkan(ComboBox6);
-    const PilihanLaporan p = pilihanLaporan(Form1->FileSSP);
-    isi(ComboBox1, p.tahun);
-    isi(ComboBox2, p.tahun);
-    isi(ComboBox6, p.tahun);
-    isi(ComboBox3, p.kodeAkun); // "Semua" first
-    isi(ComboBox4, p.kodeSetor);
+void TForm6::fillChoices() {
+    clearAll(ComboBox1);
+    clearAll(ComboBox2);
+    clearAll(ComboBox3);
+    clearAll(ComboBox4);
+    clearAll(ComboBox6);
+    const ReportChoices p = reportChoices(Form1->FileSSP);
+    contents(ComboBox1, p.year);
+    contents(ComboBox2, p.year);
+    contents(ComboBox6, p.year);
+    contents(ComboBox3, p.accountCode); // "Semua" first
+    contents(ComboBox4, p.depositCode);
 }
 
-void TForm6::bukaLaporan() {
-    if (!Form1 || !Form1->dataFileSiap())
+void TForm6::openReport() {
+    if (!Form1 || !Form1->dataFileReady())
         return;
-    if (!aman("Laporan", [this] { isiPilihan(); }))
+    if (!guarded("Laporan", [this] { fillChoices(); }))
         return;
     if (isVisible()) {
         FormShow();
@@ -213,60 +214,60 @@ void TForm6::FormShow() {
     StringGrid1->setRowCount(0);
     StringGrid1->horizontalHeader()->setSortIndicatorShown(false);
     Edit1->clear();
-    terakhir_.reset();
+    last_.reset();
     if (Form1)
         Form1->setEnabled(false);
     setWindowTitle(QString::fromUtf8(JudulJendela));
 }
 
-void TForm6::tampilkan(const HasilLaporan& hasil) {
-    tampilkanTotal(Edit1, QString::fromStdString(hasil.totalTeks), UkuranTotal);
+void TForm6::display(const ReportResult& result) {
+    showTotal(Edit1, QString::fromStdString(result.totalText), TotalSize);
     StringGrid1->clearContents();
     StringGrid1->setRowCount(0);
     StringGrid1->horizontalHeader()->setSortIndicatorShown(false);
-    StringGrid1->setRowCount(static_cast<int>(hasil.baris.size()));
-    for (int k = 0; k < static_cast<int>(hasil.baris.size()); ++k) {
-        const auto& kolom = hasil.baris[k].kolom;
+    StringGrid1->setRowCount(static_cast<int>(result.lines.size()));
+    for (int k = 0; k < static_cast<int>(result.lines.size()); ++k) {
+        const auto& column = result.lines[k].column;
         for (int c = 0; c < 10; ++c) {
-            const QString teks = QString::fromStdString(kolom[c]);
-            const bool angka = c == 0 || c == 1 || c == 3; // No, Tahun, Nilai
-            QTableWidgetItem* it = angka ? new SelAngka(teks) : new QTableWidgetItem(teks);
-            if (angka)
+            const QString text = QString::fromStdString(column[c]);
+            const bool digitText = c == 0 || c == 1 || c == 3; // No, Tahun, Nilai
+            QTableWidgetItem* it = digitText ? new NumberCell(text) : new QTableWidgetItem(text);
+            if (digitText)
                 it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             StringGrid1->setItem(k, c + 1, it);
         }
     }
-    terakhir_ = hasil;
+    last_ = result;
 }
 
 void TForm6::Button1Click() {
-    if (!Form1 || !Form1->dataFileSiap())
+    if (!Form1 || !Form1->dataFileReady())
         return;
-    aman("Total Pembayaran Tahunan", [this] {
+    guarded("Total Pembayaran Tahunan", [this] {
         try {
-            tampilkan(totalTahunan(Form1->FileSSP, utf8(ComboBox1), utf8(ComboBox2),
-                                   utf8(ComboBox3), utf8(ComboBox4)));
-        } catch (const LaporanSalah& e) {
-            seams::pesan(QString::fromUtf8(e.what()));
+            display(yearlyTotal(Form1->FileSSP, utf8(ComboBox1), utf8(ComboBox2), utf8(ComboBox3),
+                                utf8(ComboBox4)));
+        } catch (const ReportError& e) {
+            seams::message(QString::fromUtf8(e.what()));
         }
     });
 }
 
 void TForm6::Button2Click() {
-    if (!Form1 || !Form1->dataFileSiap())
+    if (!Form1 || !Form1->dataFileReady())
         return;
-    aman("Total Pembayaran Bulanan", [this] {
+    guarded("Total Pembayaran Bulanan", [this] {
         try {
-            tampilkan(totalBulanan(Form1->FileSSP, utf8(ComboBox5), utf8(ComboBox6),
-                                   utf8(ComboBox3), utf8(ComboBox4)));
-        } catch (const LaporanSalah& e) {
-            seams::pesan(QString::fromUtf8(e.what()));
+            display(monthlyTotal(Form1->FileSSP, utf8(ComboBox5), utf8(ComboBox6), utf8(ComboBox3),
+                                 utf8(ComboBox4)));
+        } catch (const ReportError& e) {
+            seams::message(QString::fromUtf8(e.what()));
         }
     });
 }
 
 void TForm6::Button3Click() {
-    exportReport("Ekspor CSV", ".csv", tulisLaporanCsv);
+    exportReport("Ekspor CSV", ".csv", writeReportCsv);
 }
 
 void TForm6::Button4Click() {
@@ -274,24 +275,24 @@ void TForm6::Button4Click() {
 }
 
 void TForm6::exportReport(const QString& title, const QString& extension,
-                          void (*write)(const HasilLaporan&, const std::string&)) {
-    if (!terakhir_) {
-        seams::pesan("Belum ada laporan, klik Total Pembayaran terlebih dahulu");
+                          void (*write)(const ReportResult&, const std::string&)) {
+    if (!last_) {
+        seams::message("Belum ada laporan, klik Total Pembayaran terlebih dahulu");
         return;
     }
-    QString file = seams::pilihFileSimpan(this, title, "*" + extension);
+    QString file = seams::chooseSaveFile(this, title, "*" + extension);
     if (file.isEmpty())
         return;
     if (!file.endsWith(extension, Qt::CaseInsensitive))
         file += extension;
-    const HasilLaporan report = *terakhir_;
-    if (aman(title, [&] { write(report, file.toStdString()); }))
-        seams::pesan("Laporan Sudah di Ekspor");
+    const ReportResult report = *last_;
+    if (guarded(title, [&] { write(report, file.toStdString()); }))
+        seams::message("Laporan Sudah di Ekspor");
 }
 
 void TForm6::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
-        tengahLayar(this);
+        centreOnScreen(this);
         FormShow();
     }
     QWidget::showEvent(event);

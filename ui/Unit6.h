@@ -39,9 +39,9 @@ public:
 
     // "Laporan" of the main window: refills the year and code lists from the data file and
     // shows the window. Says "Data File tidak ada, ..." when no data file is open.
-    void bukaLaporan();
+    void openReport();
     // Clears the year and code lists and fills them from the open data file.
-    void isiPilihan();
+    void fillChoices();
     void FormShow();
 
 public slots:
@@ -57,12 +57,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void tampilkan(const HasilLaporan& hasil);
+    void display(const ReportResult& result);
     // Writes the report last shown with `write` to a file the user chooses (ending `extension`).
     void exportReport(const QString& title, const QString& extension,
-                      void (*write)(const HasilLaporan&, const std::string&));
+                      void (*write)(const ReportResult&, const std::string&));
     // The report last shown, kept only for the CSV export.
-    std::optional<HasilLaporan> terakhir_;
+    std::optional<ReportResult> last_;
 };
 
 extern TForm6* Form6;

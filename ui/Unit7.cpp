@@ -2,14 +2,14 @@
 
 #include "data/TaxCodeFile.h"
 #include "data/TaxCodeNames.h"
-#include "text/Judul.h"
 #include "text/Text.h"
+#include "text/Titles.h"
+#include "ui/ColumnSort.h"
 #include "ui/ErrorReport.h"
-#include "ui/Papan.h"
-#include "ui/Saring.h"
+#include "ui/InputFilters.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
-#include "ui/UrutKolom.h"
+#include "ui/WindowKeys.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -24,10 +24,17 @@
 TForm7* Form7 = nullptr;
 
 namespace {
-enum Kolom { KolomNo = 1, KolomAkun, KolomSetor, KolomUraian1, KolomUraian2, KolomUraian3 };
+enum SheetColumn {
+    NumberColumn = 1,
+    AccountColumn,
+    DepositColumn,
+    Description1Column,
+    Description2Column,
+    Description3Column
+};
 
-QString teks(const std::string& s) {
-    return QString::fromStdString(Utf8Sah(s));
+QString text(const std::string& s) {
+    return QString::fromStdString(validUtf8(s));
 }
 std::string utf8(const QLineEdit* e) {
     return e->text().toStdString();
@@ -74,8 +81,8 @@ TForm7::TForm7(QWidget* parent) : QWidget(parent) {
     Button2->setGeometry(490, 8, 200, 28);
     Button2->setToolTip("Menambahkan kode akun pajak dan kode jenis setoran yang umum, dengan "
                         "namanya sebagai uraian. Kode yang sudah ada tidak diubah.");
-    pasangSaringAngka(Edit1);
-    pasangSaringAngka(Edit2);
+    installDigitFilter(Edit1);
+    installDigitFilter(Edit2);
 
     StringGrid1 = new QTableWidget(0, 7, this);
     StringGrid1->setObjectName("StringGrid1");
@@ -87,13 +94,13 @@ TForm7::TForm7(QWidget* parent) : QWidget(parent) {
     StringGrid1->setAlternatingRowColors(true);
     StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     StringGrid1->setColumnWidth(0, 0);
-    StringGrid1->setColumnWidth(KolomNo, 40);
-    StringGrid1->setColumnWidth(KolomAkun, 120);
-    StringGrid1->setColumnWidth(KolomSetor, 130);
-    StringGrid1->setColumnWidth(KolomUraian1, 200);
-    StringGrid1->setColumnWidth(KolomUraian2, 150);
-    StringGrid1->setColumnWidth(KolomUraian3, 150);
-    pasangUrutKolom(StringGrid1);
+    StringGrid1->setColumnWidth(NumberColumn, 40);
+    StringGrid1->setColumnWidth(AccountColumn, 120);
+    StringGrid1->setColumnWidth(DepositColumn, 130);
+    StringGrid1->setColumnWidth(Description1Column, 200);
+    StringGrid1->setColumnWidth(Description2Column, 150);
+    StringGrid1->setColumnWidth(Description3Column, 150);
+    installColumnSort(StringGrid1);
     StringGrid1->installEventFilter(this);
 
     PopupMenu1 = new QMenu(this);
@@ -110,13 +117,13 @@ TForm7::TForm7(QWidget* parent) : QWidget(parent) {
     connect(MenuItem1, &QAction::triggered, this, &TForm7::MenuItem1Click);
     connect(StringGrid1, &QTableWidget::cellDoubleClicked, this,
             [this](int, int) { StringGrid1DblClick(); });
-    aturUrutanTab({Edit1, Edit2, Edit3, Edit4, Edit5, Button1, Button2, StringGrid1});
+    setTabOrderOf({Edit1, Edit2, Edit3, Edit4, Edit5, Button1, Button2, StringGrid1});
     // Esc closes the window from any control, the list included: Esc has no other meaning here
     // (Enter in the list picks a row).
-    tutupDenganEsc(this);
+    closeOnEscape(this);
 }
 
-QString TForm7::sel(int row, int col) const {
+QString TForm7::cell(int row, int col) const {
     const QTableWidgetItem* it = StringGrid1->item(row, col);
     return it ? it->text() : QString();
 }
@@ -125,56 +132,57 @@ void TForm7::Tampil1() {
     StringGrid1->clearContents();
     StringGrid1->setRowCount(0);
     StringGrid1->horizontalHeader()->setSortIndicatorShown(false);
-    const std::vector<TMAP> kode = listCodes();
-    StringGrid1->setRowCount(static_cast<int>(kode.size()));
+    const std::vector<TMAP> code = listCodes();
+    StringGrid1->setRowCount(static_cast<int>(code.size()));
     int n = 0;
-    for (const TMAP& m : kode) {
+    for (const TMAP& m : code) {
         auto* no = new QTableWidgetItem();
         no->setData(Qt::DisplayRole, QString::number(n + 1));
         no->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        StringGrid1->setItem(n, KolomNo, no);
-        StringGrid1->setItem(n, KolomAkun, new QTableWidgetItem(teks(m.KodeAkun.str())));
-        StringGrid1->setItem(n, KolomSetor, new QTableWidgetItem(teks(m.KodeSetor.str())));
-        StringGrid1->setItem(n, KolomUraian1, new QTableWidgetItem(teks(m.Uraian1.str())));
-        StringGrid1->setItem(n, KolomUraian2, new QTableWidgetItem(teks(m.Uraian2.str())));
-        StringGrid1->setItem(n, KolomUraian3, new QTableWidgetItem(teks(m.Uraian3.str())));
+        StringGrid1->setItem(n, NumberColumn, no);
+        StringGrid1->setItem(n, AccountColumn, new QTableWidgetItem(text(m.KodeAkun.str())));
+        StringGrid1->setItem(n, DepositColumn, new QTableWidgetItem(text(m.KodeSetor.str())));
+        StringGrid1->setItem(n, Description1Column, new QTableWidgetItem(text(m.Uraian1.str())));
+        StringGrid1->setItem(n, Description2Column, new QTableWidgetItem(text(m.Uraian2.str())));
+        StringGrid1->setItem(n, Description3Column, new QTableWidgetItem(text(m.Uraian3.str())));
         ++n;
     }
     if (n > 0)
-        StringGrid1->setCurrentCell(0, KolomNo);
+        StringGrid1->setCurrentCell(0, NumberColumn);
 }
 
 void TForm7::FormShow() {
-    aman("Menampilkan daftar kode pajak", [this] { Tampil1(); });
+    guarded("Menampilkan daftar kode pajak", [this] { Tampil1(); });
     setWindowTitle(QString::fromUtf8(JudulJendela));
 }
 
 void TForm7::Button1Click() {
     if (Edit1->text().isEmpty() || Edit2->text().isEmpty() || Edit3->text().isEmpty()) {
-        seams::pesan("data tidak boleh kosong");
+        seams::message("data tidak boleh kosong");
         return;
     }
-    aman("Menyimpan kode pajak", [this] {
+    guarded("Menyimpan kode pajak", [this] {
         storeCode(utf8(Edit1), utf8(Edit2), utf8(Edit3), utf8(Edit4), utf8(Edit5));
         Tampil1();
-        seams::pesan("Data Sudah di Simpan");
+        seams::message("Data Sudah di Simpan");
     });
 }
 
 void TForm7::Button2Click() {
-    aman("Menambah kode pajak umum", [this] {
+    guarded("Menambah kode pajak umum", [this] {
         const int n = addReferenceCodes();
         Tampil1();
-        seams::pesan(n > 0 ? QString("%1 kode pajak umum ditambahkan").arg(n)
-                           : QString("Semua kode pajak umum sudah ada dalam daftar"));
+        seams::message(n > 0 ? QString("%1 kode pajak umum ditambahkan").arg(n)
+                             : QString("Semua kode pajak umum sudah ada dalam daftar"));
     });
 }
 
 void TForm7::MenuItem1Click() {
-    aman("Menghapus kode pajak", [this] {
+    guarded("Menghapus kode pajak", [this] {
         const int row = StringGrid1->currentRow();
         if (row >= 0 && row < StringGrid1->rowCount())
-            deleteCode(sel(row, KolomAkun).toStdString(), sel(row, KolomSetor).toStdString());
+            deleteCode(cell(row, AccountColumn).toStdString(),
+                       cell(row, DepositColumn).toStdString());
         Tampil1();
     });
 }
@@ -186,11 +194,11 @@ void TForm7::StringGrid1DblClick() {
     if (row < 0)
         row = 0;
     if (Form1) {
-        Form1->ComboBox1->setCurrentText(sel(row, KolomAkun));
-        Form1->ComboBox2->setCurrentText(sel(row, KolomSetor));
-        Form1->Edit7->setText(sel(row, KolomUraian1));
-        Form1->Edit8->setText(sel(row, KolomUraian2));
-        Form1->Edit9->setText(sel(row, KolomUraian3));
+        Form1->ComboBox1->setCurrentText(cell(row, AccountColumn));
+        Form1->ComboBox2->setCurrentText(cell(row, DepositColumn));
+        Form1->Edit7->setText(cell(row, Description1Column));
+        Form1->Edit8->setText(cell(row, Description2Column));
+        Form1->Edit9->setText(cell(row, Description3Column));
     }
     close();
 }
@@ -208,7 +216,7 @@ bool TForm7::eventFilter(QObject* obj, QEvent* event) {
 
 void TForm7::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
-        tengahLayar(this);
+        centreOnScreen(this);
         FormShow();
     }
     QWidget::showEvent(event);

@@ -47,7 +47,7 @@ protected:
     bool eventFilter(QObject* obj, QEvent* event) override; // StringGrid1KeyPress
 
 private:
-    QString sel(int row, int col) const;
+    QString cell(int row, int col) const;
 };
 
 extern TForm7* Form7;

@@ -1,6 +1,6 @@
 #include "ui/Unit8.h"
 
-#include "ui/Konfirmasi.h"
+#include "ui/ConfirmationLayout.h"
 #include "ui/Unit1.h"
 
 #include <QLabel>
@@ -10,8 +10,8 @@ TForm8* Form8 = nullptr;
 
 TForm8::TForm8(QWidget* parent) : QDialog(parent) {
     setObjectName("Form8");
-    bangunKonfirmasi(this, QSize(479, 240), "akan dihapus ?", Label2, Button1, Button2,
-                     FokusAwal::Tidak);
+    buildConfirmation(this, QSize(479, 240), "akan dihapus ?", Label2, Button1, Button2,
+                      InitialFocus::Tidak);
     Label2->setObjectName("Label2");
     setWindowTitle("Hapus Data SSP");
     connect(Button1, &QPushButton::clicked, this, &TForm8::Button1Click);

@@ -5,7 +5,7 @@ class QLabel;
 class QPushButton;
 
 // Confirmation of a deletion from the SSP table. The main window sets Label2 to the question,
-// disables itself and runs this window with seams::jalankanModal; "Ya" gives QDialog::Accepted,
+// disables itself and runs this window with seams::runModal; "Ya" gives QDialog::Accepted,
 // "Tidak" and the close box Rejected. Hiding the window in any way enables the main window
 // again.
 class TForm8 : public QDialog {

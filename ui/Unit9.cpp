@@ -3,10 +3,10 @@
 #include "data/HistoryFile.h"
 #include "text/Text.h"
 #include "ui/ErrorReport.h"
-#include "ui/Papan.h"
-#include "ui/PerintahFile.h"
+#include "ui/FileCommands.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
+#include "ui/WindowKeys.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -19,21 +19,21 @@
 TForm9* Form9 = nullptr;
 
 namespace {
-constexpr int KolomNama = 1;
+constexpr int NameColumn = 1;
 // The stored name's bytes, kept beside the shown text so that a name that is not valid UTF-8
 // is opened as it was recorded.
-constexpr int PeranNama = Qt::UserRole;
+constexpr int NameRole = Qt::UserRole;
 
 // The name column is far wider than the window. Making a cell current (at the start, on a
 // click, with the arrow keys) would scroll to its right end and leave the rows looking empty;
 // this list scrolls rows into view but keeps its sideways position, which only the user moves.
-class DaftarNama : public QTableWidget {
+class NameTable : public QTableWidget {
 public:
     using QTableWidget::QTableWidget;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override {
-        const int kiri = horizontalScrollBar()->value();
+        const int left = horizontalScrollBar()->value();
         QTableWidget::scrollTo(index, hint);
-        horizontalScrollBar()->setValue(kiri);
+        horizontalScrollBar()->setValue(left);
     }
 };
 } // namespace
@@ -43,7 +43,7 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     resize(657, 441);
 
-    StringGrid1 = new DaftarNama(0, 2, this);
+    StringGrid1 = new NameTable(0, 2, this);
     StringGrid1->setObjectName("StringGrid1");
     StringGrid1->setHorizontalHeaderLabels({"", "Klik cepat 2x untuk membuka file"});
     StringGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -54,7 +54,7 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent) {
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGrid1->setAlternatingRowColors(true);
     StringGrid1->setColumnWidth(0, 12);
-    StringGrid1->setColumnWidth(KolomNama, 1200);
+    StringGrid1->setColumnWidth(NameColumn, 1200);
 
     Button1 = new QPushButton("Buka File", this);
     Button1->setObjectName("Button1");
@@ -67,23 +67,23 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent) {
             [this](int, int) { StringGrid1DblClick(); });
     connect(Button1, &QPushButton::clicked, this, &TForm9::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm9::Button2Click);
-    tutupDenganEsc(this);
+    closeOnEscape(this);
 }
 
 void TForm9::Tampil1() {
-    std::vector<HistoryEntry> daftar;
-    if (!aman("Membaca sejarah file", [&] { daftar = ::Tampil1(); }))
+    std::vector<HistoryEntry> list;
+    if (!guarded("Membaca sejarah file", [&] { list = ::Tampil1(); }))
         return;
     StringGrid1->clearContents();
-    StringGrid1->setRowCount(static_cast<int>(daftar.size()));
-    for (int i = 0; i < static_cast<int>(daftar.size()); ++i) {
-        const std::string& nama = daftar[i].NamaFile;
-        auto* it = new QTableWidgetItem(QString::fromStdString(Utf8Sah(nama)));
-        it->setData(PeranNama, QByteArray(nama.data(), static_cast<qsizetype>(nama.size())));
-        StringGrid1->setItem(i, KolomNama, it);
+    StringGrid1->setRowCount(static_cast<int>(list.size()));
+    for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+        const std::string& name = list[i].NamaFile;
+        auto* it = new QTableWidgetItem(QString::fromStdString(validUtf8(name)));
+        it->setData(NameRole, QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+        StringGrid1->setItem(i, NameColumn, it);
     }
-    if (!daftar.empty())
-        StringGrid1->setCurrentCell(0, KolomNama);
+    if (!list.empty())
+        StringGrid1->setCurrentCell(0, NameColumn);
     StringGrid1->horizontalScrollBar()->setValue(0); // the names from their start
 }
 
@@ -93,21 +93,21 @@ void TForm9::StringGrid1DblClick() {
     int row = StringGrid1->currentRow();
     if (row < 0)
         row = 0;
-    const QTableWidgetItem* it = StringGrid1->item(row, KolomNama);
+    const QTableWidgetItem* it = StringGrid1->item(row, NameColumn);
     if (!it)
         return;
-    const QByteArray bytes = it->data(PeranNama).toByteArray();
-    const std::string nama(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    std::string sebab;
-    if (!perintahfile::bukaDariSejarah(nama, &sebab)) {
+    const QByteArray bytes = it->data(NameRole).toByteArray();
+    const std::string name(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    std::string cause;
+    if (!filecommands::openFromHistory(name, &cause)) {
         // The file in use stays in use; the window stays open for another choice.
-        seams::pesan(sebab.empty() ? QString("File tidak dapat dibuka")
-                                   : QString::fromStdString(sebab));
+        seams::message(cause.empty() ? QString("File tidak dapat dibuka")
+                                     : QString::fromStdString(cause));
         return;
     }
     close();
     if (Form1)
-        aman("Mencatat sejarah file", [] { Form1->simpanhis(); });
+        guarded("Mencatat sejarah file", [] { Form1->simpanhis(); });
 }
 
 void TForm9::Button1Click() {
@@ -126,7 +126,7 @@ void TForm9::Button2Click() {
 
 void TForm9::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
-        tengahLayar(this);
+        centreOnScreen(this);
     }
     QWidget::showEvent(event);
 }
@@ -145,9 +145,9 @@ void TForm9::hideEvent(QHideEvent* event) {
 }
 
 void TForm9::resizeEvent(QResizeEvent* event) {
-    const int tinggiTombol = 32;
-    StringGrid1->setGeometry(8, 8, width() - 16, height() - tinggiTombol - 24);
-    Button1->setGeometry(width() - 232, height() - tinggiTombol - 8, 108, tinggiTombol);
-    Button2->setGeometry(width() - 116, height() - tinggiTombol - 8, 108, tinggiTombol);
+    const int buttonHeight = 32;
+    StringGrid1->setGeometry(8, 8, width() - 16, height() - buttonHeight - 24);
+    Button1->setGeometry(width() - 232, height() - buttonHeight - 8, 108, buttonHeight);
+    Button2->setGeometry(width() - 116, height() - buttonHeight - 8, 108, buttonHeight);
     QWidget::resizeEvent(event);
 }

@@ -5,20 +5,20 @@
 EntryForm crashForm(int n, int v) {
     EntryForm f;
     f.no = std::to_string(n);
-    f.kodeAkun = std::to_string(411100 + (n * 7 + v) % 100);
-    f.kodeSetor = std::to_string(100 + (n + v) % 900);
-    f.noKetetapan = "v" + std::to_string(v);
-    f.uraian1 = "Entri " + std::to_string(n) + " versi " + std::to_string(v) + " " +
-                std::string(static_cast<std::size_t>((n + v) % 30), 'a');
-    f.uraian2 = "u2-" + std::to_string(n * 31 + v);
-    f.uraian3 = std::string(static_cast<std::size_t>(1 + (n * 3 + v) % 49),
-                            static_cast<char>('a' + v % 26));
+    f.accountCode = std::to_string(411100 + (n * 7 + v) % 100);
+    f.depositCode = std::to_string(100 + (n + v) % 900);
+    f.assessmentNo = "v" + std::to_string(v);
+    f.description1 = "Entri " + std::to_string(n) + " versi " + std::to_string(v) + " " +
+                     std::string(static_cast<std::size_t>((n + v) % 30), 'a');
+    f.description2 = "u2-" + std::to_string(n * 31 + v);
+    f.description3 = std::string(static_cast<std::size_t>(1 + (n * 3 + v) % 49),
+                                 static_cast<char>('a' + v % 26));
     for (int m = 0; m < 12; ++m)
-        f.bulan[static_cast<std::size_t>(m)] = ((n * 5 + v) >> m) & 1;
-    f.tahun = std::to_string(2000 + (n + v) % 30);
-    f.nilai = std::to_string(1000L * n + v);
-    f.tanggal = std::to_string(1 + (n + v) % 28) + " Maret 2014";
-    f.ttd = "Penanda " + std::to_string(v);
+        f.month[static_cast<std::size_t>(m)] = ((n * 5 + v) >> m) & 1;
+    f.year = std::to_string(2000 + (n + v) % 30);
+    f.amount = std::to_string(1000L * n + v);
+    f.date_ = std::to_string(1 + (n + v) % 28) + " Maret 2014";
+    f.signerName = "Penanda " + std::to_string(v);
     return f;
 }
 
@@ -59,14 +59,14 @@ std::optional<int> claimedVersion(const unsigned char* r) {
 
 bool matchesVersion(const unsigned char* r, int n, int v) {
     const EntryForm f = crashForm(n, v);
-    bool ok = kindAt(r) == 3 && numberAt(r) == n && text(r, 46, 25) == f.tanggal &&
-              text(r, 72, 50) == f.uraian1 && text(r, 123, 50) == f.uraian2 &&
-              text(r, 174, 50) == f.uraian3 && text(r, 605, 30) == f.ttd &&
-              text(r, 655, 6) == f.kodeAkun && text(r, 662, 3) == f.kodeSetor &&
-              i32(r, 680) == std::stoll(f.tahun) && text(r, 684, 15) == f.noKetetapan &&
-              f64(r, 704) == std::stod(f.nilai);
+    bool ok = kindAt(r) == 3 && numberAt(r) == n && text(r, 46, 25) == f.date_ &&
+              text(r, 72, 50) == f.description1 && text(r, 123, 50) == f.description2 &&
+              text(r, 174, 50) == f.description3 && text(r, 605, 30) == f.signerName &&
+              text(r, 655, 6) == f.accountCode && text(r, 662, 3) == f.depositCode &&
+              i32(r, 680) == std::stoll(f.year) && text(r, 684, 15) == f.assessmentNo &&
+              f64(r, 704) == std::stod(f.amount);
     for (int m = 0; m < 12 && ok; ++m)
-        ok = r[666 + m] == (f.bulan[static_cast<std::size_t>(m)] ? 1 : 0);
+        ok = r[666 + m] == (f.month[static_cast<std::size_t>(m)] ? 1 : 0);
     return ok;
 }
 

@@ -4,8 +4,8 @@
 #include "WriterLoop.h"
 
 #include "ui/Forms.h"
-#include "ui/ModelTabelSSP.h"
 #include "ui/Seams.h"
+#include "ui/SspTableModel.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit9.h"
@@ -29,24 +29,24 @@ QString qs(const std::string& s) {
 void fill(int n, int v) {
     const EntryForm f = crashForm(n, v);
     Form1->Label1->setText(qs(f.no));
-    Form1->ComboBox1->setEditText(qs(f.kodeAkun));
-    Form1->ComboBox2->setEditText(qs(f.kodeSetor));
-    Form1->Edit6->setText(qs(f.noKetetapan));
-    Form1->Edit7->setText(qs(f.uraian1));
-    Form1->Edit8->setText(qs(f.uraian2));
-    Form1->Edit9->setText(qs(f.uraian3));
+    Form1->ComboBox1->setEditText(qs(f.accountCode));
+    Form1->ComboBox2->setEditText(qs(f.depositCode));
+    Form1->Edit6->setText(qs(f.assessmentNo));
+    Form1->Edit7->setText(qs(f.description1));
+    Form1->Edit8->setText(qs(f.description2));
+    Form1->Edit9->setText(qs(f.description3));
     for (int m = 1; m <= 12; ++m)
-        Form1->tombolBulan(m)->setText(f.bulan[static_cast<std::size_t>(m - 1)] ? "X" : "");
-    Form1->Edit12->setText(qs(f.tahun));
-    Form1->Edit13->setText(qs(f.nilai));
-    Form1->Edit15->setText(qs(f.tanggal));
-    Form1->ComboBox3->setEditText(qs(f.ttd));
+        Form1->monthButtons(m)->setText(f.month[static_cast<std::size_t>(m - 1)] ? "X" : "");
+    Form1->Edit12->setText(qs(f.year));
+    Form1->Edit13->setText(qs(f.amount));
+    Form1->Edit15->setText(qs(f.date_));
+    Form1->ComboBox3->setEditText(qs(f.signerName));
 }
 
 void removeEntry(int n) {
-    for (int row = 0; row < Form1->ModelSSP->rowCount(); ++row)
-        if (Form1->ModelSSP->teks(row, ModelTabelSSP::KNo) == std::to_string(n)) {
-            Form1->StringGrid2->setCurrentIndex(Form1->ModelSSP->index(row, 1));
+    for (int row = 0; row < Form1->SspModel->rowCount(); ++row)
+        if (Form1->SspModel->text(row, ColNo) == std::to_string(n)) {
+            Form1->StringGrid2->setCurrentIndex(Form1->SspModel->index(row, 1));
             Form1->MenuItem2Click();
             return;
         }
@@ -60,13 +60,13 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
-    seams::hooks().pesan = [](const QString&) {};
-    seams::hooks().laporGalat = [](const QString& apa, const QString& sebab) {
-        std::fprintf(stderr, "%s %s\n", qPrintable(apa), qPrintable(sebab));
+    seams::hooks().message = [](const QString&) {};
+    seams::hooks().reportError = [](const QString& what, const QString& cause) {
+        std::fprintf(stderr, "%s %s\n", qPrintable(what), qPrintable(cause));
         std::abort();
     };
-    seams::hooks().jalankanModal = [](QDialog*) { return int(QDialog::Accepted); };
-    buatJendela();
+    seams::hooks().runModal = [](QDialog*) { return int(QDialog::Accepted); };
+    createWindows();
     Form1->show();
     Form9->close();
     QApplication::processEvents();
@@ -80,5 +80,5 @@ int main(int argc, char** argv) {
     ops.remove = removeEntry;
     runWriterLoop("tanpajudul1.dssp", static_cast<unsigned>(std::atoi(argv[2])), ops,
                   argc > 3 ? std::atol(argv[3]) : -1);
-    hapusJendela();
+    destroyWindows();
 }

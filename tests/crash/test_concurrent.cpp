@@ -30,9 +30,9 @@ struct Loop {
 void addLoop(const std::string& path, int count, Loop& loop) {
     for (int i = 0; i < count; ++i) {
         const EntryForm f = crashForm(0, 0);
-        ChildResult r =
-            runChild({SSP_TOOL, "add", path, "--akun", f.kodeAkun, "--setor", f.kodeSetor,
-                      "--tahun", f.tahun, "--nilai", f.nilai, "--ketetapan", "v0", "--ttd", f.ttd});
+        ChildResult r = runChild({SSP_TOOL, "add", path, "--akun", f.accountCode, "--setor",
+                                  f.depositCode, "--tahun", f.year, "--nilai", f.amount,
+                                  "--ketetapan", "v0", "--ttd", f.signerName});
         if (r.status == 0)
             loop.reported.push_back(std::stoi(r.out));
         else if (r.err.find("sedang dibuka di jendela lain") != std::string::npos &&

@@ -202,15 +202,16 @@ protected:
 // ssp-tool's options for entry n in version v.
 std::vector<std::string> addArgs(const std::string& path, int n, int v, bool edit) {
     const EntryForm f = crashForm(n, v);
-    std::string bulan;
+    std::string month;
     for (int m = 0; m < 12; ++m)
-        if (f.bulan[static_cast<std::size_t>(m)])
-            bulan += (bulan.empty() ? "" : ",") + std::to_string(m + 1);
-    std::vector<std::string> a = {SSP_TOOL,  "add",       path,          "--akun",      f.kodeAkun,
-                                  "--setor", f.kodeSetor, "--uraian1",   f.uraian1,     "--uraian2",
-                                  f.uraian2, "--uraian3", f.uraian3,     "--bulan",     bulan,
-                                  "--tahun", f.tahun,     "--ketetapan", f.noKetetapan, "--nilai",
-                                  f.nilai,   "--tanggal", f.tanggal,     "--ttd",       f.ttd};
+        if (f.month[static_cast<std::size_t>(m)])
+            month += (month.empty() ? "" : ",") + std::to_string(m + 1);
+    std::vector<std::string> a = {
+        SSP_TOOL,       "add",         path,           "--akun",       f.accountCode,
+        "--setor",      f.depositCode, "--uraian1",    f.description1, "--uraian2",
+        f.description2, "--uraian3",   f.description3, "--bulan",      month,
+        "--tahun",      f.year,        "--ketetapan",  f.assessmentNo, "--nilai",
+        f.amount,       "--tanggal",   f.date_,        "--ttd",        f.signerName};
     if (edit) {
         a.insert(a.end(), {"--no", f.no, "--ganti"});
     }

@@ -2,7 +2,7 @@
 // and period the tool's total line equals the window's total, its lines are the window's rows,
 // and both CSV exports are the same file with the ten titled columns.
 #include "FileBytes.h"
-#include "Panggung.h"
+#include "Stage.h"
 #include "ToolRun.h"
 
 #include "ui/Unit1.h"
@@ -19,102 +19,102 @@
 namespace {
 
 // One SSP entry with the fields the report shows; every entry is dated "1 Maret 2014".
-QByteArray entri(const testutil::ssp::Fields& f) {
-    testutil::ssp::Fields isi = f;
-    isi.tanggal = "1 Maret 2014";
-    return filebytes::entri(isi);
+QByteArray entryBytes(const testutil::ssp::Fields& f) {
+    testutil::ssp::Fields contents = f;
+    contents.date_ = "1 Maret 2014";
+    return filebytes::entryBytes(contents);
 }
 
-struct Alat {
+struct ToolResult {
     int status;
-    QStringList baris;
+    QStringList lines;
 };
 
 // ssp-tool in the working folder; its status and its output lines.
-Alat jalankan(const QStringList& args) {
-    std::vector<std::string> argumen;
+ToolResult run(const QStringList& args) {
+    std::vector<std::string> arguments_;
     for (const QString& a : args)
-        argumen.push_back(a.toStdString());
-    const testutil::ToolRun r = testutil::runTool(".", argumen);
-    QStringList baris = QString::fromStdString(r.out).split('\n');
-    if (!baris.isEmpty() && baris.last().isEmpty())
-        baris.removeLast();
-    return {r.status, baris};
+        arguments_.push_back(a.toStdString());
+    const testutil::ToolRun r = testutil::runTool(".", arguments_);
+    QStringList lines = QString::fromStdString(r.out).split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return {r.status, lines};
 }
 
 } // namespace
 
-class TestCrosscheck : public QObject, public Panggung {
+class TestCrosscheck : public QObject, public Stage {
     Q_OBJECT
 
     // The window's rows, one TAB-joined line each, as the tool prints them.
-    QStringList barisJendela() const {
-        QStringList hasil;
+    QStringList windowRows() const {
+        QStringList result;
         for (int r = 0; r < Form6->StringGrid1->rowCount(); ++r) {
-            QStringList sel;
+            QStringList cell;
             for (int c = 0; c < Form6->StringGrid1->columnCount(); ++c) {
                 QTableWidgetItem* it = Form6->StringGrid1->item(r, c);
-                sel << (it ? it->text() : QString());
+                cell << (it ? it->text() : QString());
             }
-            hasil << sel.join('\t');
+            result << cell.join('\t');
         }
-        return hasil;
+        return result;
     }
-    static QStringList tanpaTotal(QStringList baris) {
-        baris.removeLast();
-        return baris;
+    static QStringList withoutTotal(QStringList lines) {
+        lines.removeLast();
+        return lines;
     }
-    void bandingkan(const Alat& alat, const QString& sebut) {
-        QCOMPARE(galat, QStringList());
-        QCOMPARE(alat.status, 0);
-        QVERIFY2(!alat.baris.isEmpty(), qPrintable(sebut));
-        QCOMPARE(alat.baris.last(), "Total\t" + Form6->Edit1->text());
-        QStringList jendela = barisJendela();
+    void compareWith(const ToolResult& toolRun, const QString& mention) {
+        QCOMPARE(errors, QStringList());
+        QCOMPARE(toolRun.status, 0);
+        QVERIFY2(!toolRun.lines.isEmpty(), qPrintable(mention));
+        QCOMPARE(toolRun.lines.last(), "Total\t" + Form6->Edit1->text());
+        QStringList window = windowRows();
         // The window may hold a column 0 that the listing leaves out: compare the ten columns.
-        QStringList tool = tanpaTotal(alat.baris);
-        QVERIFY2(!tool.isEmpty(), qPrintable(sebut)); // every case counts at least one entry
-        QCOMPARE(tool.size(), jendela.size());
+        QStringList tool = withoutTotal(toolRun.lines);
+        QVERIFY2(!tool.isEmpty(), qPrintable(mention)); // every case counts at least one entry
+        QCOMPARE(tool.size(), window.size());
         for (int i = 0; i < tool.size(); ++i)
-            QVERIFY2(jendela[i].endsWith(tool[i]), qPrintable(jendela[i] + " / " + tool[i]));
+            QVERIFY2(window[i].endsWith(tool[i]), qPrintable(window[i] + " / " + tool[i]));
     }
 
 private slots:
     // One program start serves every case: the report window stays open between them.
     void initTestCase() {
-        pasangPanggung();
-        filebytes::tulis(
-            nama("tanpajudul1.dssp"),
-            entri({.no = 1, .tahun = 2012, .bulan = {1, 2}, .uraian1 = "Sewa, gedung"}) +
-                entri({.no = 2, .tahun = 2013, .bulan = {3}, .uraian1 = "PPh \"Final\""}) +
-                entri({.no = 3,
-                       .tahun = 2013,
-                       .nilai = 2500,
-                       .akun = "411121",
-                       .setor = "100",
-                       .bulan = {1},
-                       .uraian1 = "Gaji"}) +
-                entri({.no = 4,
-                       .tahun = 2014,
-                       .nilai = 7500,
-                       .setor = "",
-                       .bulan = {1, 12},
-                       .uraian1 = "Lain"}) +
-                entri({.no = 5,
-                       .tahun = 2013,
-                       .nilai = 123456789,
-                       .bulan = {1},
-                       .uraian1 = "Besar"}));
-        mulaiSiap();
+        setUpStage();
+        filebytes::write(
+            name("tanpajudul1.dssp"),
+            entryBytes({.no = 1, .year = 2012, .month = {1, 2}, .description1 = "Sewa, gedung"}) +
+                entryBytes({.no = 2, .year = 2013, .month = {3}, .description1 = "PPh \"Final\""}) +
+                entryBytes({.no = 3,
+                            .year = 2013,
+                            .amount = 2500,
+                            .account = "411121",
+                            .deposit = "100",
+                            .month = {1},
+                            .description1 = "Gaji"}) +
+                entryBytes({.no = 4,
+                            .year = 2014,
+                            .amount = 7500,
+                            .deposit = "",
+                            .month = {1, 12},
+                            .description1 = "Lain"}) +
+                entryBytes({.no = 5,
+                            .year = 2013,
+                            .amount = 123456789,
+                            .month = {1},
+                            .description1 = "Besar"}));
+        startReady();
         Form1->mnLap->trigger();
         QVERIFY(Form6->isVisible());
     }
-    void cleanupTestCase() { bongkarPanggung(); }
+    void cleanupTestCase() { tearDownStage(); }
 
-    void tahunan_data() {
-        QTest::addColumn<QString>("dari");
-        QTest::addColumn<QString>("sampai");
-        QTest::addColumn<QString>("akun");
-        QTest::addColumn<QString>("setor");
+    void yearly_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("until");
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("deposit");
         QTest::newRow("semua") << "2012"
                                << "2014"
                                << "Semua"
@@ -132,25 +132,25 @@ private slots:
                                         << "semua"
                                         << "";
     }
-    void tahunan() {
-        QFETCH(QString, dari);
-        QFETCH(QString, sampai);
-        QFETCH(QString, akun);
-        QFETCH(QString, setor);
-        Form6->ComboBox1->setEditText(dari);
-        Form6->ComboBox2->setEditText(sampai);
-        Form6->ComboBox3->setEditText(akun);
-        Form6->ComboBox4->setEditText(setor);
+    void yearly() {
+        QFETCH(QString, from);
+        QFETCH(QString, until);
+        QFETCH(QString, account);
+        QFETCH(QString, deposit);
+        Form6->ComboBox1->setEditText(from);
+        Form6->ComboBox2->setEditText(until);
+        Form6->ComboBox3->setEditText(account);
+        Form6->ComboBox4->setEditText(deposit);
         Form6->Button1->click();
-        QCOMPARE(pesan, QStringList());
-        bandingkan(jalankan({"report", "tanpajudul1.dssp", "--from", dari, "--to", sampai, "--akun",
-                             akun, "--setor", setor}),
-                   QTest::currentDataTag());
+        QCOMPARE(message, QStringList());
+        compareWith(run({"report", "tanpajudul1.dssp", "--from", from, "--to", until, "--akun",
+                         account, "--setor", deposit}),
+                    QTest::currentDataTag());
     }
 
-    void bulanan_data() {
-        QTest::addColumn<QString>("bulan");
-        QTest::addColumn<QString>("tahun");
+    void monthly_data() {
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("year");
         QTest::newRow("Januari 2013") << "1"
                                       << "2013";
         QTest::newRow("Maret 2013") << "3"
@@ -158,41 +158,41 @@ private slots:
         QTest::newRow("Desember 2014") << "12"
                                        << "2014";
     }
-    void bulanan() {
-        QFETCH(QString, bulan);
-        QFETCH(QString, tahun);
+    void monthly() {
+        QFETCH(QString, month);
+        QFETCH(QString, year);
         Form6->ComboBox3->setEditText("Semua");
         Form6->ComboBox4->setEditText("Semua");
-        Form6->ComboBox5->setCurrentText(bulan);
-        Form6->ComboBox6->setCurrentText(tahun);
-        QCOMPARE(Form6->ComboBox6->currentText(), tahun);
+        Form6->ComboBox5->setCurrentText(month);
+        Form6->ComboBox6->setCurrentText(year);
+        QCOMPARE(Form6->ComboBox6->currentText(), year);
         Form6->Button2->click();
-        QCOMPARE(pesan, QStringList());
-        bandingkan(jalankan({"report", "tanpajudul1.dssp", "--month", bulan, "--year", tahun}),
-                   QTest::currentDataTag());
+        QCOMPARE(message, QStringList());
+        compareWith(run({"report", "tanpajudul1.dssp", "--month", month, "--year", year}),
+                    QTest::currentDataTag());
     }
 
-    void csvSama() {
+    void csvIdentical() {
         Form6->ComboBox1->setEditText("2012");
         Form6->ComboBox2->setEditText("2014");
         Form6->ComboBox3->setEditText("Semua");
         Form6->ComboBox4->setEditText("Semua");
         Form6->Button1->click();
-        fileDipilih = nama("jendela.csv");
+        chosenFile = name("jendela.csv");
         Form6->Button3->click();
-        QCOMPARE(pesan, QStringList{"Laporan Sudah di Ekspor"});
-        pesan.clear();
-        QVERIFY(jalankan({"report", "tanpajudul1.dssp", "--from", "2012", "--to", "2014", "--csv",
-                          nama("alat.csv")})
+        QCOMPARE(message, QStringList{"Laporan Sudah di Ekspor"});
+        message.clear();
+        QVERIFY(run({"report", "tanpajudul1.dssp", "--from", "2012", "--to", "2014", "--csv",
+                     name("alat.csv")})
                     .status == 0);
-        const QByteArray jendela = filebytes::baca(nama("jendela.csv"));
-        QCOMPARE(jendela, filebytes::baca(nama("alat.csv")));
+        const QByteArray window = filebytes::readBack(name("jendela.csv"));
+        QCOMPARE(window, filebytes::readBack(name("alat.csv")));
         // Ten titled columns; a description holding a comma or quotes stays one field.
-        const QList<QByteArray> baris = jendela.split('\n');
-        QCOMPARE(baris[0].trimmed(), QByteArray("No,Tahun,Tanggal,Nilai,Kode Akun Pajak,"
+        const QList<QByteArray> lines = window.split('\n');
+        QCOMPARE(lines[0].trimmed(), QByteArray("No,Tahun,Tanggal,Nilai,Kode Akun Pajak,"
                                                 "Kode Jenis Setoran,Uraian,Uraian2,Uraian3,TTD"));
-        QVERIFY(jendela.contains("1,2012,1 Maret 2014,1000000,411128,420,\"Sewa, gedung\""));
-        QVERIFY(jendela.contains("\"PPh \"\"Final\"\"\""));
+        QVERIFY(window.contains("1,2012,1 Maret 2014,1000000,411128,420,\"Sewa, gedung\""));
+        QVERIFY(window.contains("\"PPh \"\"Final\"\"\""));
     }
 };
 

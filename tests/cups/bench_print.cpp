@@ -1,5 +1,5 @@
 // Speed of printing: the five copies of one entry ("Cetak Hal 1 s/d 5") into one PDF file at
-// 300 and at 600 dpi, through the path `ssp-tool print` takes (cetakPdf), with the logo and the
+// 300 and at 600 dpi, through the path `ssp-tool print` takes (printPdf), with the logo and the
 // stamp-and-signature picture loaded for every copy as the print commands do. Built, not run by
 // ctest.
 #include "print/QtCanvas.h"
@@ -16,36 +16,36 @@
 
 namespace {
 
-const std::vector<int> LimaLembar{1, 2, 3, 4, 5};
+const std::vector<int> FiveSheets{1, 2, 3, 4, 5};
 
 // An entry with every field the page prints, and a long amount whose words need two lines.
-PageInputs isiLengkap() {
-    PageInputs isi;
-    isi.NPWP = "012345678901234";
-    isi.NamaWP = "PT Contoh Sejahtera Abadi";
-    isi.Alamat1 = "Jl. Merdeka 17";
-    isi.Alamat2 = "Kecamatan Sukajadi";
-    isi.NOP = "327301000100200030";
-    isi.AlamatOP1 = "Jl. Merdeka 17";
-    isi.AlamatOP2 = "Bandung";
-    isi.Kota = "Bandung";
-    isi.KodeAkun = "411128";
-    isi.KodeSetor = "420";
-    isi.Uraian1 = "PPh Final Pasal 4 ayat 2";
-    isi.Uraian2 = "Masa Maret dan Oktober";
-    isi.Uraian3 = "Baris ketiga";
-    isi.Bulan[2] = "X";
-    isi.Bulan[9] = "X";
-    isi.Tahun = "2013";
-    isi.No_Ketetapan = "00012/206/13";
-    isi.Nilai = "987654321987";
-    isi.Tanggal = "14 November 2013";
-    isi.TTD = "Budi Santoso";
-    return isi;
+PageInputs fullContents() {
+    PageInputs contents;
+    contents.NPWP = "012345678901234";
+    contents.NamaWP = "PT Contoh Sejahtera Abadi";
+    contents.Alamat1 = "Jl. Merdeka 17";
+    contents.Alamat2 = "Kecamatan Sukajadi";
+    contents.NOP = "327301000100200030";
+    contents.AlamatOP1 = "Jl. Merdeka 17";
+    contents.AlamatOP2 = "Bandung";
+    contents.Kota = "Bandung";
+    contents.KodeAkun = "411128";
+    contents.KodeSetor = "420";
+    contents.Uraian1 = "PPh Final Pasal 4 ayat 2";
+    contents.Uraian2 = "Masa Maret dan Oktober";
+    contents.Uraian3 = "Baris ketiga";
+    contents.Bulan[2] = "X";
+    contents.Bulan[9] = "X";
+    contents.Tahun = "2013";
+    contents.No_Ketetapan = "00012/206/13";
+    contents.Nilai = "987654321987";
+    contents.Tanggal = "14 November 2013";
+    contents.TTD = "Budi Santoso";
+    return contents;
 }
 
 // The logo and the stamp picture in the working directory.
-void tulisGambar() {
+void writePicture() {
     QImage logo(240, 240, QImage::Format_RGB32);
     logo.fill(Qt::white);
     QPainter p(&logo);
@@ -65,27 +65,29 @@ void tulisGambar() {
     }
 }
 
-void BM_LimaLembarPdf(benchmark::State& state) {
+void BM_FiveSheetsPdf(benchmark::State& state) {
     const int dpi = static_cast<int>(state.range(0));
-    const PageInputs isi = isiLengkap();
-    const QString keluaran = QDir::current().filePath(QString("lima-%1.pdf").arg(dpi));
-    CetakHooks hooks;
-    hooks.pesan = [&state](const std::string& kalimat) { state.SkipWithError(kalimat.c_str()); };
+    const PageInputs contents = fullContents();
+    const QString output = QDir::current().filePath(QString("lima-%1.pdf").arg(dpi));
+    PrintHooks hooks;
+    hooks.message = [&state](const std::string& sentence) {
+        state.SkipWithError(sentence.c_str());
+    };
     TebalGaris = 3;
     for (auto _ : state) {
-        if (!cetakPdf(keluaran, LimaLembar, dpi, isi, hooks)) {
+        if (!printPdf(output, FiveSheets, dpi, contents, hooks)) {
             state.SkipWithError("the checks stopped the print");
             break;
         }
     }
     // What the last iteration wrote: its size and its pages.
-    QFile f(keluaran);
+    QFile f(output);
     const QByteArray pdf = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     state.counters["pdf_bytes"] = static_cast<double>(pdf.size());
     state.counters["pages"] =
         static_cast<double>(pdf.count("/Type /Page") - pdf.count("/Type /Pages"));
 }
-BENCHMARK(BM_LimaLembarPdf)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FiveSheetsPdf)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -96,7 +98,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     if (!dir.isValid() || !QDir::setCurrent(dir.path()))
         return 1;
-    tulisGambar();
+    writePicture();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

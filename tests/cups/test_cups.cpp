@@ -11,8 +11,8 @@
 #include "print/PrinterResolution.h"
 #include "print/SSPPage.h"
 #include "ui/Forms.h"
-#include "ui/ModelTabelSSP.h"
 #include "ui/Seams.h"
+#include "ui/SspTableModel.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit9.h"
@@ -53,7 +53,7 @@ namespace {
 
 // ---- The data file, made byte by byte ----------------------------------------------------
 
-QByteArray wajibPajak() {
+QByteArray taxpayerName() {
     return filebytes::bytes(testutil::ssp::taxpayer({.npwp = "012345678901234",
                                                      .kota = "Bandung",
                                                      .namaWP = "PT Contoh Sejahtera",
@@ -61,35 +61,36 @@ QByteArray wajibPajak() {
                                                      .alamat2 = "Kecamatan Sukajadi"}));
 }
 
-QByteArray entri(std::uint16_t no) {
-    return filebytes::entri({.no = no,
-                             .tahun = 2013,
-                             .akun = "411121",
-                             .setor = "100",
-                             .bulan = {3},
-                             .tanggal = "14 November 2013",
-                             .uraian1 = "PPh Pasal 21 Maret",
-                             .ttd = "Budi Santoso"});
+QByteArray entryBytes(std::uint16_t no) {
+    return filebytes::entryBytes({.no = no,
+                                  .year = 2013,
+                                  .account = "411121",
+                                  .deposit = "100",
+                                  .month = {3},
+                                  .date_ = "14 November 2013",
+                                  .description1 = "PPh Pasal 21 Maret",
+                                  .signerName = "Budi Santoso"});
 }
 
 // The settings record of "Setor.kset": line thickness 3.
-QByteArray pengaturan() {
+QByteArray setting() {
     return filebytes::bytes(testutil::tmap::settings("3"));
 }
 
-bool tulis(const QString& nama, const QByteArray& isi) {
-    QFile f(nama);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(isi) == isi.size();
+bool write(const QString& name, const QByteArray& contents) {
+    QFile f(name);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           f.write(contents) == contents.size();
 }
 
-QByteArray baca(const QString& nama) {
-    QFile f(nama);
+QByteArray readBack(const QString& name) {
+    QFile f(name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // ---- The private scheduler ---------------------------------------------------------------
 
-const QString Antrean = QStringLiteral("SSPUji");
+const QString Queue = QStringLiteral("SSPUji");
 
 // A PostScript printer on A4 paper whose PPD offers one resolution, `dpi`, with narrow
 // margins (1/6 inch) so that the form fits its printable area.
@@ -150,8 +151,8 @@ QByteArray ppd(int dpi) {
 // as the user "lp", who must be able to reach it, and the socket path must stay short.
 QString folderCups() {
     static const QString folder = [] {
-        QByteArray pola = "/tmp/ssp-cups-XXXXXX";
-        return ::mkdtemp(pola.data()) ? QString::fromLocal8Bit(pola) : QString();
+        QByteArray pattern = "/tmp/ssp-cups-XXXXXX";
+        return ::mkdtemp(pattern.data()) ? QString::fromLocal8Bit(pattern) : QString();
     }();
     return folder;
 }
@@ -159,18 +160,18 @@ QString folderCups() {
 // Runs a CUPS client program against the private scheduler; its exit status (-1 when it could
 // not be run or did not finish within 30 s), standard output in `keluar`, both streams in
 // `semua`.
-int jalankan(const QString& program, const QStringList& argumen, QString* keluar = nullptr,
-             QString* semua = nullptr) {
+int run(const QString& program, const QStringList& arguments_, QString* exitNow = nullptr,
+        QString* all_ = nullptr) {
     QProcess p;
-    p.start(program, argumen);
-    const bool selesai = p.waitForFinished(30000);
+    p.start(program, arguments_);
+    const bool finish = p.waitForFinished(30000);
     const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
     const QString err = QString::fromLocal8Bit(p.readAllStandardError());
-    if (keluar)
-        *keluar = out;
-    if (semua)
-        *semua = program + ' ' + argumen.join(' ') + ": " + out + err + p.errorString();
-    if (!selesai) {
+    if (exitNow)
+        *exitNow = out;
+    if (all_)
+        *all_ = program + ' ' + arguments_.join(' ') + ": " + out + err + p.errorString();
+    if (!finish) {
         p.kill();
         p.waitForFinished(5000);
         return -1;
@@ -178,24 +179,24 @@ int jalankan(const QString& program, const QStringList& argumen, QString* keluar
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-class CupsPribadi {
+class PrivateCups {
 public:
-    explicit CupsPribadi(QString folder) : dir_(std::move(folder)) {}
-    ~CupsPribadi() { berhenti(); }
+    explicit PrivateCups(QString folder) : dir_(std::move(folder)) {}
+    ~PrivateCups() { stop(); }
 
     QString path(const QString& f) const { return dir_ + '/' + f; }
-    QString soket() const { return path("sock"); }
-    QString fileKeluaran() const { return path("out/out.prn"); }
+    QString socketPath() const { return path("sock"); }
+    QString outputFile() const { return path("out/out.prn"); }
     QString pageLog() const { return path("log/page_log"); }
     // The document of job `id` as the scheduler received it (kept by PreserveJobFiles).
-    QString dokumenJob(int id) const {
+    QString jobDocument(int id) const {
         return path(QString("spool/d%1-001").arg(id, 5, 10, QChar('0')));
     }
-    QString errorLog() const { return QString::fromLocal8Bit(baca(path("log/error_log"))); }
+    QString errorLog() const { return QString::fromLocal8Bit(readBack(path("log/error_log"))); }
 
     // Writes the configuration, starts the scheduler and waits until it answers. Empty on
     // success, otherwise what went wrong.
-    QString mulai() {
+    QString begin() {
         const QString cupsd = QStandardPaths::findExecutable("cupsd", {"/usr/sbin", "/sbin"});
         if (cupsd.isEmpty())
             return "cupsd was not found: the Debian package \"cups\" is needed (scripts/deps.sh "
@@ -205,14 +206,14 @@ public:
 
         // The scheduler runs as root and starts its filters as "lp"; it refuses to run them as
         // root. Run by an ordinary user, everything runs as that user.
-        QString user = "lp", grup = "lp";
+        QString user = "lp", groupName = "lp";
         if (::geteuid() != 0) {
             const passwd* pw = ::getpwuid(::geteuid());
             const struct group* gr = ::getgrgid(::getegid());
             if (!pw || !gr)
                 return "the current user has no name";
             user = QString::fromLocal8Bit(pw->pw_name);
-            grup = QString::fromLocal8Bit(gr->gr_name);
+            groupName = QString::fromLocal8Bit(gr->gr_name);
         }
         for (const char* sub : {"spool", "cache", "state", "log", "out", "tmp"})
             if (!QDir().mkpath(path(sub)))
@@ -220,27 +221,27 @@ public:
         ::chmod(dir_.toLocal8Bit().constData(), 0755);
         ::chmod(path("tmp").toLocal8Bit().constData(), 01777);
 
-        const QByteArray cupsdConf = "Listen " + soket().toLocal8Bit() +
-                                     "\n"
-                                     "LogLevel debug\n"
-                                     "MaxLogSize 0\n"
-                                     "Browsing No\n"
-                                     "DefaultAuthType None\n"
-                                     "WebInterface No\n"
-                                     "PreserveJobFiles Yes\n"
-                                     "PreserveJobHistory Yes\n"
-                                     "PageLogFormat %p %j %{job-name}\n"
-                                     "<Location />\n"
-                                     "  Order allow,deny\n"
-                                     "  Allow all\n"
-                                     "</Location>\n"
-                                     "<Policy default>\n"
-                                     "  <Limit All>\n"
-                                     "    Order deny,allow\n"
-                                     "  </Limit>\n"
-                                     "</Policy>\n";
-        const QByteArray filesConf =
-            "User " + user.toLocal8Bit() + "\nGroup " + grup.toLocal8Bit() +
+        const QByteArray cupsdConfig = "Listen " + socketPath().toLocal8Bit() +
+                                       "\n"
+                                       "LogLevel debug\n"
+                                       "MaxLogSize 0\n"
+                                       "Browsing No\n"
+                                       "DefaultAuthType None\n"
+                                       "WebInterface No\n"
+                                       "PreserveJobFiles Yes\n"
+                                       "PreserveJobHistory Yes\n"
+                                       "PageLogFormat %p %j %{job-name}\n"
+                                       "<Location />\n"
+                                       "  Order allow,deny\n"
+                                       "  Allow all\n"
+                                       "</Location>\n"
+                                       "<Policy default>\n"
+                                       "  <Limit All>\n"
+                                       "    Order deny,allow\n"
+                                       "  </Limit>\n"
+                                       "</Policy>\n";
+        const QByteArray filesConfig =
+            "User " + user.toLocal8Bit() + "\nGroup " + groupName.toLocal8Bit() +
             "\n"
             "FileDevice Yes\n"
             "ServerRoot " +
@@ -250,140 +251,140 @@ public:
             path("printcap").toLocal8Bit() + "\nAccessLog " + path("log/access_log").toLocal8Bit() +
             "\nErrorLog " + path("log/error_log").toLocal8Bit() + "\nPageLog " +
             pageLog().toLocal8Bit() + "\n";
-        if (!tulis(path("cupsd.conf"), cupsdConf) || !tulis(path("cups-files.conf"), filesConf) ||
-            !tulis(path("client.conf"), {}))
+        if (!write(path("cupsd.conf"), cupsdConfig) ||
+            !write(path("cups-files.conf"), filesConfig) || !write(path("client.conf"), {}))
             return "cannot write the scheduler's configuration";
 
-        proses_ = std::make_unique<QProcess>();
-        proses_->setProcessChannelMode(QProcess::MergedChannels);
+        process_ = std::make_unique<QProcess>();
+        process_->setProcessChannelMode(QProcess::MergedChannels);
         // Ends with the test process, also when that one is killed (a timeout, a crash).
-        proses_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        proses_->start(cupsd, {"-f", "-c", path("cupsd.conf"), "-s", path("cups-files.conf")});
-        if (!proses_->waitForStarted(10000))
-            return "cupsd did not start: " + proses_->errorString();
+        process_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        process_->start(cupsd, {"-f", "-c", path("cupsd.conf"), "-s", path("cups-files.conf")});
+        if (!process_->waitForStarted(10000))
+            return "cupsd did not start: " + process_->errorString();
 
         // Ready when its socket answers.
-        QDeadlineTimer batas(30000);
-        QString semua;
-        while (!batas.hasExpired()) {
-            QString keluar;
-            if (QFile::exists(soket()) && jalankan("lpstat", {"-r"}, &keluar, &semua) == 0 &&
-                keluar.contains("scheduler is running"))
+        QDeadlineTimer limit(30000);
+        QString all_;
+        while (!limit.hasExpired()) {
+            QString exitNow;
+            if (QFile::exists(socketPath()) && run("lpstat", {"-r"}, &exitNow, &all_) == 0 &&
+                exitNow.contains("scheduler is running"))
                 return {};
-            if (proses_->state() == QProcess::NotRunning)
+            if (process_->state() == QProcess::NotRunning)
                 break;
             QThread::msleep(100);
         }
-        return "the private cupsd did not come up: " + semua +
-               "\ncupsd: " + QString::fromLocal8Bit(proses_->readAll()) + "\nerror_log:\n" +
+        return "the private cupsd did not come up: " + all_ +
+               "\ncupsd: " + QString::fromLocal8Bit(process_->readAll()) + "\nerror_log:\n" +
                errorLog();
     }
 
-    void berhenti() {
-        if (!proses_ || proses_->state() == QProcess::NotRunning)
+    void stop() {
+        if (!process_ || process_->state() == QProcess::NotRunning)
             return;
-        proses_->terminate();
-        if (!proses_->waitForFinished(10000)) {
-            proses_->kill();
-            proses_->waitForFinished(5000);
+        process_->terminate();
+        if (!process_->waitForFinished(10000)) {
+            process_->kill();
+            process_->waitForFinished(5000);
         }
     }
 
 private:
     QString dir_;
-    std::unique_ptr<QProcess> proses_;
+    std::unique_ptr<QProcess> process_;
 };
 
 // One line of the page log: a page of job `id`, titled `judul`, printed on `printer`.
-struct Halaman {
+struct PageOf {
     QString printer;
     int id;
-    QString judul;
+    QString title;
 };
 
-QList<Halaman> bacaPageLog(const QString& file) {
-    QList<Halaman> hasil;
-    const QString isi = QString::fromUtf8(baca(file));
-    for (const QString& baris : isi.split('\n', Qt::SkipEmptyParts)) {
-        const auto m = QRegularExpression("^(\\S+) (\\d+) (.*)$").match(baris);
+QList<PageOf> readPageLog(const QString& file) {
+    QList<PageOf> result;
+    const QString contents = QString::fromUtf8(readBack(file));
+    for (const QString& lines : contents.split('\n', Qt::SkipEmptyParts)) {
+        const auto m = QRegularExpression("^(\\S+) (\\d+) (.*)$").match(lines);
         if (m.hasMatch())
-            hasil.push_back({m.captured(1), m.captured(2).toInt(), m.captured(3)});
+            result.push_back({m.captured(1), m.captured(2).toInt(), m.captured(3)});
     }
-    return hasil;
+    return result;
 }
 
 // What a PDF says of itself (pdfinfo) and its text (pdftotext -layout).
 QString pdfinfo(const QString& file) {
-    QString keluar;
-    jalankan("pdfinfo", {file}, &keluar);
-    return keluar;
+    QString exitNow;
+    run("pdfinfo", {file}, &exitNow);
+    return exitNow;
 }
 QString pdftotext(const QString& file) {
-    QString keluar;
-    jalankan("pdftotext", {"-layout", file, "-"}, &keluar);
-    return keluar;
+    QString exitNow;
+    run("pdftotext", {"-layout", file, "-"}, &exitNow);
+    return exitNow;
 }
 
 // The words of page 1 of a PDF with their boxes in points (pdftotext -bbox).
-QMultiMap<QString, QRectF> kataPdf(const QString& file) {
-    QString keluar;
-    jalankan("pdftotext", {"-bbox", "-f", "1", "-l", "1", file, "-"}, &keluar);
-    QMultiMap<QString, QRectF> kata;
+QMultiMap<QString, QRectF> pdfWords(const QString& file) {
+    QString exitNow;
+    run("pdftotext", {"-bbox", "-f", "1", "-l", "1", file, "-"}, &exitNow);
+    QMultiMap<QString, QRectF> word;
     const QRegularExpression re("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
                                 "yMax=\"([\\d.]+)\">([^<]*)</word>");
-    for (auto it = re.globalMatch(keluar); it.hasNext();) {
+    for (auto it = re.globalMatch(exitNow); it.hasNext();) {
         const auto m = it.next();
         const double x0 = m.captured(1).toDouble(), y0 = m.captured(2).toDouble();
-        kata.insert(m.captured(5), QRectF(QPointF(x0, y0), QPointF(m.captured(3).toDouble(),
+        word.insert(m.captured(5), QRectF(QPointF(x0, y0), QPointF(m.captured(3).toDouble(),
                                                                    m.captured(4).toDouble())));
     }
-    return kata;
+    return word;
 }
 
 // The content of every compressed stream of a PDF, inflated.
 QByteArray isiStream(const QByteArray& pdf) {
-    QByteArray isi;
+    QByteArray contents;
     for (qsizetype i = 0; (i = pdf.indexOf("stream", i)) >= 0;) {
-        qsizetype awal = i + 6;
-        if (pdf.mid(awal, 2) == "\r\n")
-            awal += 2;
-        else if (pdf.mid(awal, 1) == "\n")
-            awal += 1;
+        qsizetype start = i + 6;
+        if (pdf.mid(start, 2) == "\r\n")
+            start += 2;
+        else if (pdf.mid(start, 1) == "\n")
+            start += 1;
         else {
-            i = awal;
+            i = start;
             continue;
         }
-        const qsizetype akhir = pdf.indexOf("endstream", awal);
-        if (akhir < 0)
+        const qsizetype suffix = pdf.indexOf("endstream", start);
+        if (suffix < 0)
             break;
         const qsizetype kamus = pdf.lastIndexOf(" obj", i);
         if (!pdf.mid(kamus, i - kamus).contains("/FlateDecode")) {
-            i = akhir + 9;
+            i = suffix + 9;
             continue;
         }
-        QByteArray z = pdf.mid(awal, akhir - awal);
+        QByteArray z = pdf.mid(start, suffix - start);
         // qUncompress wants the expected size in front; it grows its buffer when needed.
         z.prepend(QByteArray("\x00\x10\x00\x00", 4));
-        isi += qUncompress(z) + "\n";
-        i = akhir + 9;
+        contents += qUncompress(z) + "\n";
+        i = suffix + 9;
     }
-    return isi;
+    return contents;
 }
 
 // The pen widths a page is drawn with, in points: every "w" operator of its content times the
 // scale of the page matrix ("cm") that Qt puts in front of it.
-QList<double> lebarPena(const QByteArray& isi) {
-    QList<double> lebar;
-    const QString teks = QString::fromLatin1(isi);
+QList<double> penWidth(const QByteArray& contents) {
+    QList<double> width;
+    const QString text = QString::fromLatin1(contents);
     const auto cm =
         QRegularExpression("([-\\d.]+) [-\\d.]+ [-\\d.]+ ([-\\d.]+) [-\\d.]+ [-\\d.]+ cm")
-            .match(teks);
+            .match(text);
     if (!cm.hasMatch())
-        return lebar;
+        return width;
     const double skala = cm.captured(1).toDouble();
-    for (auto it = QRegularExpression("(?<![\\w.])([\\d.]+) w\\b").globalMatch(teks); it.hasNext();)
-        lebar << it.next().captured(1).toDouble() * skala;
-    return lebar;
+    for (auto it = QRegularExpression("(?<![\\w.])([\\d.]+) w\\b").globalMatch(text); it.hasNext();)
+        width << it.next().captured(1).toDouble() * skala;
+    return width;
 }
 
 } // namespace
@@ -391,215 +392,213 @@ QList<double> lebarPena(const QByteArray& isi) {
 class TestCups : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<CupsPribadi> cups;
-    QString galatCups; // why the scheduler could not be started, empty when it runs
+    std::unique_ptr<PrivateCups> cups;
+    QString cupsError; // why the scheduler could not be started, empty when it runs
     std::unique_ptr<QTemporaryDir> dir;
-    QStringList pesan, galat;
-    QStringList printerDipilih; // the printer and its output format after each dialog
-    int jobSebelum = 0;         // pages in the page log before the command
+    QStringList message, errors;
+    QStringList chosenPrinter; // the printer and its output format after each dialog
+    int jobsBefore = 0;        // pages in the page log before the command
 
-    QString nama(const QString& f) const { return dir->filePath(f); }
+    QString name(const QString& f) const { return dir->filePath(f); }
 
     // The logo: a small BMP picture made here.
-    void tulisLogo() {
+    void writeLogo() {
         QImage logo(60, 60, QImage::Format_RGB32);
         logo.fill(Qt::white);
         QPainter p(&logo);
         p.fillRect(5, 5, 50, 20, Qt::darkBlue);
         p.fillRect(20, 30, 20, 25, Qt::darkYellow);
         p.end();
-        QVERIFY(logo.save(nama("logopajak.bmp"), "BMP"));
+        QVERIFY(logo.save(name("logopajak.bmp"), "BMP"));
     }
 
     // Starts the program on the data file and clicks the entry's row.
-    void mulaiProgram() {
-        QVERIFY(tulis(nama("tanpajudul1.dssp"), wajibPajak() + entri(7)));
-        QVERIFY(tulis(nama("Setor.kset"), pengaturan()));
-        tulisLogo();
-        buatJendela();
+    void startProgram() {
+        QVERIFY(write(name("tanpajudul1.dssp"), taxpayerName() + entryBytes(7)));
+        QVERIFY(write(name("Setor.kset"), setting()));
+        writeLogo();
+        createWindows();
         Form1->show();
         Form9->close();
         QTableView* t = Form1->StringGrid2;
-        QCOMPARE(Form1->ModelSSP->rowCount(), 1);
-        const QRect r = t->visualRect(Form1->ModelSSP->index(0, ModelTabelSSP::KNo));
+        QCOMPARE(Form1->SspModel->rowCount(), 1);
+        const QRect r = t->visualRect(Form1->SspModel->index(0, ColNo));
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
         QCOMPARE(Form1->Label1->text(), QString("7"));
         QCOMPARE(Form2->Edit1->text(), QString("012345678901234"));
     }
 
     // Chooses `perintah` from the "Cetak_SSP" menu with a mouse click on its item.
-    void klikMenu(QAction* perintah) {
+    void clickMenu(QAction* command) {
         QMenu* menu = Form1->mnCetak;
         menu->popup(Form1->mapToGlobal(QPoint(10, 10)));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
-        const QRect r = menu->actionGeometry(perintah);
+        const QRect r = menu->actionGeometry(command);
         QVERIFY(!r.isEmpty());
         QTest::mouseClick(menu, Qt::LeftButton, {}, r.center());
     }
 
     // Waits until the page log holds `jumlah` more pages than before the command and the queue
     // has nothing left to do; those pages.
-    QList<Halaman> tungguJob(int jumlah, const QString& antrean = Antrean) {
-        QDeadlineTimer batas(120000);
-        QList<Halaman> baru;
-        while (!batas.hasExpired()) {
-            baru = bacaPageLog(cups->pageLog()).mid(jobSebelum);
+    QList<PageOf> waitForJobs(int amountWords, const QString& antrean = Queue) {
+        QDeadlineTimer limit(120000);
+        QList<PageOf> fresh;
+        while (!limit.hasExpired()) {
+            fresh = readPageLog(cups->pageLog()).mid(jobsBefore);
             QString belum;
-            if (baru.size() >= jumlah &&
-                jalankan("lpstat", {"-W", "not-completed", "-o", antrean}, &belum) == 0 &&
+            if (fresh.size() >= amountWords &&
+                run("lpstat", {"-W", "not-completed", "-o", antrean}, &belum) == 0 &&
                 belum.trimmed().isEmpty())
                 break;
             QThread::msleep(200);
         }
-        return baru;
+        return fresh;
     }
 
     // Every job the queue has had, finished or not (lpstat -W all -o).
-    QStringList semuaJob() {
-        QString keluar;
-        jalankan("lpstat", {"-W", "all", "-o", Antrean}, &keluar);
+    QStringList allJobs() {
+        QString exitNow;
+        run("lpstat", {"-W", "all", "-o", Queue}, &exitNow);
         QStringList id;
-        for (const QString& baris : keluar.split('\n', Qt::SkipEmptyParts))
-            id << baris.section(' ', 0, 0);
+        for (const QString& lines : exitNow.split('\n', Qt::SkipEmptyParts))
+            id << lines.section(' ', 0, 0);
         return id;
     }
 
     // The captions under the copy number, as each copy prints them.
-    static QString ketLembar(int n) {
-        static const char* ket[] = {"",
-                                    "Untuk Arsip WP",
-                                    "Untuk KPPN",
-                                    "Untuk Dilaporkan Oleh",
-                                    "Untuk Bank Persepsi/",
-                                    "Untuk Arsip Wajib Pungut"};
-        return ket[n];
+    static QString sheetCaption(int n) {
+        static const char* caption[] = {"",
+                                        "Untuk Arsip WP",
+                                        "Untuk KPPN",
+                                        "Untuk Dilaporkan Oleh",
+                                        "Untuk Bank Persepsi/",
+                                        "Untuk Arsip Wajib Pungut"};
+        return caption[n];
     }
 
 private slots:
     void initTestCase() {
-        cups = std::make_unique<CupsPribadi>(folderCups());
-        galatCups = cups->mulai();
-        if (!galatCups.isEmpty())
-            QFAIL(qPrintable(galatCups));
+        cups = std::make_unique<PrivateCups>(folderCups());
+        cupsError = cups->begin();
+        if (!cupsError.isEmpty())
+            QFAIL(qPrintable(cupsError));
         // A PostScript printer (the generic driver shipped with CUPS) on A4 paper, whose
         // device is a file: the PDF that Qt sends goes through the real filters to it.
-        QString semua;
-        QVERIFY2(jalankan("lpadmin",
-                          {"-p", Antrean, "-E", "-v", "file://" + cups->fileKeluaran(), "-m",
-                           "drv:///sample.drv/generic.ppd", "-o", "PageSize=A4"},
-                          nullptr, &semua) == 0,
-                 qPrintable(semua + "\nerror_log:\n" + cups->errorLog()));
-        QString daftar;
-        QCOMPARE(jalankan("lpstat", {"-p", Antrean}, &daftar, &semua), 0);
-        QVERIFY2(daftar.contains("enabled"), qPrintable(semua));
+        QString all_;
+        QVERIFY2(run("lpadmin",
+                     {"-p", Queue, "-E", "-v", "file://" + cups->outputFile(), "-m",
+                      "drv:///sample.drv/generic.ppd", "-o", "PageSize=A4"},
+                     nullptr, &all_) == 0,
+                 qPrintable(all_ + "\nerror_log:\n" + cups->errorLog()));
+        QString list;
+        QCOMPARE(run("lpstat", {"-p", Queue}, &list, &all_), 0);
+        QVERIFY2(list.contains("enabled"), qPrintable(all_));
         // Two queues whose PPDs give the printer's resolution, 300 and 600 dpi.
         for (int dpi : {300, 600}) {
             const QString file = cups->path(QString("uji%1.ppd").arg(dpi));
-            QVERIFY(tulis(file, ppd(dpi)));
-            QVERIFY2(
-                jalankan("lpadmin",
+            QVERIFY(write(file, ppd(dpi)));
+            QVERIFY2(run("lpadmin",
                          {"-p", QString("SSP%1").arg(dpi), "-E", "-v",
                           "file://" + cups->path(QString("out/out%1.prn").arg(dpi)), "-P", file},
-                         nullptr, &semua) == 0,
-                qPrintable(semua + "\nerror_log:\n" + cups->errorLog()));
+                         nullptr, &all_) == 0,
+                     qPrintable(all_ + "\nerror_log:\n" + cups->errorLog()));
         }
     }
     void cleanupTestCase() {
         if (cups)
-            cups->berhenti();
+            cups->stop();
         cups.reset();
         QDir(folderCups()).removeRecursively();
     }
 
     void init() {
-        QVERIFY2(galatCups.isEmpty(), qPrintable(galatCups));
+        QVERIFY2(cupsError.isEmpty(), qPrintable(cupsError));
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
         QVERIFY(QDir::setCurrent(dir->path()));
-        pesan.clear();
-        galat.clear();
-        printerDipilih.clear();
-        jobSebelum = static_cast<int>(bacaPageLog(cups->pageLog()).size());
+        message.clear();
+        errors.clear();
+        chosenPrinter.clear();
+        jobsBefore = static_cast<int>(readPageLog(cups->pageLog()).size());
         auto& h = seams::hooks();
-        h.pesan = [this](const QString& t) { pesan << t; };
-        h.laporGalat = [this](const QString& a, const QString& s) { galat << a + " | " + s; };
-        h.sekarang = [] { return QDateTime(QDate(2014, 3, 15), QTime(10, 0)); };
+        h.message = [this](const QString& t) { message << t; };
+        h.reportError = [this](const QString& a, const QString& s) { errors << a + " | " + s; };
+        h.now = [] { return QDateTime(QDate(2014, 3, 15), QTime(10, 0)); };
         // The user picks the CUPS queue by its name in the print dialog and confirms.
-        h.dialogCetak = [this](QPrinter* p) {
-            p->setPrinterName(Antrean);
-            printerDipilih << p->printerName() + (p->outputFormat() == QPrinter::NativeFormat
-                                                      ? " native"
-                                                      : " pdf");
+        h.printDialog = [this](QPrinter* p) {
+            p->setPrinterName(Queue);
+            chosenPrinter << p->printerName() +
+                                 (p->outputFormat() == QPrinter::NativeFormat ? " native" : " pdf");
             return true;
         };
     }
     void cleanup() {
-        hapusJendela();
+        destroyWindows();
         seams::hooks() = {};
         QDir::setCurrent(QDir::tempPath());
         dir.reset();
     }
 
     // The Qt printer support sees the queue of the private scheduler.
-    void antreanTerlihat() {
-        QVERIFY2(QPrinterInfo::availablePrinterNames().contains(Antrean),
+    void queueSeen() {
+        QVERIFY2(QPrinterInfo::availablePrinterNames().contains(Queue),
                  qPrintable(QPrinterInfo::availablePrinterNames().join(", ")));
     }
 
     // Each run command: one job per copy, in the command's order, titled JudulAplikasi + " Hal
     // N", each job one A4 page of that copy; the queue's device gets the PostScript of the last.
-    void perintahRangkaian_data() {
-        QTest::addColumn<QString>("komponen");
-        QTest::addColumn<QList<int>>("lembar");
+    void commandSequence_data() {
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QList<int>>("sheet");
         QTest::newRow("Cetak Hal 4 s/d 1") << "mnCetakall" << QList<int>{4, 3, 2, 1};
         QTest::newRow("Cetak Hal 1 s/d 4 ") << "MenuItem3" << QList<int>{1, 2, 3, 4};
     }
-    void perintahRangkaian() {
-        QFETCH(QString, komponen);
-        QFETCH(QList<int>, lembar);
-        mulaiProgram();
-        QAction* aksi = Form1->findChild<QAction*>(komponen);
-        QVERIFY(aksi);
-        QCOMPARE(aksi->text(), QString(QTest::currentDataTag()));
+    void commandSequence() {
+        QFETCH(QString, component);
+        QFETCH(QList<int>, sheet);
+        startProgram();
+        QAction* action = Form1->findChild<QAction*>(component);
+        QVERIFY(action);
+        QCOMPARE(action->text(), QString(QTest::currentDataTag()));
 
-        QFile::remove(cups->fileKeluaran());
-        klikMenu(aksi);
-        QCOMPARE(printerDipilih, QStringList{Antrean + " native"});
-        QCOMPARE(pesan, QStringList());
-        QCOMPARE(galat, QStringList());
+        QFile::remove(cups->outputFile());
+        clickMenu(action);
+        QCOMPARE(chosenPrinter, QStringList{Queue + " native"});
+        QCOMPARE(message, QStringList());
+        QCOMPARE(errors, QStringList());
 
-        const QList<Halaman> halaman = tungguJob(static_cast<int>(lembar.size()));
-        QString titel;
-        for (const Halaman& h : halaman)
-            titel += QString("%1 %2 %3\n").arg(h.printer).arg(h.id).arg(h.judul);
-        QVERIFY2(halaman.size() == lembar.size(),
-                 qPrintable("page log:\n" + titel + "error_log:\n" + cups->errorLog().right(4000)));
-        for (qsizetype i = 0; i < lembar.size(); ++i) {
-            const Halaman& h = halaman[i];
-            QCOMPARE(h.printer, Antrean);
-            QCOMPARE(h.judul, QString("Temboraya SSP v4 Hal %1").arg(lembar[i]));
+        const QList<PageOf> page = waitForJobs(static_cast<int>(sheet.size()));
+        QString caption_;
+        for (const PageOf& h : page)
+            caption_ += QString("%1 %2 %3\n").arg(h.printer).arg(h.id).arg(h.title);
+        QVERIFY2(page.size() == sheet.size(), qPrintable("page log:\n" + caption_ + "error_log:\n" +
+                                                         cups->errorLog().right(4000)));
+        for (qsizetype i = 0; i < sheet.size(); ++i) {
+            const PageOf& h = page[i];
+            QCOMPARE(h.printer, Queue);
+            QCOMPARE(h.title, QString("Temboraya SSP v4 Hal %1").arg(sheet[i]));
             if (i > 0)
-                QVERIFY2(h.id > halaman[i - 1].id, qPrintable(titel)); // sent in this order
+                QVERIFY2(h.id > page[i - 1].id, qPrintable(caption_)); // sent in this order
             // The document the scheduler received for this job: one A4 page of this copy.
-            const QString doc = cups->dokumenJob(h.id);
-            QVERIFY2(baca(doc).startsWith("%PDF-"), qPrintable(doc));
+            const QString doc = cups->jobDocument(h.id);
+            QVERIFY2(readBack(doc).startsWith("%PDF-"), qPrintable(doc));
             const QString info = pdfinfo(doc);
-            QVERIFY2(info.contains(QRegularExpression("Title:\\s+" + h.judul + "\\n")),
+            QVERIFY2(info.contains(QRegularExpression("Title:\\s+" + h.title + "\\n")),
                      qPrintable(info));
             QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
             QVERIFY2(info.contains(
                          QRegularExpression("Page size:\\s+595(\\.\\d+)? x 842(\\.\\d+)? pts")),
                      qPrintable(info));
-            const QString teks = pdftotext(doc);
-            QVERIFY2(teks.contains("SURAT SETORAN PAJAK"), qPrintable(teks));
-            QVERIFY2(teks.contains("SATU JUTA RUPIAH") || teks.contains("SATU  JUTA  RUPIAH"),
-                     qPrintable(teks));
+            const QString text = pdftotext(doc);
+            QVERIFY2(text.contains("SURAT SETORAN PAJAK"), qPrintable(text));
+            QVERIFY2(text.contains("SATU JUTA RUPIAH") || text.contains("SATU  JUTA  RUPIAH"),
+                     qPrintable(text));
             for (int n = 1; n <= 5; ++n)
-                QVERIFY2(teks.contains(ketLembar(n)) == (n == lembar[i]), qPrintable(teks));
+                QVERIFY2(text.contains(sheetCaption(n)) == (n == sheet[i]), qPrintable(text));
         }
 
         // The device file holds the PostScript the filters made of the last job: one A4 page.
-        const QByteArray ps = baca(cups->fileKeluaran());
+        const QByteArray ps = readBack(cups->outputFile());
         QVERIFY2(ps.startsWith("%!PS-Adobe"), ps.left(200).constData());
         QVERIFY(ps.contains("%%BoundingBox: 0 0 595 842"));
         QVERIFY(ps.contains("%%Pages: 1"));
@@ -623,25 +622,25 @@ private slots:
             p.setPrinterName(antrean);
             QCOMPARE(printerResolution(p), dpi);
         }
-        mulaiProgram();
-        seams::hooks().dialogCetak = [antrean](QPrinter* p) {
+        startProgram();
+        seams::hooks().printDialog = [antrean](QPrinter* p) {
             p->setPrinterName(antrean);
             return true;
         };
-        klikMenu(Form1->mnCetak1);
-        QCOMPARE(pesan, QStringList());
-        QCOMPARE(galat, QStringList());
-        const QList<Halaman> halaman = tungguJob(1, antrean);
-        QCOMPARE(halaman.size(), qsizetype(1));
-        QCOMPARE(halaman[0].printer, antrean);
-        const QString doc = cups->dokumenJob(halaman[0].id);
-        const QByteArray pdf = baca(doc);
+        clickMenu(Form1->mnCetak1);
+        QCOMPARE(message, QStringList());
+        QCOMPARE(errors, QStringList());
+        const QList<PageOf> page = waitForJobs(1, antrean);
+        QCOMPARE(page.size(), qsizetype(1));
+        QCOMPARE(page[0].printer, antrean);
+        const QString doc = cups->jobDocument(page[0].id);
+        const QByteArray pdf = readBack(doc);
         QVERIFY2(pdf.startsWith("%PDF-"), qPrintable(doc));
 
         // Pixels to points at this resolution.
         const double pt = 72.0 / dpi;
-        const float f = faktorSkala(dpi);
-        const QList<double> pena = lebarPena(isiStream(pdf));
+        const float f = scaleFactor(dpi);
+        const QList<double> pena = penWidth(isiStream(pdf));
         QString semuaPena;
         for (double w : pena)
             semuaPena += QString::number(w) + ' ';
@@ -651,36 +650,36 @@ private slots:
             QVERIFY2(std::abs(w - 3 * pt) < 0.001 || std::abs(w - pt) < 0.001,
                      qPrintable(semuaPena));
 
-        const QMultiMap<QString, QRectF> kata = kataPdf(doc);
+        const QMultiMap<QString, QRectF> word = pdfWords(doc);
         for (const char* k : {"Terbilang", "Jumlah", "Masa", "Jan", "Des"})
-            QVERIFY2(kata.count(k) == 1, k);
+            QVERIFY2(word.count(k) == 1, k);
         // "Terbilang :" stands 20 device pixels right of the frame, "Jumlah Pembayaran" 20 units.
-        QCOMPARE(qRound((kata.value("Terbilang").left() - kata.value("Jumlah").left()) / pt),
+        QCOMPARE(qRound((word.value("Terbilang").left() - word.value("Jumlah").left()) / pt),
                  20 - Skala(20, f));
         // The month names stand 10 device pixels below the grid's top line, 70 units below
         // "Masa Pajak" (same size, so their boxes' tops differ by exactly that).
-        QCOMPARE(qRound((kata.value("Jan").top() - kata.value("Masa").top()) / pt),
+        QCOMPARE(qRound((word.value("Jan").top() - word.value("Masa").top()) / pt),
                  Skala(70, f) + 10);
         // and 11 columns of 150 units lie between January and December.
-        QCOMPARE(qRound((kata.value("Des").left() - kata.value("Jan").left()) / pt),
+        QCOMPARE(qRound((word.value("Des").left() - word.value("Jan").left()) / pt),
                  11 * Skala(150, f));
     }
 
     // A cancelled dialog sends nothing to the printing system.
-    void dialogDibatalkan() {
-        mulaiProgram();
-        const QStringList sebelum = semuaJob();
-        seams::hooks().dialogCetak = [this](QPrinter* p) {
-            p->setPrinterName(Antrean);
-            printerDipilih << "batal";
+    void dialogCancelled() {
+        startProgram();
+        const QStringList before = allJobs();
+        seams::hooks().printDialog = [this](QPrinter* p) {
+            p->setPrinterName(Queue);
+            chosenPrinter << "batal";
             return false;
         };
-        klikMenu(Form1->mnCetakall);
-        QCOMPARE(printerDipilih, QStringList{"batal"});
-        QCOMPARE(pesan, QStringList());
-        QCOMPARE(galat, QStringList());
-        QCOMPARE(semuaJob(), sebelum);
-        QCOMPARE(bacaPageLog(cups->pageLog()).size(), qsizetype(jobSebelum));
+        clickMenu(Form1->mnCetakall);
+        QCOMPARE(chosenPrinter, QStringList{"batal"});
+        QCOMPARE(message, QStringList());
+        QCOMPARE(errors, QStringList());
+        QCOMPARE(allJobs(), before);
+        QCOMPARE(readPageLog(cups->pageLog()).size(), qsizetype(jobsBefore));
     }
 };
 

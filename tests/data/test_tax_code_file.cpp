@@ -25,7 +25,7 @@ TEST(TaxCodeFile, ThicknessFromTheFirstSettingsRecord) {
     struct Case {
         std::string stored;
         bool valid;
-        std::uint8_t tebal;
+        std::uint8_t thickness;
     };
     const Case cases[] = {
         {"10", true, 10},  {"0", true, 0},         {"300", true, 44}, {"255", true, 255},
@@ -40,7 +40,7 @@ TEST(TaxCodeFile, ThicknessFromTheFirstSettingsRecord) {
         writeFile(name, content);
         ThicknessSetting t = readThickness(name);
         EXPECT_TRUE(t.found) << c.stored;
-        EXPECT_EQ(t.TebalGaris, c.tebal) << c.stored;
+        EXPECT_EQ(t.TebalGaris, c.thickness) << c.stored;
         EXPECT_EQ(t.selectorText, c.valid ? c.stored : "1") << c.stored;
         EXPECT_EQ(readFile(name), content) << "reading never changes the file";
     }

@@ -47,8 +47,8 @@ TEST(TaxCodeNames, EveryEntryOfTheDataFileIsWellFormedAndNamesItsSource) {
 
 TEST(TaxCodeNames, Lookups) {
     const struct {
-        const char* akun;
-        const char* setor;
+        const char* account;
+        const char* deposit;
         const char* name; // nullptr: not in the list
     } cases[] = {
         {"411121", "", "PPh Pasal 21"},
@@ -64,8 +64,9 @@ TEST(TaxCodeNames, Lookups) {
         {"411121 ", "", nullptr},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.akun) + "-" + c.setor);
-        const auto name = *c.setor ? depositCodeName(c.akun, c.setor) : accountCodeName(c.akun);
+        SCOPED_TRACE(std::string(c.account) + "-" + c.deposit);
+        const auto name =
+            *c.deposit ? depositCodeName(c.account, c.deposit) : accountCodeName(c.account);
         if (c.name)
             EXPECT_EQ(name, std::optional<std::string>(c.name));
         else

@@ -15,23 +15,23 @@ void Stage::SetUp() {
     ASSERT_TRUE(QDir::setCurrent(dir->path()));
     auto& h = seams::hooks();
     h = {};
-    h.pesan = [this](const QString& t) { messages << t; };
-    h.laporGalat = [this](const QString& a, const QString& s) { errors << a + " | " + s; };
-    h.sekarang = [this] { return now; };
-    h.pilihFileBuka = [this](const QString&, const QString&) { return chosenFile; };
-    h.pilihFileSimpan = [this](const QString&, const QString&) { return chosenFile; };
-    h.bukaTautan = [](const QUrl&) { return false; };
+    h.message = [this](const QString& t) { messages << t; };
+    h.reportError = [this](const QString& a, const QString& s) { errors << a + " | " + s; };
+    h.now = [this] { return now; };
+    h.chooseOpenFile = [this](const QString&, const QString&) { return chosenFile; };
+    h.chooseSaveFile = [this](const QString&, const QString&) { return chosenFile; };
+    h.openLink = [](const QUrl&) { return false; };
 }
 
 void Stage::TearDown() {
-    hapusJendela();
+    destroyWindows();
     seams::hooks() = {};
     QDir::setCurrent(QDir::tempPath());
     dir.reset();
 }
 
 void Stage::start() {
-    buatJendela();
+    createWindows();
     Form1->show();
     ASSERT_TRUE(desktop::waitActive(Form9));
 }
@@ -44,7 +44,7 @@ void Stage::startReady() {
 }
 
 void Stage::realMessages() {
-    seams::hooks().pesan = nullptr;
+    seams::hooks().message = nullptr;
 }
 
 namespace rec {

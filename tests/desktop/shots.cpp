@@ -78,11 +78,11 @@ QByteArray record(char kind) {
 
 void prepareFolder() {
     QByteArray file;
-    QByteArray wp = record(1);
-    filebytes::putText(wp, 4, "012345678901234");
-    filebytes::putText(wp, 225, "PT Temboraya Sejahtera Abadi");
-    filebytes::putText(wp, 20, "Bandung");
-    file += wp;
+    QByteArray taxpayerRecord = record(1);
+    filebytes::putText(taxpayerRecord, 4, "012345678901234");
+    filebytes::putText(taxpayerRecord, 225, "PT Temboraya Sejahtera Abadi");
+    filebytes::putText(taxpayerRecord, 20, "Bandung");
+    file += taxpayerRecord;
     for (const char* n : {"Budi Santoso", "Siti Aminah", "Dedi Kurniawan"}) {
         QByteArray s = record(4);
         filebytes::putText(s, 712, n);
@@ -101,8 +101,8 @@ void prepareFolder() {
         filebytes::putText(e, 605, "Budi Santoso");
         file += e;
     }
-    filebytes::tulis("tanpajudul1.dssp", file);
-    filebytes::tulis("sejarah.dsj", QByteArray());
+    filebytes::write("tanpajudul1.dssp", file);
+    filebytes::write("sejarah.dsj", QByteArray());
 }
 } // namespace
 
@@ -134,8 +134,8 @@ int main(int argc, char** argv) {
         QTemporaryDir dir;
         QDir::setCurrent(dir.path());
         prepareFolder();
-        seams::hooks().sekarang = [] { return QDateTime(QDate(2014, 3, 15), QTime(10, 0)); };
-        buatJendela();
+        seams::hooks().now = [] { return QDateTime(QDate(2014, 3, 15), QTime(10, 0)); };
+        createWindows();
         Form1->show();
         desktop::waitActive(Form9, 5000);
         shot("01-mulai-sejarah");
@@ -182,8 +182,8 @@ int main(int argc, char** argv) {
             if (QWidget* m = QApplication::activeModalWidget())
                 m->close();
         });
-        seams::pesan("Data Sudah di Simpan", Form1);
-        hapusJendela();
+        seams::message("Data Sudah di Simpan", Form1);
+        destroyWindows();
     }
     desktop::stop();
     return result;

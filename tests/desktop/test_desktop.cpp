@@ -71,7 +71,7 @@ void writeFile(const QString& name, const QList<QByteArray>& records) {
     QByteArray all;
     for (const QByteArray& r : records)
         all += r;
-    filebytes::tulis(name, all);
+    filebytes::write(name, all);
 }
 
 // A text that fills its line edit: is all of it inside the edit's text area?
@@ -152,7 +152,7 @@ TEST_F(Messages, ExportMessageIsAboveTheReportWindow) {
     click(centre(Form6->Button1));
     ASSERT_EQ(Form6->StringGrid1->rowCount(), 1);
     // The real save dialog first: the user types the name and presses Enter.
-    seams::hooks().pilihFileSimpan = nullptr;
+    seams::hooks().chooseSaveFile = nullptr;
     realMessages();
     bool ok = false;
     QString text;
@@ -339,7 +339,7 @@ protected:
         ASSERT_EQ(Form2->StringGrid1->rowCount(), 4);
     }
     int kind(int record) {
-        return filebytes::baca(path("tanpajudul1.dssp")).at(record * rec::Size);
+        return filebytes::readBack(path("tanpajudul1.dssp")).at(record * rec::Size);
     }
 };
 
@@ -398,7 +398,7 @@ protected:
             EXPECT_EQ(stacking().last(), w->winId());
             keys(keysToPress);
         });
-        return seams::jalankanModal(dialog());
+        return seams::runModal(dialog());
     }
 };
 
@@ -445,7 +445,7 @@ TEST_F(Indonesian, CalendarNamesMonthsAndDays) {
 TEST_F(Indonesian, FileDialogSpeaksIndonesian) {
     writeFile(path("tanpajudul1.dssp"), {});
     startReady();
-    seams::hooks().pilihFileBuka = nullptr;
+    seams::hooks().chooseOpenFile = nullptr;
     QString lookIn, fileName, cancel;
     OnModal watch([&](QWidget* w) {
         if (auto* l = w->findChild<QLabel*>("lookInLabel"))
@@ -457,7 +457,7 @@ TEST_F(Indonesian, FileDialogSpeaksIndonesian) {
                 cancel = b->text();
         keys({"Escape"});
     });
-    seams::pilihFileBuka(Form1, "Buka File", "*.dssp");
+    seams::chooseOpenFile(Form1, "Buka File", "*.dssp");
     EXPECT_TRUE(watch.ran());
     EXPECT_EQ(lookIn, "Cari di:");
     EXPECT_EQ(fileName, "&Nama file:");
@@ -484,7 +484,7 @@ TEST_F(Indonesian, ErrorReportWordsCommonSystemErrors) {
         {EIO, "input/output"}};
     for (const auto& [code, word] : words) {
         errors.clear();
-        aman("Membuka file", [code] { throw FileError("a.dssp", std::strerror(code)); });
+        guarded("Membuka file", [code] { throw FileError("a.dssp", std::strerror(code)); });
         ASSERT_EQ(errors.size(), 1);
         EXPECT_TRUE(errors[0].contains(word)) << errors[0].toStdString();
         EXPECT_FALSE(errors[0].contains(std::strerror(code))) << errors[0].toStdString();

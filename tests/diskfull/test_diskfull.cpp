@@ -2,7 +2,7 @@
 // filesystem: a write past it fails with EFBIG, as a write onto a full disk fails with ENOSPC,
 // and raising the limit again is the room that deleting other files would make.
 #include "FileBytes.h"
-#include "Panggung.h"
+#include "Stage.h"
 
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -19,91 +19,91 @@
 
 namespace {
 using filebytes::RecSSP;
-constexpr int MuatEntri = 10; // entries that fit before the "disk" is full
+constexpr int LoadEntries = 10; // entries that fit before the "disk" is full
 
 // Reads entry fields straight from the file's bytes at their offsets.
-struct Rekaman {
-    quint8 jenis;
+struct Recording {
+    quint8 kind;
     quint16 no;
-    double nilai;
+    double amount;
 };
-Rekaman rekaman(const QByteArray& file, int i) {
-    const int awal = i * RecSSP;
+Recording recording(const QByteArray& file, int i) {
+    const int start = i * RecSSP;
     namespace o = testutil::ssp;
-    return {filebytes::angkaDi<quint8>(file, awal + o::Jenis),
-            filebytes::angkaDi<quint16>(file, awal + o::NoSSP),
-            filebytes::angkaDi<double>(file, awal + o::Nilai)};
+    return {filebytes::digitsAt<quint8>(file, start + o::Jenis),
+            filebytes::digitsAt<quint16>(file, start + o::NoSSP),
+            filebytes::digitsAt<double>(file, start + o::Nilai)};
 }
 } // namespace
 
-class TestDiskFull : public QObject, public Panggung {
+class TestDiskFull : public QObject, public Stage {
     Q_OBJECT
 
-    void batasUkuran(rlim_t batas) {
-        rlimit lim{batas, RLIM_INFINITY};
+    void sizeLimit(rlim_t limit) {
+        rlimit lim{limit, RLIM_INFINITY};
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &lim), 0);
     }
     // "No/SSP Baru", an amount of its own, "Simpan  SSP".
-    void simpanBaru(int ke) {
+    void saveNew(int to) {
         Form1->Button3->click();
-        Form1->Edit13->setText(QString::number(1000 * ke));
+        Form1->Edit13->setText(QString::number(1000 * to));
         Form1->Button1->click();
     }
-    QByteArray dataFile() const { return filebytes::baca(nama("tanpajudul1.dssp")); }
+    QByteArray dataFile() const { return filebytes::readBack(name("tanpajudul1.dssp")); }
 
 private slots:
     void init() {
-        pasangPanggung();
+        setUpStage();
         ::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the process
     }
     void cleanup() {
-        batasUkuran(RLIM_INFINITY);
-        bongkarPanggung();
+        sizeLimit(RLIM_INFINITY);
+        tearDownStage();
     }
 
-    void simpanSampaiPenuhLaluLagiSetelahAdaRuang() {
-        mulaiSiap();
+    void saveUntilFullThenAgainAfterRoom() {
+        startReady();
         Form2->Edit1->setText("012345678901234");
         Form1->ComboBox3->setEditText("Budi Santoso");
 
         // Room for ten records and part of an eleventh.
-        batasUkuran(MuatEntri * RecSSP + RecSSP / 2);
-        for (int ke = 1; ke <= MuatEntri; ++ke) {
-            simpanBaru(ke);
-            QCOMPARE(pesan, QStringList{"Data Sudah di Simpan"});
-            QVERIFY2(galat.isEmpty(), qPrintable(galat.join('\n')));
-            pesan.clear();
+        sizeLimit(LoadEntries * RecSSP + RecSSP / 2);
+        for (int to = 1; to <= LoadEntries; ++to) {
+            saveNew(to);
+            QCOMPARE(message, QStringList{"Data Sudah di Simpan"});
+            QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+            message.clear();
         }
         // The eleventh save does not fit: reported as failed, never as saved.
-        simpanBaru(MuatEntri + 1);
-        QCOMPARE(pesan, QStringList());
-        QCOMPARE(galat.size(), 1);
-        QVERIFY2(galat[0].contains("tanpajudul1.dssp") && galat[0].contains("terlalu besar"),
-                 qPrintable(galat[0]));
-        galat.clear();
+        saveNew(LoadEntries + 1);
+        QCOMPARE(message, QStringList());
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].contains("tanpajudul1.dssp") && errors[0].contains("terlalu besar"),
+                 qPrintable(errors[0]));
+        errors.clear();
 
         // Whole records only, and every entry reported saved is there with its amount.
-        QByteArray penuh = dataFile();
-        QCOMPARE(penuh.size(), MuatEntri * RecSSP);
-        for (int i = 0; i < MuatEntri; ++i) {
-            Rekaman r = rekaman(penuh, i);
-            QCOMPARE(int(r.jenis), 3);
+        QByteArray full = dataFile();
+        QCOMPARE(full.size(), LoadEntries * RecSSP);
+        for (int i = 0; i < LoadEntries; ++i) {
+            Recording r = recording(full, i);
+            QCOMPARE(int(r.kind), 3);
             QCOMPARE(int(r.no), i + 1);
-            QCOMPARE(r.nilai, 1000.0 * (i + 1));
+            QCOMPARE(r.amount, 1000.0 * (i + 1));
         }
 
         // Room again: the same save goes through and nothing earlier changed.
-        batasUkuran(RLIM_INFINITY);
+        sizeLimit(RLIM_INFINITY);
         Form1->Button1->click();
-        QCOMPARE(pesan, QStringList{"Data Sudah di Simpan"});
-        QCOMPARE(galat, QStringList());
+        QCOMPARE(message, QStringList{"Data Sudah di Simpan"});
+        QCOMPARE(errors, QStringList());
         QByteArray lagi = dataFile();
-        QCOMPARE(lagi.size(), (MuatEntri + 1) * RecSSP);
-        QCOMPARE(lagi.left(MuatEntri * RecSSP), penuh);
-        Rekaman r = rekaman(lagi, MuatEntri);
-        QCOMPARE(int(r.jenis), 3);
-        QCOMPARE(int(r.no), MuatEntri + 1);
-        QCOMPARE(r.nilai, 1000.0 * (MuatEntri + 1));
+        QCOMPARE(lagi.size(), (LoadEntries + 1) * RecSSP);
+        QCOMPARE(lagi.left(LoadEntries * RecSSP), full);
+        Recording r = recording(lagi, LoadEntries);
+        QCOMPARE(int(r.kind), 3);
+        QCOMPARE(int(r.no), LoadEntries + 1);
+        QCOMPARE(r.amount, 1000.0 * (LoadEntries + 1));
     }
 };
 

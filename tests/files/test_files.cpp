@@ -3,11 +3,11 @@
 // case starts the program in a fresh working directory; dialogs, messages, answers, the clock
 // and the browser go through the seams.
 #include "FileBytes.h"
-#include "Panggung.h"
+#include "Stage.h"
 
 #include "ui/Forms.h"
-#include "ui/ModelTabelSSP.h"
 #include "ui/Seams.h"
+#include "ui/SspTableModel.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -33,43 +33,43 @@
 
 using namespace filebytes;
 
-class TestFiles : public QObject, public Panggung {
+class TestFiles : public QObject, public Stage {
     Q_OBJECT
 
     // The data file "tanpajudul1.dssp" with two entries, as the program starts on it.
-    QByteArray fileAwal() const { return entri(1, 2014, 1000) + entri(2, 2014, 2000); }
-    QByteArray fileSejarah() const { return baca(nama("sejarah.dsj")); }
-    void majukanJam() { sekarang = sekarang.addSecs(60); }
-    double waktu(const QDateTime& t) const {
+    QByteArray defaultFile() const { return entryBytes(1, 2014, 1000) + entryBytes(2, 2014, 2000); }
+    QByteArray historyFile() const { return readBack(name("sejarah.dsj")); }
+    void advanceClock() { now = now.addSecs(60); }
+    double time(const QDateTime& t) const {
         // Days since 30 December 1899, the fraction the time of day.
         return QDate(1899, 12, 30).daysTo(t.date()) + t.time().msecsSinceStartOfDay() / 86400000.0;
     }
-    QString judul(const QString& file) const { return "Temboraya SSP v4 (" + file + ")"; }
+    QString title(const QString& file) const { return "Temboraya SSP v4 (" + file + ")"; }
     // The names the recent-files list shows, top to bottom.
-    QStringList daftarSejarah() const {
+    QStringList historyList() const {
         QStringList out;
         for (int r = 0; r < Form9->StringGrid1->rowCount(); ++r)
             out << Form9->StringGrid1->item(r, 1)->text();
         return out;
     }
     // A double click as the window system delivers it: press, release, double click, release.
-    void dobelKlik(QTableWidget* g, int row, int col) {
+    void doubleClick(QTableWidget* g, int row, int col) {
         g->setCurrentCell(row, col);
         const QRect r = g->visualItemRect(g->item(row, col));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, r.center());
     }
-    QString sel(QTableWidget* g, int row, int col) const {
+    QString cell(QTableWidget* g, int row, int col) const {
         const QTableWidgetItem* it = g->item(row, col);
         return it ? it->text() : QString();
     }
     // Everything in the working directory, to see that nothing half-written was left behind.
-    QStringList isiFolder() const {
+    QStringList folderContents() const {
         return QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
     }
     // Saves an entry through the entry form of the main window.
-    void simpanSSP() {
+    void saveEntry() {
         Form2->Edit1->setText("012345678901234");
         Form1->ComboBox3->setEditText("Budi Santoso");
         Form1->Button3->click(); // "No/SSP Baru"
@@ -77,40 +77,40 @@ class TestFiles : public QObject, public Panggung {
     }
 
 private slots:
-    void init() { pasangPanggung(); }
-    void cleanup() { bongkarPanggung(); }
+    void init() { setUpStage(); }
+    void cleanup() { tearDownStage(); }
 
     // --- "Buka File" --------------------------------------------------------------------
 
-    void bukaFileEkstensiBesar() {
-        tulis(nama("tanpajudul1.dssp"), fileAwal());
-        tulis(nama("Pajak2014.DSSP"), wajibPajak("098765432109876") + entri(4, 2013, 5) +
-                                          penandaTangan("Citra") + entri(7, 2013, 6));
-        mulaiSiap();
-        fileDipilih = "Pajak2014.DSSP";
+    void openFileUpperCaseExtension() {
+        write(name("tanpajudul1.dssp"), defaultFile());
+        write(name("Pajak2014.DSSP"), taxpayerName("098765432109876") + entryBytes(4, 2013, 5) +
+                                          signerBytes("Citra") + entryBytes(7, 2013, 6));
+        startReady();
+        chosenFile = "Pajak2014.DSSP";
         Form1->mnBuka->trigger();
-        QVERIFY(saringan.last().contains("*.dssp"));
+        QVERIFY(filterText.last().contains("*.dssp"));
         QCOMPARE(Form1->NamaFileData, std::string("Pajak2014.DSSP"));
         QCOMPARE(Form1->NamaFileBuka, std::string("Pajak2014.DSSP"));
         QCOMPARE(Form1->FileSSP.fileName(), std::string("Pajak2014.DSSP"));
-        QCOMPARE(Form1->windowTitle(), judul("Pajak2014.DSSP"));
-        QCOMPARE(Form1->ModelSSP->rowCount(), 2);
+        QCOMPARE(Form1->windowTitle(), title("Pajak2014.DSSP"));
+        QCOMPARE(Form1->SspModel->rowCount(), 2);
         QCOMPARE(Form1->Label1->text(), QString("8")); // the next free number
         QCOMPARE(Form2->Edit1->text(), QString("098765432109876"));
         QCOMPARE(Form1->ComboBox3->count(), 1);
         QCOMPARE(Form1->ComboBox3->itemText(0), QString("Citra"));
-        const QByteArray h = fileSejarah();
-        QCOMPARE(h.size(), RecSejarah);
+        const QByteArray h = historyFile();
+        QCOMPARE(h.size(), HistoryRecord);
         QCOMPARE(h[0], char(3));
-        QCOMPARE(namaSejarah(h, 0), std::string("Pajak2014.DSSP"));
-        QCOMPARE(waktuSejarah(h, 0), waktu(sekarang));
-        QVERIFY(pesan.isEmpty());
-        QVERIFY(galat.isEmpty());
+        QCOMPARE(historyName(h, 0), std::string("Pajak2014.DSSP"));
+        QCOMPARE(historyTime(h, 0), time(now));
+        QVERIFY(message.isEmpty());
+        QVERIFY(errors.isEmpty());
     }
 
-    void bukaFileDitolak_data() {
+    void openFileRefused_data() {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("pesanDiharap");
+        QTest::addColumn<QString>("expectedMessage");
         QTest::newRow("ekstensi lain") << "pajak.txt"
                                        << "File tidak bisa dibuka";
         QTest::newRow("file yang dipakai") << "tanpajudul1.dssp"
@@ -118,333 +118,334 @@ private slots:
         QTest::newRow("batal") << ""
                                << "";
     }
-    void bukaFileDitolak() {
+    void openFileRefused() {
         QFETCH(QString, file);
-        QFETCH(QString, pesanDiharap);
-        tulis(nama("tanpajudul1.dssp"), fileAwal());
-        tulis(nama("pajak.txt"), entri(9, 2014, 1));
-        mulaiSiap();
+        QFETCH(QString, expectedMessage);
+        write(name("tanpajudul1.dssp"), defaultFile());
+        write(name("pajak.txt"), entryBytes(9, 2014, 1));
+        startReady();
         // An entry written behind the program's back shows whether the table was rebuilt.
-        tulis(nama("tanpajudul1.dssp"), fileAwal() + entri(3, 2014, 3));
-        fileDipilih = file;
+        write(name("tanpajudul1.dssp"), defaultFile() + entryBytes(3, 2014, 3));
+        chosenFile = file;
         Form1->mnBuka->trigger();
-        QCOMPARE(pesan, pesanDiharap.isEmpty() ? QStringList() : QStringList{pesanDiharap});
+        QCOMPARE(message, expectedMessage.isEmpty() ? QStringList() : QStringList{expectedMessage});
         QCOMPARE(Form1->NamaFileData, std::string("tanpajudul1.dssp"));
         QCOMPARE(Form1->NamaFileBuka, std::string("tanpajudul1.dssp"));
-        QCOMPARE(Form1->windowTitle(), judul("tanpajudul1.dssp"));
-        QCOMPARE(Form1->ModelSSP->rowCount(), 2); // not rebuilt
-        QCOMPARE(fileSejarah().size(), 0);        // not recorded
-        QVERIFY(galat.isEmpty());
+        QCOMPARE(Form1->windowTitle(), title("tanpajudul1.dssp"));
+        QCOMPARE(Form1->SspModel->rowCount(), 2); // not rebuilt
+        QCOMPARE(historyFile().size(), 0);        // not recorded
+        QVERIFY(errors.isEmpty());
     }
 
     // A file that cannot be opened leaves the file in use open and everything shown as it was.
-    void bukaFileGagalTetapPakaiFileLama() {
-        tulis(nama("tanpajudul1.dssp"), fileAwal() + wajibPajak("111111111111111"));
+    void failedOpenKeepsOldFile() {
+        write(name("tanpajudul1.dssp"), defaultFile() + taxpayerName("111111111111111"));
         QVERIFY(QDir(dir->path()).mkdir("rusak.dssp")); // a folder, not a data file
-        mulaiSiap();
-        fileDipilih = "rusak.dssp";
+        startReady();
+        chosenFile = "rusak.dssp";
         Form1->mnBuka->trigger();
-        QCOMPARE(galat.size(), 1);
+        QCOMPARE(errors.size(), 1);
         QCOMPARE(Form1->NamaFileData, std::string("tanpajudul1.dssp"));
         QCOMPARE(Form1->NamaFileBuka, std::string("tanpajudul1.dssp"));
         QVERIFY(Form1->FileSSP.isOpen());
         QCOMPARE(Form1->FileSSP.fileName(), std::string("tanpajudul1.dssp"));
-        QCOMPARE(Form1->windowTitle(), judul("tanpajudul1.dssp"));
-        QCOMPARE(Form1->ModelSSP->rowCount(), 2);
+        QCOMPARE(Form1->windowTitle(), title("tanpajudul1.dssp"));
+        QCOMPARE(Form1->SspModel->rowCount(), 2);
         QCOMPARE(Form2->Edit1->text(), QString("111111111111111"));
-        QCOMPARE(fileSejarah().size(), 0);
+        QCOMPARE(historyFile().size(), 0);
         // The file in use still takes saves.
-        simpanSSP();
-        QCOMPARE(baca(nama("tanpajudul1.dssp")).size(), 4 * RecSSP);
+        saveEntry();
+        QCOMPARE(readBack(name("tanpajudul1.dssp")).size(), 4 * RecSSP);
     }
 
     // --- "Baru" ---------------------------------------------------------------------------
 
-    void baruMembuatFileKosong() {
-        tulis(nama("tanpajudul1.dssp"), fileAwal());
-        tulis(nama("sejarah.dsj"), sejarah("lama.dssp", 41000.5));
-        mulaiSiap();
+    void newCreatesEmptyFile() {
+        write(name("tanpajudul1.dssp"), defaultFile());
+        write(name("sejarah.dsj"), history("lama.dssp", 41000.5));
+        startReady();
         Form1->Label1->setText("9");
-        fileDipilih = "pajak";
+        chosenFile = "pajak";
         Form1->mnsimpan1->trigger();
-        QVERIFY(QFileInfo::exists(nama("pajak.dssp")));
-        QCOMPARE(QFileInfo(nama("pajak.dssp")).size(), 0);
-        QVERIFY(!QFileInfo::exists(nama("pajak")));
+        QVERIFY(QFileInfo::exists(name("pajak.dssp")));
+        QCOMPARE(QFileInfo(name("pajak.dssp")).size(), 0);
+        QVERIFY(!QFileInfo::exists(name("pajak")));
         QCOMPARE(Form1->NamaFileData, std::string("pajak.dssp"));
         QCOMPARE(Form1->NamaFileBuka, std::string("pajak.dssp"));
         QCOMPARE(Form1->FileSSP.fileName(), std::string("pajak.dssp"));
-        QCOMPARE(Form1->ModelSSP->rowCount(), 0);
+        QCOMPARE(Form1->SspModel->rowCount(), 0);
         QVERIFY(Form2->isVisible());
         QVERIFY(!Form1->isEnabled());
         QCOMPARE(Form1->Label1->text(), QString("1"));
-        QCOMPARE(Form1->windowTitle(), judul("pajak.dssp"));
-        const QByteArray h = fileSejarah();
-        QCOMPARE(h.size(), 2 * RecSejarah);
-        QCOMPARE(namaSejarah(h, 1), std::string("pajak.dssp"));
-        QCOMPARE(waktuSejarah(h, 1), waktu(sekarang));
+        QCOMPARE(Form1->windowTitle(), title("pajak.dssp"));
+        const QByteArray h = historyFile();
+        QCOMPARE(h.size(), 2 * HistoryRecord);
+        QCOMPARE(historyName(h, 1), std::string("pajak.dssp"));
+        QCOMPARE(historyTime(h, 1), time(now));
         Form2->close();
         Form1->mnHis->trigger();
-        QCOMPARE(daftarSejarah(), (QStringList{"pajak.dssp", "lama.dssp"}));
-        QVERIFY(pesan.isEmpty());
-        QVERIFY(galat.isEmpty());
+        QCOMPARE(historyList(), (QStringList{"pajak.dssp", "lama.dssp"}));
+        QVERIFY(message.isEmpty());
+        QVERIFY(errors.isEmpty());
     }
 
-    void baruPadaFileAda_data() {
-        QTest::addColumn<QString>("jawab");
+    void newOnExistingFile_data() {
+        QTest::addColumn<QString>("reply");
         QTest::newRow("Ya") << "Ya";
         QTest::newRow("Tidak") << "Tidak";
     }
-    void baruPadaFileAda() {
-        QFETCH(QString, jawab);
-        const QByteArray isiLama = wajibPajak("222222222222222") + entri(5, 2014, 50);
-        tulis(nama("tanpajudul1.dssp"), fileAwal() + wajibPajak("111111111111111"));
-        tulis(nama("lama.dssp"), isiLama);
-        mulaiSiap();
-        jawaban = jawab;
-        fileDipilih = "lama"; // the extension is added, then the file is found
+    void newOnExistingFile() {
+        QFETCH(QString, reply);
+        const QByteArray oldContents = taxpayerName("222222222222222") + entryBytes(5, 2014, 50);
+        write(name("tanpajudul1.dssp"), defaultFile() + taxpayerName("111111111111111"));
+        write(name("lama.dssp"), oldContents);
+        startReady();
+        answer = reply;
+        chosenFile = "lama"; // the extension is added, then the file is found
         Form1->mnsimpan1->trigger();
-        QCOMPARE(pertanyaan, QStringList{"File akan ditimpa?"});
-        if (jawab == "Ya") {
-            QCOMPARE(QFileInfo(nama("lama.dssp")).size(), 0);
+        QCOMPARE(question, QStringList{"File akan ditimpa?"});
+        if (reply == "Ya") {
+            QCOMPARE(QFileInfo(name("lama.dssp")).size(), 0);
             QCOMPARE(Form1->NamaFileBuka, std::string("lama.dssp"));
-            QCOMPARE(Form1->windowTitle(), judul("lama.dssp"));
-            QCOMPARE(Form1->ModelSSP->rowCount(), 0);
+            QCOMPARE(Form1->windowTitle(), title("lama.dssp"));
+            QCOMPARE(Form1->SspModel->rowCount(), 0);
             QVERIFY(Form2->isVisible());
             QCOMPARE(Form2->Edit1->text(), QString());
             QCOMPARE(Form1->Label1->text(), QString("1"));
-            QCOMPARE(namaSejarah(fileSejarah(), 0), std::string("lama.dssp"));
+            QCOMPARE(historyName(historyFile(), 0), std::string("lama.dssp"));
         } else {
-            QCOMPARE(baca(nama("lama.dssp")), isiLama);
+            QCOMPARE(readBack(name("lama.dssp")), oldContents);
             QCOMPARE(Form1->NamaFileData, std::string("tanpajudul1.dssp"));
             QCOMPARE(Form1->NamaFileBuka, std::string("tanpajudul1.dssp"));
             QCOMPARE(Form1->FileSSP.fileName(), std::string("tanpajudul1.dssp"));
-            QCOMPARE(Form1->windowTitle(), judul("tanpajudul1.dssp"));
-            QCOMPARE(Form1->ModelSSP->rowCount(), 2);
+            QCOMPARE(Form1->windowTitle(), title("tanpajudul1.dssp"));
+            QCOMPARE(Form1->SspModel->rowCount(), 2);
             QVERIFY(!Form2->isVisible());
-            QCOMPARE(fileSejarah().size(), 0);
+            QCOMPARE(historyFile().size(), 0);
         }
-        QVERIFY(galat.isEmpty());
+        QVERIFY(errors.isEmpty());
     }
 
     // A new file that cannot be created leaves the file in use in use.
-    void baruGagal() {
-        tulis(nama("tanpajudul1.dssp"), fileAwal());
-        mulaiSiap();
-        fileDipilih = "tidakada/pajak";
+    void newFails() {
+        write(name("tanpajudul1.dssp"), defaultFile());
+        startReady();
+        chosenFile = "tidakada/pajak";
         Form1->mnsimpan1->trigger();
-        QCOMPARE(galat.size(), 1);
+        QCOMPARE(errors.size(), 1);
         QCOMPARE(Form1->NamaFileData, std::string("tanpajudul1.dssp"));
         QCOMPARE(Form1->FileSSP.fileName(), std::string("tanpajudul1.dssp"));
-        QCOMPARE(Form1->ModelSSP->rowCount(), 2);
+        QCOMPARE(Form1->SspModel->rowCount(), 2);
         QVERIFY(!Form2->isVisible());
-        QCOMPARE(fileSejarah().size(), 0);
+        QCOMPARE(historyFile().size(), 0);
     }
 
     // Without a data file (the default file could not be opened at start-up) the commands that
     // need one say so instead of failing.
-    void tanpaFileData() {
-        tulis(nama("tanpajudul1.dssp"), fileAwal());
-        mulaiSiap();
+    void withoutDataFile() {
+        write(name("tanpajudul1.dssp"), defaultFile());
+        startReady();
         Form1->FileSSP.close();
         Form1->NamaFileBuka.clear();
         Form1->mnLap->trigger();
-        QCOMPARE(pesan, QStringList{"Data File tidak ada, silahkan membuat file terlebih dahulu."});
+        QCOMPARE(message,
+                 QStringList{"Data File tidak ada, silahkan membuat file terlebih dahulu."});
         QVERIFY(!Form6->isVisible());
         QVERIFY(Form1->isEnabled());
         // Opening a file works again.
-        tulis(nama("lain.dssp"), entri(1, 2014, 1));
-        fileDipilih = "lain.dssp";
+        write(name("lain.dssp"), entryBytes(1, 2014, 1));
+        chosenFile = "lain.dssp";
         Form1->mnBuka->trigger();
         QVERIFY(Form1->FileSSP.isOpen());
-        QCOMPARE(Form1->ModelSSP->rowCount(), 1);
-        QVERIFY(galat.isEmpty());
+        QCOMPARE(Form1->SspModel->rowCount(), 1);
+        QVERIFY(errors.isEmpty());
     }
 
     // --- "Simpan Sebagai" ---------------------------------------------------------------
 
-    void simpanSebagaiSalinan() {
-        const QByteArray isi = fileAwal() + wajibPajak("012345678901234");
-        tulis(nama("tanpajudul1.dssp"), isi);
-        mulaiSiap();
-        fileDipilih = "salinan";
+    void saveAsCopy() {
+        const QByteArray contents = defaultFile() + taxpayerName("012345678901234");
+        write(name("tanpajudul1.dssp"), contents);
+        startReady();
+        chosenFile = "salinan";
         Form1->MnSimpa2->trigger();
-        QCOMPARE(baca(nama("salinan.dssp")), isi);
+        QCOMPARE(readBack(name("salinan.dssp")), contents);
         QCOMPARE(Form1->NamaFileData, std::string("salinan.dssp"));
         QCOMPARE(Form1->NamaFileBuka, std::string("salinan.dssp"));
-        QCOMPARE(Form1->windowTitle(), judul("salinan.dssp"));
-        QCOMPARE(Form1->ModelSSP->rowCount(), 2);
-        QCOMPARE(namaSejarah(fileSejarah(), 0), std::string("salinan.dssp"));
-        QCOMPARE(isiFolder(),
+        QCOMPARE(Form1->windowTitle(), title("salinan.dssp"));
+        QCOMPARE(Form1->SspModel->rowCount(), 2);
+        QCOMPARE(historyName(historyFile(), 0), std::string("salinan.dssp"));
+        QCOMPARE(folderContents(),
                  (QStringList{"Setor.kset", "salinan.dssp", "sejarah.dsj", "tanpajudul1.dssp"}));
         // Later saves go into the copy only.
-        simpanSSP();
-        QVERIFY(pesan.contains("Data Sudah di Simpan"));
-        QCOMPARE(baca(nama("tanpajudul1.dssp")), isi);
-        const QByteArray salinan = baca(nama("salinan.dssp"));
-        QCOMPARE(salinan.size(), 4 * RecSSP);
-        QCOMPARE(salinan.left(3 * RecSSP), isi);
-        QCOMPARE(salinan[3 * RecSSP], char(3));
-        QCOMPARE(angkaDi<std::uint16_t>(salinan, 3 * RecSSP + 2), std::uint16_t(3));
-        QVERIFY(galat.isEmpty());
+        saveEntry();
+        QVERIFY(message.contains("Data Sudah di Simpan"));
+        QCOMPARE(readBack(name("tanpajudul1.dssp")), contents);
+        const QByteArray copyName = readBack(name("salinan.dssp"));
+        QCOMPARE(copyName.size(), 4 * RecSSP);
+        QCOMPARE(copyName.left(3 * RecSSP), contents);
+        QCOMPARE(copyName[3 * RecSSP], char(3));
+        QCOMPARE(digitsAt<std::uint16_t>(copyName, 3 * RecSSP + 2), std::uint16_t(3));
+        QVERIFY(errors.isEmpty());
     }
 
-    void simpanSebagaiNamaSama() {
-        const QByteArray isi = fileAwal();
-        tulis(nama("tanpajudul1.dssp"), isi);
-        mulaiSiap();
-        fileDipilih = "tanpajudul1";
+    void saveAsSameName() {
+        const QByteArray contents = defaultFile();
+        write(name("tanpajudul1.dssp"), contents);
+        startReady();
+        chosenFile = "tanpajudul1";
         Form1->MnSimpa2->trigger();
-        QCOMPARE(baca(nama("tanpajudul1.dssp")), isi);
+        QCOMPARE(readBack(name("tanpajudul1.dssp")), contents);
         QCOMPARE(Form1->NamaFileBuka, std::string("tanpajudul1.dssp"));
-        QCOMPARE(isiFolder(), (QStringList{"Setor.kset", "sejarah.dsj", "tanpajudul1.dssp"}));
-        QVERIFY(galat.isEmpty());
+        QCOMPARE(folderContents(), (QStringList{"Setor.kset", "sejarah.dsj", "tanpajudul1.dssp"}));
+        QVERIFY(errors.isEmpty());
     }
 
     // A copy that cannot be made leaves nothing behind and the file in use in use.
-    void simpanSebagaiGagal_data() {
+    void saveAsFails_data() {
         QTest::addColumn<QString>("target");
         QTest::newRow("folder tidak ada") << "tidakada/salinan";
         QTest::newRow("target sebuah folder") << "folder.dssp";
     }
-    void simpanSebagaiGagal() {
+    void saveAsFails() {
         QFETCH(QString, target);
-        const QByteArray isi = fileAwal();
-        tulis(nama("tanpajudul1.dssp"), isi);
+        const QByteArray contents = defaultFile();
+        write(name("tanpajudul1.dssp"), contents);
         QVERIFY(QDir(dir->path()).mkdir("folder.dssp"));
-        mulaiSiap();
-        const QStringList sebelum = isiFolder();
-        fileDipilih = target;
+        startReady();
+        const QStringList before = folderContents();
+        chosenFile = target;
         Form1->MnSimpa2->trigger();
-        QCOMPARE(galat.size(), 1);
-        QCOMPARE(isiFolder(), sebelum);
-        QVERIFY(QFileInfo(nama("folder.dssp")).isDir());
-        QVERIFY(QDir(nama("folder.dssp")).isEmpty());
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(folderContents(), before);
+        QVERIFY(QFileInfo(name("folder.dssp")).isDir());
+        QVERIFY(QDir(name("folder.dssp")).isEmpty());
         QCOMPARE(Form1->NamaFileData, std::string("tanpajudul1.dssp"));
         QCOMPARE(Form1->NamaFileBuka, std::string("tanpajudul1.dssp"));
         QCOMPARE(Form1->FileSSP.fileName(), std::string("tanpajudul1.dssp"));
-        QCOMPARE(Form1->windowTitle(), judul("tanpajudul1.dssp"));
-        QCOMPARE(fileSejarah().size(), 0);
-        simpanSSP();
-        QCOMPARE(baca(nama("tanpajudul1.dssp")).size(), 3 * RecSSP);
+        QCOMPARE(Form1->windowTitle(), title("tanpajudul1.dssp"));
+        QCOMPARE(historyFile().size(), 0);
+        saveEntry();
+        QCOMPARE(readBack(name("tanpajudul1.dssp")).size(), 3 * RecSSP);
     }
 
-    void simpanSebagaiTanpaFileData() {
-        tulis(nama("tanpajudul1.dssp"), fileAwal());
-        mulaiSiap();
-        QVERIFY(QFile::remove(nama("tanpajudul1.dssp")));
-        fileDipilih = "salinan";
+    void saveAsWithoutDataFile() {
+        write(name("tanpajudul1.dssp"), defaultFile());
+        startReady();
+        QVERIFY(QFile::remove(name("tanpajudul1.dssp")));
+        chosenFile = "salinan";
         Form1->MnSimpa2->trigger();
-        QCOMPARE(pesan, QStringList{"File data tidak ada"});
-        QVERIFY(!QFileInfo::exists(nama("salinan.dssp")));
+        QCOMPARE(message, QStringList{"File data tidak ada"});
+        QVERIFY(!QFileInfo::exists(name("salinan.dssp")));
         QCOMPARE(Form1->NamaFileBuka, std::string("tanpajudul1.dssp"));
     }
 
     // --- Recent-files window --------------------------------------------------------------
 
-    void sejarahFileHilang() {
-        tulis(nama("tanpajudul1.dssp"), fileAwal());
-        tulis(nama("sejarah.dsj"), sejarah("hilang.dssp", 41700.0));
-        mulaiSiap();
+    void historyFileMissing() {
+        write(name("tanpajudul1.dssp"), defaultFile());
+        write(name("sejarah.dsj"), history("hilang.dssp", 41700.0));
+        startReady();
         Form1->mnHis->trigger();
         QVERIFY(!Form1->isEnabled());
-        QCOMPARE(daftarSejarah(), QStringList{"hilang.dssp"});
-        dobelKlik(Form9->StringGrid1, 0, 1);
-        QCOMPARE(pesan, QStringList{"File tidak dapat dibuka"});
+        QCOMPARE(historyList(), QStringList{"hilang.dssp"});
+        doubleClick(Form9->StringGrid1, 0, 1);
+        QCOMPARE(message, QStringList{"File tidak dapat dibuka"});
         QVERIFY(Form9->isVisible());
         // The file in use stays in use.
         QCOMPARE(Form1->FileSSP.fileName(), std::string("tanpajudul1.dssp"));
         QCOMPARE(Form1->NamaFileData, std::string("tanpajudul1.dssp"));
-        QCOMPARE(Form1->windowTitle(), judul("tanpajudul1.dssp"));
-        QCOMPARE(Form1->ModelSSP->rowCount(), 2);
+        QCOMPARE(Form1->windowTitle(), title("tanpajudul1.dssp"));
+        QCOMPARE(Form1->SspModel->rowCount(), 2);
         Form9->close();
         QVERIFY(Form1->isEnabled());
     }
 
-    void sejarahDobelKlikMembuka() {
-        tulis(nama("tanpajudul1.dssp"), fileAwal());
-        tulis(nama("lain.dssp"), entri(3, 2014, 1) + penandaTangan("Dewi"));
-        tulis(nama("sejarah.dsj"),
-              sejarah("tanpajudul1.dssp", 41700.0) + sejarah("lain.dssp", 41701.0));
-        mulaiSiap();
+    void historyDoubleClickOpens() {
+        write(name("tanpajudul1.dssp"), defaultFile());
+        write(name("lain.dssp"), entryBytes(3, 2014, 1) + signerBytes("Dewi"));
+        write(name("sejarah.dsj"),
+              history("tanpajudul1.dssp", 41700.0) + history("lain.dssp", 41701.0));
+        startReady();
         Form1->mnHis->trigger();
-        QCOMPARE(daftarSejarah(), (QStringList{"lain.dssp", "tanpajudul1.dssp"}));
-        dobelKlik(Form9->StringGrid1, 0, 1);
-        QVERIFY(pesan.isEmpty());
+        QCOMPARE(historyList(), (QStringList{"lain.dssp", "tanpajudul1.dssp"}));
+        doubleClick(Form9->StringGrid1, 0, 1);
+        QVERIFY(message.isEmpty());
         QVERIFY(!Form9->isVisible());
         QVERIFY(Form1->isEnabled());
         QCOMPARE(Form1->NamaFileData, std::string("lain.dssp"));
         QCOMPARE(Form1->FileSSP.fileName(), std::string("lain.dssp"));
-        QCOMPARE(Form1->windowTitle(), judul("lain.dssp"));
-        QCOMPARE(Form1->ModelSSP->rowCount(), 1);
+        QCOMPARE(Form1->windowTitle(), title("lain.dssp"));
+        QCOMPARE(Form1->SspModel->rowCount(), 1);
         QCOMPARE(Form1->Label1->text(), QString("4"));
         QCOMPARE(Form1->ComboBox3->itemText(0), QString("Dewi"));
-        const QByteArray h = fileSejarah();
-        QCOMPARE(h.size(), 2 * RecSejarah); // renewed in place
-        QCOMPARE(waktuSejarah(h, 1), waktu(sekarang));
+        const QByteArray h = historyFile();
+        QCOMPARE(h.size(), 2 * HistoryRecord); // renewed in place
+        QCOMPARE(historyTime(h, 1), time(now));
     }
 
     // A, then B, then A: two records, A's time renewed in place, A listed first.
-    void sejarahABA() {
-        tulis(nama("A.dssp"), QByteArray());
-        tulis(nama("B.dssp"), QByteArray());
-        mulaiSiap();
+    void historyABA() {
+        write(name("A.dssp"), QByteArray());
+        write(name("B.dssp"), QByteArray());
+        startReady();
         for (const char* f : {"A.dssp", "B.dssp", "A.dssp"}) {
-            majukanJam();
-            fileDipilih = f;
+            advanceClock();
+            chosenFile = f;
             Form1->mnBuka->trigger();
         }
-        const QByteArray h = fileSejarah();
-        QCOMPARE(h.size(), 2 * RecSejarah);
-        QCOMPARE(namaSejarah(h, 0), std::string("A.dssp"));
-        QCOMPARE(namaSejarah(h, 1), std::string("B.dssp"));
-        QCOMPARE(waktuSejarah(h, 0), waktu(sekarang));
+        const QByteArray h = historyFile();
+        QCOMPARE(h.size(), 2 * HistoryRecord);
+        QCOMPARE(historyName(h, 0), std::string("A.dssp"));
+        QCOMPARE(historyName(h, 1), std::string("B.dssp"));
+        QCOMPARE(historyTime(h, 0), time(now));
         Form1->mnHis->trigger();
-        QCOMPARE(daftarSejarah(), (QStringList{"A.dssp", "B.dssp"}));
+        QCOMPARE(historyList(), (QStringList{"A.dssp", "B.dssp"}));
     }
 
     // Every showing trims the history file to its 15 newest entries.
-    void sejarahDipangkas() {
+    void historyTrimmed() {
         QByteArray h;
         for (int i = 0; i < 17; ++i)
-            h += sejarah("f" + std::to_string(i) + ".dssp", 41000.0 + i);
-        tulis(nama("sejarah.dsj"), h);
-        buatJendela();
+            h += history("f" + std::to_string(i) + ".dssp", 41000.0 + i);
+        write(name("sejarah.dsj"), h);
+        createWindows();
         Form1->show();
-        QCOMPARE(daftarSejarah().size(), 17);
-        QCOMPARE(daftarSejarah().first(), QString("f16.dssp"));
-        QCOMPARE(fileSejarah().size(), 15 * RecSejarah);
-        QCOMPARE(namaSejarah(fileSejarah(), 0), std::string("f16.dssp"));
+        QCOMPARE(historyList().size(), 17);
+        QCOMPARE(historyList().first(), QString("f16.dssp"));
+        QCOMPARE(historyFile().size(), 15 * HistoryRecord);
+        QCOMPARE(historyName(historyFile(), 0), std::string("f16.dssp"));
         Form9->close();
         Form1->mnHis->trigger();
-        QCOMPARE(daftarSejarah().size(), 15);
-        QCOMPARE(daftarSejarah().last(), QString("f2.dssp"));
+        QCOMPARE(historyList().size(), 15);
+        QCOMPARE(historyList().last(), QString("f2.dssp"));
     }
 
-    void sejarahTombol() {
-        mulaiSiap();
+    void historyButtons() {
+        startReady();
         Form1->mnHis->trigger();
-        fileDipilih = "baru";
+        chosenFile = "baru";
         Form9->Button2->click(); // "Baru"
         QVERIFY(!Form9->isVisible());
         QCOMPARE(Form1->NamaFileBuka, std::string("baru.dssp"));
         QVERIFY(Form2->isVisible());
         QVERIFY(!Form1->isEnabled()); // the taxpayer window is open
         Form2->close();
-        tulis(nama("lain.dssp"), entri(1, 2014, 1));
+        write(name("lain.dssp"), entryBytes(1, 2014, 1));
         Form1->mnHis->trigger();
-        fileDipilih = "lain.dssp";
+        chosenFile = "lain.dssp";
         Form9->Button1->click(); // "Buka File"
         QVERIFY(!Form9->isVisible());
         QVERIFY(Form1->isEnabled());
         QCOMPARE(Form1->NamaFileBuka, std::string("lain.dssp"));
-        QCOMPARE(Form1->ModelSSP->rowCount(), 1);
-        QVERIFY(galat.isEmpty());
+        QCOMPARE(Form1->SspModel->rowCount(), 1);
+        QVERIFY(errors.isEmpty());
     }
 
     // --- Tax-code window ------------------------------------------------------------------
 
-    void kodeSimpanDuaKali() {
-        mulaiSiap();
+    void codeStoredTwice() {
+        startReady();
         Form1->Button19->click();
         QVERIFY(Form7->isVisible());
         QVERIFY(!Form1->isEnabled());
@@ -456,78 +457,78 @@ private slots:
         Form7->Edit3->setText("Kedua");
         Form7->Edit4->setText("baris dua");
         Form7->Button1->click();
-        QCOMPARE(pesan, (QStringList{"Data Sudah di Simpan", "Data Sudah di Simpan"}));
-        const QByteArray f = baca(nama("Setor.kset"));
-        QCOMPARE(f.size(), RecKode);
+        QCOMPARE(message, (QStringList{"Data Sudah di Simpan", "Data Sudah di Simpan"}));
+        const QByteArray f = readBack(name("Setor.kset"));
+        QCOMPARE(f.size(), CodeRecord);
         QCOMPARE(f[0], char(3));
-        QCOMPARE(teksDi(f, KAkun), std::string("411128"));
-        QCOMPARE(teksDi(f, KSetor), std::string("420"));
-        QCOMPARE(teksDi(f, KUraian1), std::string("Kedua"));
-        QCOMPARE(teksDi(f, KUraian2), std::string("baris dua"));
+        QCOMPARE(textAt(f, KsetAkun), std::string("411128"));
+        QCOMPARE(textAt(f, KsetSetor), std::string("420"));
+        QCOMPARE(textAt(f, KsetUraian1), std::string("Kedua"));
+        QCOMPARE(textAt(f, KsetUraian2), std::string("baris dua"));
         QCOMPARE(Form7->StringGrid1->rowCount(), 1);
-        QCOMPARE(sel(Form7->StringGrid1, 0, 1), QString("1"));
-        QCOMPARE(sel(Form7->StringGrid1, 0, 4), QString("Kedua"));
+        QCOMPARE(cell(Form7->StringGrid1, 0, 1), QString("1"));
+        QCOMPARE(cell(Form7->StringGrid1, 0, 4), QString("Kedua"));
         Form7->close();
         QVERIFY(Form1->isEnabled());
     }
 
-    void kodeKosongDitolak() {
-        mulaiSiap();
+    void emptyCodeRefused() {
+        startReady();
         Form1->Button19->click();
         Form7->Edit3->clear();
         Form7->Button1->click();
-        QCOMPARE(pesan, QStringList{"data tidak boleh kosong"});
-        QCOMPARE(QFileInfo(nama("Setor.kset")).size(), 0);
+        QCOMPARE(message, QStringList{"data tidak boleh kosong"});
+        QCOMPARE(QFileInfo(name("Setor.kset")).size(), 0);
     }
 
-    void kodeHapusLaluSimpanMemakaiTempatKosong() {
-        tulis(nama("Setor.kset"), kode("411121", "100", "Satu") + kode("411122", "200", "Dua") +
-                                      kode("411123", "300", "Tiga"));
-        mulaiSiap();
+    void codeDeleteThenStoreReusesFreeSlot() {
+        write(name("Setor.kset"), code("411121", "100", "Satu") + code("411122", "200", "Dua") +
+                                      code("411123", "300", "Tiga"));
+        startReady();
         Form1->Button19->click();
         QCOMPARE(Form7->StringGrid1->rowCount(), 3);
         Form7->StringGrid1->setCurrentCell(1, 2);
         Form7->MenuItem1->trigger(); // "Hapus"
-        QCOMPARE(baca(nama("Setor.kset"))[RecKode], char(0));
+        QCOMPARE(readBack(name("Setor.kset"))[CodeRecord], char(0));
         QCOMPARE(Form7->StringGrid1->rowCount(), 2);
-        QCOMPARE(sel(Form7->StringGrid1, 1, 2), QString("411123"));
-        QCOMPARE(sel(Form7->StringGrid1, 1, 1), QString("2"));
+        QCOMPARE(cell(Form7->StringGrid1, 1, 2), QString("411123"));
+        QCOMPARE(cell(Form7->StringGrid1, 1, 1), QString("2"));
         Form7->Edit1->setText("411124");
         Form7->Edit2->setText("401");
         Form7->Edit3->setText("Baru");
         Form7->Button1->click();
-        const QByteArray f = baca(nama("Setor.kset"));
-        QCOMPARE(f.size(), 3 * RecKode);
-        QCOMPARE(f[RecKode], char(3));
-        QCOMPARE(teksDi(f, RecKode + KAkun), std::string("411124"));
-        QCOMPARE(sel(Form7->StringGrid1, 1, 2), QString("411124"));
-        QCOMPARE(sel(Form7->StringGrid1, 2, 2), QString("411123"));
+        const QByteArray f = readBack(name("Setor.kset"));
+        QCOMPARE(f.size(), 3 * CodeRecord);
+        QCOMPARE(f[CodeRecord], char(3));
+        QCOMPARE(textAt(f, CodeRecord + KsetAkun), std::string("411124"));
+        QCOMPARE(cell(Form7->StringGrid1, 1, 2), QString("411124"));
+        QCOMPARE(cell(Form7->StringGrid1, 2, 2), QString("411123"));
     }
 
-    void kodeHapusSetelahDiurutkan() {
-        tulis(nama("Setor.kset"), kode("411121", "100", "Satu") + kode("411129", "200", "Dua") +
-                                      kode("411125", "300", "Tiga"));
-        mulaiSiap();
+    void codeDeleteAfterSorting() {
+        write(name("Setor.kset"), code("411121", "100", "Satu") + code("411129", "200", "Dua") +
+                                      code("411125", "300", "Tiga"));
+        startReady();
         Form1->Button19->click();
         QHeaderView* header = Form7->StringGrid1->horizontalHeader();
         const int x = header->sectionViewportPosition(2) + header->sectionSize(2) / 2;
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
         // Sorted by account code, descending: 411129, 411125, 411121.
-        QCOMPARE(sel(Form7->StringGrid1, 0, 2), QString("411129"));
-        QCOMPARE(sel(Form7->StringGrid1, 1, 2), QString("411125"));
+        QCOMPARE(cell(Form7->StringGrid1, 0, 2), QString("411129"));
+        QCOMPARE(cell(Form7->StringGrid1, 1, 2), QString("411125"));
         Form7->StringGrid1->setCurrentCell(1, 4);
         Form7->MenuItem1->trigger();
-        const QByteArray f = baca(nama("Setor.kset"));
+        const QByteArray f = readBack(name("Setor.kset"));
         QCOMPARE(f[0], char(3));
-        QCOMPARE(f[RecKode], char(3));
-        QCOMPARE(f[2 * RecKode], char(0)); // 411125 / 300
+        QCOMPARE(f[CodeRecord], char(3));
+        QCOMPARE(f[2 * CodeRecord], char(0)); // 411125 / 300
         QCOMPARE(Form7->StringGrid1->rowCount(), 2);
-        QCOMPARE(sel(Form7->StringGrid1, 0, 2), QString("411121")); // file order again
+        QCOMPARE(cell(Form7->StringGrid1, 0, 2), QString("411121")); // file order again
     }
 
-    void kodeEnterPadaDaftarKosong() {
-        mulaiSiap();
+    void codeEnterOnEmptyList() {
+        startReady();
         Form1->Button19->click();
         Form1->Edit7->setText("tetap");
         QTest::keyClick(Form7->StringGrid1, Qt::Key_Return);
@@ -536,8 +537,8 @@ private slots:
         QVERIFY(!Form1->isEnabled());
     }
 
-    void kodeHanyaAngka() {
-        mulaiSiap();
+    void codeDigitsOnly() {
+        startReady();
         Form1->Button19->click();
         for (QLineEdit* e : {Form7->Edit1, Form7->Edit2}) {
             e->clear();
@@ -552,22 +553,22 @@ private slots:
         }
     }
 
-    void kodeDipilih_data() {
+    void codeChosen_data() {
         QTest::addColumn<bool>("enter");
         QTest::newRow("dobel klik") << false;
         QTest::newRow("Enter") << true;
     }
-    void kodeDipilih() {
+    void codeChosen() {
         QFETCH(bool, enter);
-        tulis(nama("Setor.kset"),
-              kode("411121", "100", "Satu") + kode("411211", "999", "Dua", "baris 2", "baris 3"));
-        mulaiSiap();
+        write(name("Setor.kset"),
+              code("411121", "100", "Satu") + code("411211", "999", "Dua", "baris 2", "baris 3"));
+        startReady();
         Form1->Button19->click();
         if (enter) {
             Form7->StringGrid1->setCurrentCell(1, 3);
             QTest::keyClick(Form7->StringGrid1, Qt::Key_Return);
         } else {
-            dobelKlik(Form7->StringGrid1, 1, 3);
+            doubleClick(Form7->StringGrid1, 1, 3);
         }
         QCOMPARE(Form1->ComboBox1->currentText(), QString("411211"));
         QCOMPARE(Form1->ComboBox2->currentText(), QString("999")); // not in its list
@@ -578,8 +579,8 @@ private slots:
         QVERIFY(Form1->isEnabled());
     }
 
-    void kodeIsianTetapAntarTampilan() {
-        mulaiSiap();
+    void codeFieldsKeptBetweenShows() {
+        startReady();
         Form1->Button19->click();
         Form7->Edit1->setText("411211");
         Form7->Edit4->setText("catatan");
@@ -592,11 +593,12 @@ private slots:
 
     // --- Report window ----------------------------------------------------------------------
 
-    void laporanPilihanDanTahunan() {
-        tulis(nama("tanpajudul1.dssp"),
-              entri(1, 2013, 1000000, "411128", "420") + entri(2, 2012, 1000000, "411121", "100") +
-                  entri(3, 2014, 7, "411128", "420") + entri(4, 2013, 5, "411128", "402"));
-        mulaiSiap();
+    void reportChoicesAndYearly() {
+        write(name("tanpajudul1.dssp"), entryBytes(1, 2013, 1000000, "411128", "420") +
+                                            entryBytes(2, 2012, 1000000, "411121", "100") +
+                                            entryBytes(3, 2014, 7, "411128", "420") +
+                                            entryBytes(4, 2013, 5, "411128", "402"));
+        startReady();
         Form1->mnLap->trigger();
         QVERIFY(Form6->isVisible());
         QVERIFY(!Form1->isEnabled());
@@ -619,7 +621,7 @@ private slots:
 
         // Empty year fields.
         Form6->Button1->click();
-        QCOMPARE(pesan, QStringList{"Data Tahun Salah, isikan sesuai daftar"});
+        QCOMPARE(message, QStringList{"Data Tahun Salah, isikan sesuai daftar"});
         Form6->ComboBox1->setEditText("2012");
         Form6->ComboBox2->setEditText("2013");
         Form6->ComboBox3->setCurrentIndex(0); // "Semua"
@@ -627,11 +629,11 @@ private slots:
         Form6->Button1->click();
         QCOMPARE(Form6->Edit1->text(), QString("2.000.005"));
         QCOMPARE(Form6->StringGrid1->rowCount(), 3);
-        QCOMPARE(sel(Form6->StringGrid1, 0, 1), QString("1"));
-        QCOMPARE(sel(Form6->StringGrid1, 1, 1), QString("2"));
-        QCOMPARE(sel(Form6->StringGrid1, 2, 1), QString("4"));
-        QCOMPARE(sel(Form6->StringGrid1, 0, 4), QString("1.000.000"));
-        QCOMPARE(sel(Form6->StringGrid1, 0, 2), QString("2013"));
+        QCOMPARE(cell(Form6->StringGrid1, 0, 1), QString("1"));
+        QCOMPARE(cell(Form6->StringGrid1, 1, 1), QString("2"));
+        QCOMPARE(cell(Form6->StringGrid1, 2, 1), QString("4"));
+        QCOMPARE(cell(Form6->StringGrid1, 0, 4), QString("1.000.000"));
+        QCOMPARE(cell(Form6->StringGrid1, 0, 2), QString("2013"));
 
         // Only deposit type 420: the two entries of 1000000 in 2012..2013 minus the 402 one.
         Form6->ComboBox4->setEditText("420");
@@ -643,7 +645,7 @@ private slots:
         Form6->ComboBox1->setEditText("2014");
         Form6->ComboBox2->setEditText("2013");
         Form6->Button1->click();
-        QCOMPARE(pesan.last(), QString("Tahun awal lebih besar dari tahun akhir"));
+        QCOMPARE(message.last(), QString("Tahun awal lebih besar dari tahun akhir"));
         QCOMPARE(Form6->Edit1->text(), QString("1.000.000"));
         QCOMPARE(Form6->StringGrid1->rowCount(), 1);
 
@@ -651,10 +653,10 @@ private slots:
         QVERIFY(Form1->isEnabled());
     }
 
-    void laporanTotalDuaTahun() {
-        tulis(nama("tanpajudul1.dssp"),
-              entri(1, 2012, 1000000) + entri(2, 2013, 1000000) + entri(3, 2011, 5));
-        mulaiSiap();
+    void reportTotalTwoYears() {
+        write(name("tanpajudul1.dssp"),
+              entryBytes(1, 2012, 1000000) + entryBytes(2, 2013, 1000000) + entryBytes(3, 2011, 5));
+        startReady();
         Form1->mnLap->trigger();
         Form6->ComboBox1->setEditText("2012");
         Form6->ComboBox2->setEditText("2013");
@@ -663,20 +665,20 @@ private slots:
         Form6->Button1->click();
         QCOMPARE(Form6->Edit1->text(), QString("2.000.000"));
         QCOMPARE(Form6->StringGrid1->rowCount(), 2);
-        QCOMPARE(sel(Form6->StringGrid1, 0, 2), QString("2012"));
-        QCOMPARE(sel(Form6->StringGrid1, 1, 2), QString("2013"));
-        QVERIFY(pesan.isEmpty());
+        QCOMPARE(cell(Form6->StringGrid1, 0, 2), QString("2012"));
+        QCOMPARE(cell(Form6->StringGrid1, 1, 2), QString("2013"));
+        QVERIFY(message.isEmpty());
     }
 
-    void laporanBulanan() {
+    void reportMonthly() {
         // Entry 1 marks January and February; entry 2 only February; entry 3 is of 2013.
-        tulis(nama("tanpajudul1.dssp"), entri(1, 2014, 300, "411128", "420", 0b11) +
-                                            entri(2, 2014, 20, "411128", "420", 0b10) +
-                                            entri(3, 2013, 1, "411128", "420", 0b11));
-        mulaiSiap();
+        write(name("tanpajudul1.dssp"), entryBytes(1, 2014, 300, "411128", "420", 0b11) +
+                                            entryBytes(2, 2014, 20, "411128", "420", 0b10) +
+                                            entryBytes(3, 2013, 1, "411128", "420", 0b11));
+        startReady();
         Form1->mnLap->trigger();
         Form6->Button2->click(); // no year chosen
-        QCOMPARE(pesan, QStringList{"Data Tahun atau bulan Salah, isikan sesuai daftar"});
+        QCOMPARE(message, QStringList{"Data Tahun atau bulan Salah, isikan sesuai daftar"});
         QCOMPARE(Form6->Edit1->text(), QString());
         Form6->ComboBox6->setCurrentIndex(0); // 2014
         Form6->ComboBox3->setEditText("semua");
@@ -691,37 +693,37 @@ private slots:
         QCOMPARE(Form6->StringGrid1->rowCount(), 2);
     }
 
-    void laporanEksporCsv() {
-        tulis(nama("tanpajudul1.dssp"),
-              entri(1, 2012, 1000000, "411128", "420") + entri(2, 2013, 2500.5, "411121", "100"));
-        mulaiSiap();
+    void reportExportCsv() {
+        write(name("tanpajudul1.dssp"), entryBytes(1, 2012, 1000000, "411128", "420") +
+                                            entryBytes(2, 2013, 2500.5, "411121", "100"));
+        startReady();
         Form1->mnLap->trigger();
-        fileDipilih = "laporan";
+        chosenFile = "laporan";
         Form6->Button3->click(); // no report yet
-        QCOMPARE(pesan.size(), 1);
-        QVERIFY(!QFileInfo::exists(nama("laporan.csv")));
+        QCOMPARE(message.size(), 1);
+        QVERIFY(!QFileInfo::exists(name("laporan.csv")));
         Form6->ComboBox1->setEditText("2012");
         Form6->ComboBox2->setEditText("2013");
         Form6->ComboBox3->setEditText("Semua");
         Form6->ComboBox4->setEditText("Semua");
         Form6->Button1->click();
         Form6->Button3->click();
-        QVERIFY(galat.isEmpty());
-        QCOMPARE(baca(nama("laporan.csv")),
+        QVERIFY(errors.isEmpty());
+        QCOMPARE(readBack(name("laporan.csv")),
                  QByteArray("No,Tahun,Tanggal,Nilai,Kode Akun Pajak,Kode Jenis Setoran,Uraian,"
                             "Uraian2,Uraian3,TTD\r\n"
                             "1,2012,1 Maret 2012,1000000,411128,420,Uraian 1,,,Ani\r\n"
                             "2,2013,1 Maret 2013,2500.5,411121,100,Uraian 2,,,Ani\r\n"));
         // A write that fails goes to the error report.
-        fileDipilih = "tidakada/laporan.csv";
+        chosenFile = "tidakada/laporan.csv";
         Form6->Button3->click();
-        QCOMPARE(galat.size(), 1);
+        QCOMPARE(errors.size(), 1);
     }
 
     // --- Information window ---------------------------------------------------------------
 
-    void informasiDuaKali() {
-        mulaiSiap();
+    void informationTwice() {
+        startReady();
         Form1->MenuItem1->trigger();
         QVERIFY(Form3->isVisible());
         QVERIFY(Form1->isEnabled());
@@ -737,8 +739,8 @@ private slots:
         QVERIFY(Form1->Button3->isEnabled());
     }
 
-    void informasiPetunjuk() {
-        mulaiSiap();
+    void informationHelpText() {
+        startReady();
         Form1->MenuItem1->trigger();
         const QStringList diharap{
             "Petunjuk Pemakaian",
@@ -774,18 +776,18 @@ private slots:
         QVERIFY(Form3->Memo1->isReadOnly());
     }
 
-    void informasiTautan() {
-        mulaiSiap();
+    void informationLink() {
+        startReady();
         Form1->MenuItem1->trigger();
         QCOMPARE(Form3->Label29->text(), QString("temboraya-ssp.id"));
         QCOMPARE(Form1->Label29->text(), QString("temboraya-ssp.id"));
         QCOMPARE(Form3->Label29->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(Form3->Label29, Qt::LeftButton);
         QTest::mouseClick(Form1->Label29, Qt::LeftButton);
-        QCOMPARE(tautan,
+        QCOMPARE(link,
                  (QList<QUrl>{QUrl("http://temboraya-ssp.id"), QUrl("http://temboraya-ssp.id")}));
-        QVERIFY(pesan.isEmpty()); // no browser: nothing said
-        QVERIFY(galat.isEmpty());
+        QVERIFY(message.isEmpty()); // no browser: nothing said
+        QVERIFY(errors.isEmpty());
     }
 };
 

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (char c : digits)
         if (c < '0' || c > '9')
             __builtin_trap();
-    (void)npwpTeks(text);
+    (void)npwpText(text);
     (void)NamaBulan(size ? data[0] - 64 : 0);
     try {
         (void)StrToInt(text);

@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int next = file.NoBaru();
     if (next < 1 || next > MaxNoSSP + 1)
         __builtin_trap();
-    if (auto wp = file.findTaxpayer())
-        (void)npwpTeks(wp->NPWP.str());
+    if (auto taxpayerRecord = file.findTaxpayer())
+        (void)npwpText(taxpayerRecord->NPWP.str());
     file.positionForNewEntry();
     if (file.PosRec < 0 || file.PosRec > file.recordCount())
         __builtin_trap();

@@ -13,10 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (shown.size() != listed.size())
         __builtin_trap();
     auto after = readHistory(path);
-    if (after.size() != std::min<std::size_t>(listed.size(), MaxSejarah) &&
-        listed.size() > static_cast<std::size_t>(MaxSejarah))
+    if (after.size() != std::min<std::size_t>(listed.size(), MaxHistory) &&
+        listed.size() > static_cast<std::size_t>(MaxHistory))
         __builtin_trap();
-    if (readWhole(path).size() % sizeof(THis) != 0 && listed.size() > MaxSejarah)
+    if (readWhole(path).size() % sizeof(THis) != 0 && listed.size() > MaxHistory)
         __builtin_trap(); // a trimmed file holds whole records only
     return 0;
 }

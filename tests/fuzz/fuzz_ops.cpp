@@ -35,14 +35,14 @@ struct Input {
 
 // What the model keeps of a data-file record.
 struct ModelRecord {
-    std::uint8_t jenis = 0;
+    std::uint8_t kind = 0;
     std::uint16_t no = 0;
     std::string text; // Uraian1 of an entry, NamaTTD of a signer, NamaWP of the taxpayer
 };
 
 struct ModelCode {
-    std::uint8_t jenis = 0;
-    std::string akun, setor, uraian;
+    std::uint8_t kind = 0;
+    std::string account, deposit, description;
 };
 
 void check(bool ok) {
@@ -62,12 +62,12 @@ void compareData(const std::string& path, const std::vector<ModelRecord>& model)
         TSSP r;
         std::memcpy(&r, bytes.data() + i * sizeof(TSSP), sizeof r);
         const ModelRecord& m = model[i];
-        check(r.Jenis == m.jenis);
-        if (m.jenis == kind::Entry)
+        check(r.Jenis == m.kind);
+        if (m.kind == kind::Entry)
             check(r.NoSSP == m.no && r.Uraian1.str() == m.text);
-        if (m.jenis == kind::Signer)
+        if (m.kind == kind::Signer)
             check(r.NamaTTD.str() == m.text);
-        if (m.jenis == kind::Taxpayer)
+        if (m.kind == kind::Taxpayer)
             check(r.NamaWP.str() == m.text);
     }
 }
@@ -79,16 +79,16 @@ void compareCodes(const std::string& path, const std::vector<ModelCode>& model) 
     for (std::size_t i = 0; i < count; ++i) {
         TMAP r;
         std::memcpy(&r, bytes.data() + i * sizeof(TMAP), sizeof r);
-        check(r.Jenis == model[i].jenis);
+        check(r.Jenis == model[i].kind);
         if (r.Jenis == kind::CodeEntry)
-            check(r.KodeAkun.str() == model[i].akun && r.KodeSetor.str() == model[i].setor &&
-                  r.Uraian1.str() == model[i].uraian);
+            check(r.KodeAkun.str() == model[i].account && r.KodeSetor.str() == model[i].deposit &&
+                  r.Uraian1.str() == model[i].description);
     }
 }
 
-std::size_t firstOf(const std::vector<ModelRecord>& model, std::uint8_t jenis) {
+std::size_t firstOf(const std::vector<ModelRecord>& model, std::uint8_t kind) {
     for (std::size_t i = 0; i < model.size(); ++i)
-        if (model[i].jenis == jenis)
+        if (model[i].kind == kind)
             return i;
     return model.size();
 }
@@ -130,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::string t = in.text(60);
             std::size_t at = model.size();
             for (std::size_t i = 0; i < model.size(); ++i)
-                if (model[i].jenis == kind::Entry && model[i].no == no) {
+                if (model[i].kind == kind::Entry && model[i].no == no) {
                     at = i;
                     break;
                 }
@@ -154,8 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::uint16_t no = static_cast<std::uint16_t>(in.byte() % 12);
             bool expect = false;
             for (auto& m : model)
-                if (m.jenis == kind::Entry && m.no == no) {
-                    m.jenis = kind::Free;
+                if (m.kind == kind::Entry && m.no == no) {
+                    m.kind = kind::Free;
                     expect = true;
                     break;
                 }
@@ -166,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::string name = in.text(40);
             bool exists = false;
             for (const auto& m : model)
-                exists = exists || (m.jenis == kind::Signer && m.text == stored(name, 30));
+                exists = exists || (m.kind == kind::Signer && m.text == stored(name, 30));
             check(file.addSigner(name) == !exists);
             if (!exists)
                 model.push_back({kind::Signer, 0, stored(name, 30)});
@@ -176,8 +176,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::string name = stored(in.text(40), 30); // as the signer list shows it
             bool expect = false;
             for (auto& m : model)
-                if (m.jenis == kind::Signer && m.text == name) {
-                    m.jenis = kind::Free;
+                if (m.kind == kind::Signer && m.text == name) {
+                    m.kind = kind::Free;
                     expect = true;
                     break;
                 }
@@ -198,25 +198,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 5: { // store a tax code: same pair, else first free slot, else append
-            std::string akun = in.text(8), setor = in.text(4), uraian = in.text(55);
-            std::string a = stored(akun, 6), s = stored(setor, 3);
+            std::string account = in.text(8), deposit = in.text(4), description = in.text(55);
+            std::string a = stored(account, 6), s = stored(deposit, 3);
             std::size_t at = codes.size();
             for (std::size_t i = 0; i < codes.size(); ++i)
-                if (codes[i].jenis == kind::CodeEntry && codes[i].akun == a &&
-                    codes[i].setor == s) {
+                if (codes[i].kind == kind::CodeEntry && codes[i].account == a &&
+                    codes[i].deposit == s) {
                     at = i;
                     break;
                 }
             if (at == codes.size())
                 for (std::size_t i = 0; i < codes.size(); ++i)
-                    if (codes[i].jenis == kind::Free) {
+                    if (codes[i].kind == kind::Free) {
                         at = i;
                         break;
                     }
-            storeCode(akun, setor, uraian, "", "", kset);
+            storeCode(account, deposit, description, "", "", kset);
             if (at == codes.size())
                 codes.push_back({});
-            codes[at] = {kind::CodeEntry, a, s, stored(uraian, 50)};
+            codes[at] = {kind::CodeEntry, a, s, stored(description, 50)};
             break;
         }
         case 6: { // delete a tax code
@@ -225,12 +225,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const ModelCode c = codes[in.byte() % codes.size()];
             bool expect = false;
             for (auto& m : codes)
-                if (m.jenis == kind::CodeEntry && m.akun == c.akun && m.setor == c.setor) {
-                    m.jenis = kind::Free;
+                if (m.kind == kind::CodeEntry && m.account == c.account && m.deposit == c.deposit) {
+                    m.kind = kind::Free;
                     expect = true;
                     break;
                 }
-            check(deleteCode(c.akun, c.setor, kset) == expect);
+            check(deleteCode(c.account, c.deposit, kset) == expect);
             break;
         }
         }

@@ -1,6 +1,6 @@
 // The application's last net: an exception that escapes an event handler reaches the central
 // error report, and the program goes on handling events.
-#include "app/Aplikasi.h"
+#include "app/Application.h"
 #include "data/FileError.h"
 #include "ui/Seams.h"
 
@@ -10,17 +10,17 @@
 
 namespace {
 // An object whose handling of a user event throws what it is told to.
-class Pelempar : public QObject {
+class Thrower : public QObject {
 public:
-    int jenis = 0; // 0: std::runtime_error, 1: FileError, 2: an int
-    int ditangani = 0;
+    int kind = 0; // 0: std::runtime_error, 1: FileError, 2: an int
+    int handled = 0;
     bool event(QEvent* e) override {
         if (e->type() != QEvent::User)
             return QObject::event(e);
-        ++ditangani;
-        if (jenis == 0)
+        ++handled;
+        if (kind == 0)
             throw std::runtime_error("uji gagal");
-        if (jenis == 1)
+        if (kind == 1)
             throw FileError("a.dssp", "No space left on device");
         throw 7;
     }
@@ -29,43 +29,43 @@ public:
 
 class TestNotify : public QObject {
     Q_OBJECT
-    QStringList galat;
+    QStringList errors;
 
 private slots:
     void init() {
-        galat.clear();
-        seams::hooks().laporGalat = [this](const QString& a, const QString& s) {
-            galat << a + " | " + s;
+        errors.clear();
+        seams::hooks().reportError = [this](const QString& a, const QString& s) {
+            errors << a + " | " + s;
         };
     }
     void cleanup() { seams::hooks() = {}; }
 
-    void pengecualianDariPeristiwa_data() {
-        QTest::addColumn<int>("jenis");
-        QTest::addColumn<QString>("laporan");
+    void exceptionFromEvent_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("report");
         QTest::newRow("runtime_error") << 0 << "Perintah gagal. | uji gagal";
         QTest::newRow("FileError")
             << 1 << "Perintah gagal. | File a.dssp: Disk penuh"; // the system's words in Indonesian
         QTest::newRow("lainnya") << 2 << "Perintah gagal. | Kesalahan yang tidak dikenal.";
     }
-    void pengecualianDariPeristiwa() {
-        QFETCH(int, jenis);
-        QFETCH(QString, laporan);
-        Pelempar p;
-        p.jenis = jenis;
+    void exceptionFromEvent() {
+        QFETCH(int, kind);
+        QFETCH(QString, report);
+        Thrower p;
+        p.kind = kind;
         QCoreApplication::postEvent(&p, new QEvent(QEvent::User));
         QCoreApplication::postEvent(&p, new QEvent(QEvent::User));
         QCoreApplication::processEvents();
         // Both events were handled: the first exception did not end the event loop.
-        QCOMPARE(p.ditangani, 2);
-        QCOMPARE(galat, (QStringList{laporan, laporan}));
+        QCOMPARE(p.handled, 2);
+        QCOMPARE(errors, (QStringList{report, report}));
     }
 };
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    Aplikasi app(argc, argv);
+    Application app(argc, argv);
     TestNotify t;
     return QTest::qExec(&t, argc, argv);
 }

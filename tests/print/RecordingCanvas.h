@@ -32,16 +32,16 @@ struct FakePicture : Picture {
 class RecordingCanvas : public PageDevice {
 public:
     std::vector<Op> ops;
-    int lebarHuruf = 20;                    // pixels per byte of text
-    std::map<std::string, int> lebarKhusus; // widths of chosen texts
-    int logoTersisa = 1000;                 // loads of the logo that still succeed
-    bool capAda = true;                     // the stamp picture can be read
+    int charWidthOf = 20;                    // pixels per byte of text
+    std::map<std::string, int> specialWidth; // widths of chosen texts
+    int logoLeft = 1000;                     // loads of the logo that still succeed
+    bool capAda = true;                      // the stamp picture can be read
 
     std::unique_ptr<Picture> loadBitmap(const std::string& fileName) override {
         ops.push_back(Op{Op::LoadBitmap, 0, 0, 0, 0, fileName});
-        if (logoTersisa <= 0)
+        if (logoLeft <= 0)
             throw std::runtime_error("Gambar \"" + fileName + "\" tidak ada");
-        --logoTersisa;
+        --logoLeft;
         return std::make_unique<FakePicture>(120, 120);
     }
     std::unique_ptr<Picture> renderStampHolder(const std::string& fileName) override {
@@ -66,8 +66,8 @@ public:
         ops.push_back(Op{Op::Text, x, y, 0, 0, t, size_, bold_, italic_});
     }
     int textWidth(const std::string& t) override {
-        auto it = lebarKhusus.find(t);
-        return it != lebarKhusus.end() ? it->second : static_cast<int>(t.size()) * lebarHuruf;
+        auto it = specialWidth.find(t);
+        return it != specialWidth.end() ? it->second : static_cast<int>(t.size()) * charWidthOf;
     }
     void stretchDraw(const Rect& dest, const Picture&) override {
         Op op{Op::Stretch};
@@ -128,18 +128,18 @@ private:
 class FakePrinter : public PrinterPort {
 public:
     RecordingCanvas canvas;
-    bool konfirmasi = true;
-    int dialogDitampilkan = 0;
-    int dpi = 300, tinggi = 3508, lebar = 2480;
-    std::vector<std::string> judul; // the job titles set, in order
+    bool confirmation = true;
+    int dialogShown = 0;
+    int dpi = 300, height = 3508, width = 2480;
+    std::vector<std::string> title; // the job titles set, in order
 
-    bool pilihPrinter() override {
-        ++dialogDitampilkan;
-        return konfirmasi;
+    bool choosePrinter() override {
+        ++dialogShown;
+        return confirmation;
     }
-    int resolusiX() override { return dpi; }
-    int tinggiCetak() override { return tinggi; }
-    int lebarCetak() override { return lebar; }
-    void setJudul(const std::string& j) override { judul.push_back(j); }
-    PageDevice& halaman() override { return canvas; }
+    int resolutionX() override { return dpi; }
+    int printableHeight() override { return height; }
+    int printableWidth() override { return width; }
+    void setTitle(const std::string& j) override { title.push_back(j); }
+    PageDevice& page() override { return canvas; }
 };

@@ -21,7 +21,7 @@ class TestForm11 : public QObject {
 private:
     QTemporaryDir dir;
     QString lama;
-    QStringList pesan;
+    QStringList message;
 
     QByteArray kset() {
         QFile f("Setor.kset");
@@ -33,18 +33,18 @@ private slots:
         QVERIFY(dir.isValid());
         lama = QDir::currentPath();
         QDir::setCurrent(dir.path());
-        seams::hooks().pesan = [this](const QString& s) { pesan << s; };
-        seams::hooks().laporGalat = [this](const QString& a, const QString& b) {
-            pesan << "GALAT " + a + ": " + b;
+        seams::hooks().message = [this](const QString& s) { message << s; };
+        seams::hooks().reportError = [this](const QString& a, const QString& b) {
+            message << "GALAT " + a + ": " + b;
         };
     }
     void init() {
         QFile::remove("Setor.kset");
-        pesan.clear();
+        message.clear();
         TebalGaris = 0;
-        buatJendela();
+        createWindows();
     }
-    void cleanup() { hapusJendela(); }
+    void cleanup() { destroyWindows(); }
     void cleanupTestCase() {
         seams::hooks() = {};
         QDir::setCurrent(lama);
@@ -53,12 +53,12 @@ private slots:
     void layoutAndHelpText() {
         QCOMPARE(Form11->size(), QSize(640, 369));
         // The help names the selector's range: the two must not drift apart.
-        const QString bantuan = Form11->Memo1->toPlainText();
-        QVERIFY2(
-            bantuan.contains(QString("Garis paling tipis %1 dan paling tebal %2")
-                                 .arg(Form11->ComboBox2->itemText(0),
-                                      Form11->ComboBox2->itemText(Form11->ComboBox2->count() - 1))),
-            qPrintable(bantuan));
+        const QString helpText = Form11->Memo1->toPlainText();
+        QVERIFY2(helpText.contains(
+                     QString("Garis paling tipis %1 dan paling tebal %2")
+                         .arg(Form11->ComboBox2->itemText(0),
+                              Form11->ComboBox2->itemText(Form11->ComboBox2->count() - 1))),
+                 qPrintable(helpText));
         QVERIFY(Form11->Memo1->isReadOnly());
         QCOMPARE(Form11->ComboBox2->count(), 11);
         QCOMPARE(Form11->ComboBox2->itemText(0), QString("0"));
@@ -68,15 +68,15 @@ private slots:
         QCOMPARE(Form11->Button1->text(), QString("Simpan"));
     }
 
-    void simpanWithoutChoiceStoresNothing() {
+    void saveWithoutChoiceStoresNothing() {
         Form11->show();
         QTest::mouseClick(Form11->Button1, Qt::LeftButton);
-        QCOMPARE(pesan, QStringList{"Masukkan bilangan bulat dari 0 sd 255"});
+        QCOMPARE(message, QStringList{"Masukkan bilangan bulat dari 0 sd 255"});
         QVERIFY(!QFile::exists("Setor.kset"));
         QCOMPARE(int(TebalGaris), 0);
     }
 
-    void simpanStoresTheSettingsRecordOnce() {
+    void saveStoresTheSettingsRecordOnce() {
         QFile f("Setor.kset");
         QVERIFY(f.open(QIODevice::WriteOnly)); // an empty file, as start-up leaves it
         f.close();
@@ -85,29 +85,29 @@ private slots:
         QTest::keyClick(Form11->ComboBox2, Qt::Key_End); // the last item, "10"
         QCOMPARE(Form11->ComboBox2->currentText(), QString("10"));
         QTest::mouseClick(Form11->Button1, Qt::LeftButton);
-        QCOMPARE(pesan, QStringList{"Data Sudah di Simpan"});
+        QCOMPARE(message, QStringList{"Data Sudah di Simpan"});
         QCOMPARE(int(TebalGaris), 10);
         QByteArray b = kset();
-        QCOMPARE(b.size(), filebytes::RecKode);
+        QCOMPARE(b.size(), filebytes::CodeRecord);
         QCOMPARE(int(b[0]), 9);
-        QCOMPARE(filebytes::teksDi(b, filebytes::KSetor), std::string("10"));
+        QCOMPARE(filebytes::textAt(b, filebytes::KsetSetor), std::string("10"));
 
         QTest::keyClick(Form11->ComboBox2, Qt::Key_Home); // "0"
         QTest::mouseClick(Form11->Button1, Qt::LeftButton);
         QCOMPARE(int(TebalGaris), 0);
         b = kset();
-        QCOMPARE(b.size(), filebytes::RecKode); // the same record rewritten
-        QCOMPARE(filebytes::teksDi(b, filebytes::KSetor), std::string("0"));
+        QCOMPARE(b.size(), filebytes::CodeRecord); // the same record rewritten
+        QCOMPARE(filebytes::textAt(b, filebytes::KsetSetor), std::string("0"));
         QVERIFY(Form11->isVisible()); // the window stays open
     }
 
     void startUpSettingGoesToSelectorAndTebalGaris() {
-        Form11->terapkanPengaturan(ThicknessSetting{true, "7", 7});
+        Form11->applySetting(ThicknessSetting{true, "7", 7});
         QCOMPARE(Form11->ComboBox2->currentText(), QString("7"));
         QCOMPARE(int(TebalGaris), 7);
         TebalGaris = 0;
         Form11->ComboBox2->setCurrentIndex(-1);
-        Form11->terapkanPengaturan(ThicknessSetting{});
+        Form11->applySetting(ThicknessSetting{});
         QCOMPARE(Form11->ComboBox2->currentIndex(), -1);
         QCOMPARE(int(TebalGaris), 0);
     }

@@ -8,62 +8,63 @@
 namespace {
 
 PageInputs contoh() {
-    PageInputs isi;
-    isi.NPWP = "012345678901234";
-    isi.NamaWP = "PT Contoh";
-    isi.Alamat1 = "Jl. Merdeka 1";
-    isi.Alamat2 = "Bandung";
-    isi.NOP = "123456789012345678";
-    isi.AlamatOP1 = "Jl. Asia Afrika 8";
-    isi.AlamatOP2 = "Bandung Wetan";
-    isi.Kota = "Bandung";
-    isi.KodeAkun = "411128";
-    isi.KodeSetor = "420";
-    isi.Uraian1 = "PPh Final PP46";
-    isi.Uraian2 = "Masa Oktober";
-    isi.Uraian3 = "Tahun 2013";
-    isi.Tahun = "2013";
-    isi.No_Ketetapan = "123456789012345";
-    isi.Nilai = "1000000";
-    isi.Tanggal = "14 November 2013";
-    isi.TTD = "Budi Santoso";
-    return isi;
+    PageInputs contents;
+    contents.NPWP = "012345678901234";
+    contents.NamaWP = "PT Contoh";
+    contents.Alamat1 = "Jl. Merdeka 1";
+    contents.Alamat2 = "Bandung";
+    contents.NOP = "123456789012345678";
+    contents.AlamatOP1 = "Jl. Asia Afrika 8";
+    contents.AlamatOP2 = "Bandung Wetan";
+    contents.Kota = "Bandung";
+    contents.KodeAkun = "411128";
+    contents.KodeSetor = "420";
+    contents.Uraian1 = "PPh Final PP46";
+    contents.Uraian2 = "Masa Oktober";
+    contents.Uraian3 = "Tahun 2013";
+    contents.Tahun = "2013";
+    contents.No_Ketetapan = "123456789012345";
+    contents.Nilai = "1000000";
+    contents.Tanggal = "14 November 2013";
+    contents.TTD = "Budi Santoso";
+    return contents;
 }
 
-PageState lembarUji(int k, const std::string& no = "1", const std::string& ket1 = "Untuk Arsip WP",
-                    const std::string& ket2 = "LAMA") {
-    return PageState{static_cast<float>(k), no, ket1, ket2};
+PageState testSheet(int k, const std::string& no = "1",
+                    const std::string& caption1 = "Untuk Arsip WP",
+                    const std::string& caption2 = "LAMA") {
+    return PageState{static_cast<float>(k), no, caption1, caption2};
 }
 
-class Halaman : public ::testing::TestWithParam<int> {
+class PageOf : public ::testing::TestWithParam<int> {
 protected:
     int k = GetParam();
     int u(int v) const { return v * k; }
     RecordingCanvas c;
-    void gambar(const PageInputs& isi, const PageState& st, std::uint8_t tebal = 3) {
-        Button2Click(c, isi, st, tebal);
+    void image(const PageInputs& contents, const PageState& st, std::uint8_t thickness = 3) {
+        Button2Click(c, contents, st, thickness);
     }
-    void gambar(const PageInputs& isi = contoh()) { gambar(isi, lembarUji(k)); }
+    void image(const PageInputs& contents = contoh()) { image(contents, testSheet(k)); }
 
     // Regular 12 pt texts of one row, as (x, text).
-    std::vector<std::pair<int, std::string>> kotakIsi(int y) const {
+    std::vector<std::pair<int, std::string>> contentBox(int y) const {
         std::vector<std::pair<int, std::string>> out;
         for (const Op& op : c.textsAtRow(y))
             if (op.size == 12 && !op.bold && !op.italic)
                 out.emplace_back(op.x1, op.text);
         return out;
     }
-    void cekKotak(int y, const std::vector<int>& xs300, const std::string& teks) {
-        auto got = kotakIsi(u(y));
-        ASSERT_EQ(got.size(), std::min(xs300.size(), teks.size())) << "row " << y;
+    void checkBoxes(int y, const std::vector<int>& xs300, const std::string& text) {
+        auto got = contentBox(u(y));
+        ASSERT_EQ(got.size(), std::min(xs300.size(), text.size())) << "row " << y;
         for (std::size_t i = 0; i < got.size(); ++i) {
             EXPECT_EQ(got[i].first, u(xs300[i])) << "row " << y << " box " << i;
-            EXPECT_EQ(got[i].second, teks.substr(i, 1));
+            EXPECT_EQ(got[i].second, text.substr(i, 1));
         }
     }
     // Box lines (x - 20 per box, closing line, underline) of groups given by their positions.
-    void cekGaris(int y, const std::vector<std::vector<int>>& kelompok) {
-        for (const auto& g : kelompok) {
+    void checkLine(int y, const std::vector<std::vector<int>>& group) {
+        for (const auto& g : group) {
             EXPECT_TRUE(c.hasLine(u(g.front() - 20), u(y + 70), u(g.back() + 50), u(y + 70)))
                 << "underline at " << g.front();
             for (int x : g)
@@ -73,17 +74,17 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Dpi, Halaman, ::testing::Values(1, 2),
+INSTANTIATE_TEST_SUITE_P(Dpi, PageOf, ::testing::Values(1, 2),
                          [](const auto& info) { return std::to_string(info.param * 300) + "dpi"; });
 
-TEST_P(Halaman, FrameHeaderAndLogo) {
-    gambar();
-    const Op* pertama = nullptr;
+TEST_P(PageOf, FrameHeaderAndLogo) {
+    image();
+    const Op* first = nullptr;
     for (const Op& op : c.ops)
-        if (op.kind == Op::Line && !pertama)
-            pertama = &op;
-    ASSERT_NE(pertama, nullptr);
-    EXPECT_EQ(std::vector<int>({pertama->x1, pertama->y1, pertama->x2, pertama->y2}),
+        if (op.kind == Op::Line && !first)
+            first = &op;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(std::vector<int>({first->x1, first->y1, first->x2, first->y2}),
               std::vector<int>({u(100), u(100), u(2350), u(100)}));
     EXPECT_TRUE(c.hasLine(u(1100), u(100), u(1100), u(400)));
     EXPECT_TRUE(c.hasLine(u(1860), u(100), u(1860), u(400)));
@@ -98,7 +99,7 @@ TEST_P(Halaman, FrameHeaderAndLogo) {
     EXPECT_TRUE(c.hasLine(u(2180), u(130), u(2180), u(280)));
 
     struct {
-        const char* teks;
+        const char* text;
         int x, y, size;
     } header[] = {{"KEMENTERIAN KEUANGAN R.I.", 430, 185, 10},
                   {"DIREKTORAT JENDERAL PAJAK", 430, 265, 10},
@@ -107,88 +108,88 @@ TEST_P(Halaman, FrameHeaderAndLogo) {
                   {"LEMBAR", 1880, 200, 12},
                   {"1", 2210, 120, 36}};
     for (const auto& h : header) {
-        Op op = c.texts(h.teks).front();
-        EXPECT_EQ(op.x1, u(h.x)) << h.teks;
-        EXPECT_EQ(op.y1, u(h.y)) << h.teks;
-        EXPECT_EQ(op.size, h.size) << h.teks;
-        EXPECT_FALSE(op.bold || op.italic) << h.teks;
+        Op op = c.texts(h.text).front();
+        EXPECT_EQ(op.x1, u(h.x)) << h.text;
+        EXPECT_EQ(op.y1, u(h.y)) << h.text;
+        EXPECT_EQ(op.size, h.size) << h.text;
+        EXPECT_FALSE(op.bold || op.italic) << h.text;
     }
     int i = c.indexOf(Op::Stretch);
     ASSERT_GE(i, 0);
     EXPECT_EQ(c.ops[i].dest, (Rect{u(115), u(125), u(400), u(390)}));
 }
 
-TEST_P(Halaman, DigitBoxes) {
-    PageInputs isi = contoh();
-    isi.NOP = "1234567890"; // boxes 11 to 18 stay empty
-    isi.KodeAkun = "41112"; // the sixth box stays empty
-    isi.Tahun = "20135";    // the fifth digit has no box
-    isi.No_Ketetapan = "98765432109876";
-    gambar(isi);
+TEST_P(PageOf, DigitBoxes) {
+    PageInputs contents = contoh();
+    contents.NOP = "1234567890"; // boxes 11 to 18 stay empty
+    contents.KodeAkun = "41112"; // the sixth box stays empty
+    contents.Tahun = "20135";    // the fifth digit has no box
+    contents.No_Ketetapan = "98765432109876";
+    image(contents);
 
     const std::vector<int> npwp = {520,  590,  730,  800,  870,  1010, 1080, 1150,
                                    1290, 1430, 1500, 1570, 1710, 1780, 1850};
-    cekKotak(450, npwp, isi.NPWP);
+    checkBoxes(450, npwp, contents.NPWP);
     // The first NPWP group's middle line is at x1 + 50.
     EXPECT_TRUE(c.hasLine(u(500), u(450), u(500), u(520)));
     EXPECT_TRUE(c.hasLine(u(570), u(450), u(570), u(520)));
     EXPECT_TRUE(c.hasLine(u(640), u(450), u(640), u(520)));
     EXPECT_TRUE(c.hasLine(u(500), u(520), u(640), u(520)));
-    cekGaris(450,
-             {{730, 800, 870}, {1010, 1080, 1150}, {1290}, {1430, 1500, 1570}, {1710, 1780, 1850}});
+    checkLine(
+        450, {{730, 800, 870}, {1010, 1080, 1150}, {1290}, {1430, 1500, 1570}, {1710, 1780, 1850}});
 
     const std::vector<int> nop = {520,  590,  730,  800,  940,  1010, 1080, 1220, 1290,
                                   1360, 1500, 1570, 1640, 1780, 1850, 1920, 1990, 2130};
-    cekKotak(980, nop, isi.NOP);
-    cekGaris(980, {{520, 590},
-                   {730, 800},
-                   {940, 1010, 1080},
-                   {1220, 1290, 1360},
-                   {1500, 1570, 1640},
-                   {1780, 1850, 1920, 1990},
-                   {2130}});
+    checkBoxes(980, nop, contents.NOP);
+    checkLine(980, {{520, 590},
+                    {730, 800},
+                    {940, 1010, 1080},
+                    {1220, 1290, 1360},
+                    {1500, 1570, 1640},
+                    {1780, 1850, 1920, 1990},
+                    {2130}});
 
-    auto kode = kotakIsi(u(1510));
-    std::erase_if(kode, [this](const auto& t) { return t.first >= u(1200); }); // description 2
-    ASSERT_EQ(kode.size(), 8u); // five account digits, three deposit digits
+    auto code = contentBox(u(1510));
+    std::erase_if(code, [this](const auto& t) { return t.first >= u(1200); }); // description 2
+    ASSERT_EQ(code.size(), 8u); // five account digits, three deposit digits
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(kode[i].first, u(150 + 90 * i));
+        EXPECT_EQ(code[i].first, u(150 + 90 * i));
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(kode[5 + i].first, u(850 + 90 * i));
+        EXPECT_EQ(code[5 + i].first, u(850 + 90 * i));
     // Pitch 90, cell 70: the closing line is 50 right of the last position.
-    cekGaris(1510, {{150, 240, 330, 420, 510, 600}, {850, 940, 1030}});
+    checkLine(1510, {{150, 240, 330, 420, 510, 600}, {850, 940, 1030}});
 
-    const std::vector<int> ketetapan = {700,  770,  840,  910,  980,  1120, 1190, 1260,
-                                        1400, 1470, 1610, 1680, 1750, 1890, 1960};
-    cekKotak(2060, ketetapan, isi.No_Ketetapan);
-    cekGaris(2060, {{700, 770, 840, 910, 980},
-                    {1120, 1190, 1260},
-                    {1400, 1470},
-                    {1610, 1680, 1750},
-                    {1890, 1960}});
+    const std::vector<int> assessment = {700,  770,  840,  910,  980,  1120, 1190, 1260,
+                                         1400, 1470, 1610, 1680, 1750, 1890, 1960};
+    checkBoxes(2060, assessment, contents.No_Ketetapan);
+    checkLine(2060, {{700, 770, 840, 910, 980},
+                     {1120, 1190, 1260},
+                     {1400, 1470},
+                     {1610, 1680, 1750},
+                     {1890, 1960}});
 
     // Tax year: digits 5 device pixels right of bk, box lines at bk - 20.
-    auto tahun = kotakIsi(u(1840));
-    ASSERT_EQ(tahun.size(), 4u);
+    auto year = contentBox(u(1840));
+    ASSERT_EQ(year.size(), 4u);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(tahun[i].first, u(1965 + 95 * i) + 5);
-        EXPECT_EQ(tahun[i].second, isi.Tahun.substr(i, 1));
+        EXPECT_EQ(year[i].first, u(1965 + 95 * i) + 5);
+        EXPECT_EQ(year[i].second, contents.Tahun.substr(i, 1));
         EXPECT_TRUE(c.hasLine(u(1945 + 95 * i), u(1840), u(1945 + 95 * i), u(1910)));
     }
     EXPECT_TRUE(c.hasLine(u(2295), u(1840), u(2295), u(1910)));
     EXPECT_TRUE(c.hasLine(u(1945), u(1910), u(2300), u(1910)));
 }
 
-TEST_P(Halaman, MonthGridMarksOnlyExactX) {
-    PageInputs isi = contoh();
-    isi.Bulan = {"X", "x", " X", "", "", "", "", "", "", "", "XX", "X"};
-    gambar(isi);
-    auto nama = c.textsAtRow(u(1750) + 10); // 10 device pixels below the grid's top line
-    ASSERT_EQ(nama.size(), 12u);
-    EXPECT_EQ(nama[0].text, "Jan");
-    EXPECT_EQ(nama[0].x1, u(120));
-    EXPECT_EQ(nama[7].text, "Ags");
-    EXPECT_EQ(nama[11].x1, u(1770));
+TEST_P(PageOf, MonthGridMarksOnlyExactX) {
+    PageInputs contents = contoh();
+    contents.Bulan = {"X", "x", " X", "", "", "", "", "", "", "", "XX", "X"};
+    image(contents);
+    auto name = c.textsAtRow(u(1750) + 10); // 10 device pixels below the grid's top line
+    ASSERT_EQ(name.size(), 12u);
+    EXPECT_EQ(name[0].text, "Jan");
+    EXPECT_EQ(name[0].x1, u(120));
+    EXPECT_EQ(name[7].text, "Ags");
+    EXPECT_EQ(name[11].x1, u(1770));
     auto x = c.texts("X");
     ASSERT_EQ(x.size(), 2u);
     EXPECT_EQ(std::make_pair(x[0].x1, x[0].y1), std::make_pair(u(130), u(1860)));
@@ -201,15 +202,15 @@ TEST_P(Halaman, MonthGridMarksOnlyExactX) {
     EXPECT_TRUE(c.hasLine(u(100), u(1940), u(1880), u(1940)));
 }
 
-TEST_P(Halaman, CopyCaptionLayouts) {
-    struct Kasus {
+TEST_P(PageOf, CopyCaptionLayouts) {
+    struct Case {
         std::string no;
         int y1, size1, y2; // y2 = 0: no second line
-    } kasus[] = {{"1", 320, 12, 0},   {"2", 320, 12, 0},   {"3", 290, 12, 340},
+    } cases[] = {{"1", 320, 12, 0},   {"2", 320, 12, 0},   {"3", 290, 12, 340},
                  {"4", 290, 12, 340}, {"5", 290, 10, 340}, {"6", 0, 0, 0}};
-    for (const Kasus& ks : kasus) {
+    for (const Case& ks : cases) {
         c.ops.clear();
-        gambar(contoh(), lembarUji(k, ks.no, "KET SATU", "KET DUA"));
+        image(contoh(), testSheet(k, ks.no, "KET SATU", "KET DUA"));
         auto satu = c.texts("KET SATU");
         auto dua = c.texts("KET DUA");
         if (ks.y1 == 0) {
@@ -230,110 +231,110 @@ TEST_P(Halaman, CopyCaptionLayouts) {
     }
 }
 
-TEST_P(Halaman, AmountAndWords) {
-    struct Kasus {
-        std::string nilai, jumlah, kata;
-    } kasus[] = {{"", "N i h i l", "N i h i l"},
+TEST_P(PageOf, AmountAndWords) {
+    struct Case {
+        std::string amount, amountWords, word;
+    } cases[] = {{"", "N i h i l", "N i h i l"},
                  {"0", "N i h i l", "N i h i l"},
                  {"00", "00,-", "NOL  RUPIAH "},
                  {"1000000", "1.000.000,-", "SATU  JUTA  RUPIAH "}};
-    for (const Kasus& ks : kasus) {
+    for (const Case& ks : cases) {
         c.ops.clear();
-        PageInputs isi = contoh();
-        isi.Nilai = ks.nilai;
-        gambar(isi);
-        auto baris = c.textsAtRow(u(2210));
-        ASSERT_EQ(baris.size(), 3u) << ks.nilai;
-        EXPECT_EQ(baris[0].text, "Jumlah Pembayaran    :");
-        EXPECT_EQ(baris[1].text, ks.jumlah);
-        EXPECT_EQ(baris[1].x1, u(700));
-        EXPECT_TRUE(baris[1].bold);
-        EXPECT_EQ(baris[1].size, 12);
-        auto terbilang = c.textsAtRow(u(2280));
-        ASSERT_EQ(terbilang.size(), 2u) << ks.nilai;
-        EXPECT_EQ(terbilang[0].text, "Terbilang :");
-        EXPECT_EQ(terbilang[0].x1, u(100) + 20); // 20 device pixels right of L
-        EXPECT_EQ(terbilang[1].text, ks.kata);
-        EXPECT_EQ(terbilang[1].x1, u(400));
-        EXPECT_TRUE(terbilang[1].bold);
-        EXPECT_EQ(terbilang[1].size, 10);
+        PageInputs contents = contoh();
+        contents.Nilai = ks.amount;
+        image(contents);
+        auto lines = c.textsAtRow(u(2210));
+        ASSERT_EQ(lines.size(), 3u) << ks.amount;
+        EXPECT_EQ(lines[0].text, "Jumlah Pembayaran    :");
+        EXPECT_EQ(lines[1].text, ks.amountWords);
+        EXPECT_EQ(lines[1].x1, u(700));
+        EXPECT_TRUE(lines[1].bold);
+        EXPECT_EQ(lines[1].size, 12);
+        auto words = c.textsAtRow(u(2280));
+        ASSERT_EQ(words.size(), 2u) << ks.amount;
+        EXPECT_EQ(words[0].text, "Terbilang :");
+        EXPECT_EQ(words[0].x1, u(100) + 20); // 20 device pixels right of L
+        EXPECT_EQ(words[1].text, ks.word);
+        EXPECT_EQ(words[1].x1, u(400));
+        EXPECT_TRUE(words[1].bold);
+        EXPECT_EQ(words[1].size, 10);
     }
 }
 
-TEST_P(Halaman, LongAmountInWordsWrapsAtTheWidthLimit) {
-    PageInputs isi = contoh();
-    isi.Nilai = "987654321987654";
-    gambar(isi);
-    const std::string kata = teksTerbilang(isi.Nilai);
-    const int batas = u(100) + u(1800);
-    std::vector<Op> baris;
+TEST_P(PageOf, LongAmountInWordsWrapsAtTheWidthLimit) {
+    PageInputs contents = contoh();
+    contents.Nilai = "987654321987654";
+    image(contents);
+    const std::string word = wordsText(contents.Nilai);
+    const int limit = u(100) + u(1800);
+    std::vector<Op> lines;
     for (const Op& op : c.ops)
         if (op.kind == Op::Text && op.x1 == u(400) && op.y1 >= u(2280) && op.y1 < u(2480))
-            baris.push_back(op);
-    ASSERT_GE(baris.size(), 2u);
-    std::string semua;
-    for (std::size_t i = 0; i < baris.size(); ++i) {
-        EXPECT_EQ(baris[i].y1, u(2280) + static_cast<int>(i) * u(60));
-        EXPECT_LE(c.textWidth(baris[i].text), batas + c.lebarHuruf * 2) << baris[i].text;
+            lines.push_back(op);
+    ASSERT_GE(lines.size(), 2u);
+    std::string all_;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].y1, u(2280) + static_cast<int>(i) * u(60));
+        EXPECT_LE(c.textWidth(lines[i].text), limit + c.charWidthOf * 2) << lines[i].text;
         if (i > 0) {
             // The word that begins a continued line is followed by one blank only.
-            std::size_t spasi = baris[i].text.find(' ');
-            ASSERT_NE(spasi, std::string::npos);
-            EXPECT_NE(baris[i].text[spasi + 1], ' ') << baris[i].text;
+            std::size_t spaces = lines[i].text.find(' ');
+            ASSERT_NE(spaces, std::string::npos);
+            EXPECT_NE(lines[i].text[spaces + 1], ' ') << lines[i].text;
         }
-        semua += baris[i].text;
+        all_ += lines[i].text;
     }
     // Nothing lost: the words in order, two blanks apart except after a line's first word.
-    std::string tanpa, asli;
-    for (char ch : semua)
+    std::string without, original;
+    for (char ch : all_)
         if (ch != ' ')
-            tanpa += ch;
-    for (char ch : kata)
+            without += ch;
+    for (char ch : word)
         if (ch != ' ')
-            asli += ch;
-    EXPECT_EQ(tanpa, asli);
-    EXPECT_EQ(baris[0].text.substr(0, 20), "SEMBILAN  RATUS  DEL");
+            original += ch;
+    EXPECT_EQ(without, original);
+    EXPECT_EQ(lines[0].text.substr(0, 20), "SEMBILAN  RATUS  DEL");
 }
 
-TEST_P(Halaman, CentringRoundsHalvesToEven) {
-    PageInputs isi = contoh();
-    const std::string tanggal = "Bandung, Tanggal 14 November 2013";
-    const std::string validasi = "Ruang Validasi Kantor Penerima Pembayaran";
+TEST_P(PageOf, CentringRoundsHalvesToEven) {
+    PageInputs contents = contoh();
+    const std::string date_ = "Bandung, Tanggal 14 November 2013";
+    const std::string validation = "Ruang Validasi Kantor Penerima Pembayaran";
     // (width, x at 300 dpi, x at 600 dpi)
     struct {
         int w, x300, x600;
-    } kanan[] = {{659, 1508, 3346}, {658, 1509, 3346}, {660, 1507, 3345}, {661, 1507, 3344}},
-      tengah[] = {{1001, 724, 1950}, {999, 726, 1950}, {1003, 724, 1948}, {1000, 725, 1950}};
-    for (const auto& ks : kanan) {
+    } right[] = {{659, 1508, 3346}, {658, 1509, 3346}, {660, 1507, 3345}, {661, 1507, 3344}},
+      centre[] = {{1001, 724, 1950}, {999, 726, 1950}, {1003, 724, 1948}, {1000, 725, 1950}};
+    for (const auto& ks : right) {
         c.ops.clear();
-        c.lebarKhusus = {{tanggal, ks.w}};
-        gambar(isi);
-        Op op = c.text1(tanggal);
+        c.specialWidth = {{date_, ks.w}};
+        image(contents);
+        Op op = c.text1(date_);
         EXPECT_EQ(op.x1, k == 1 ? ks.x300 : ks.x600) << "w " << ks.w;
         EXPECT_EQ(op.y1, u(2550));
         EXPECT_TRUE(op.bold);
     }
-    for (const auto& ks : tengah) {
+    for (const auto& ks : centre) {
         c.ops.clear();
-        c.lebarKhusus = {{validasi, ks.w}};
-        gambar(isi);
-        Op op = c.text1(validasi);
+        c.specialWidth = {{validation, ks.w}};
+        image(contents);
+        Op op = c.text1(validation);
         EXPECT_EQ(op.x1, k == 1 ? ks.x300 : ks.x600) << "w " << ks.w;
         EXPECT_EQ(op.y1, u(2990));
     }
     // Signer: 12 bytes of 20 pixels.
-    Op ttd = c.text1("Budi Santoso");
-    EXPECT_EQ(ttd.y1, u(2830));
-    EXPECT_EQ(ttd.x1, k == 1 ? 1225 + 492 : 2450 + 1105);
+    Op signerName = c.text1("Budi Santoso");
+    EXPECT_EQ(signerName.y1, u(2830));
+    EXPECT_EQ(signerName.x1, k == 1 ? 1225 + 492 : 2450 + 1105);
     // The city may be empty: the date line then starts with ", Tanggal ".
     c.ops.clear();
-    isi.Kota.clear();
-    gambar(isi);
+    contents.Kota.clear();
+    image(contents);
     EXPECT_EQ(c.texts(", Tanggal 14 November 2013").size(), 1u);
 }
 
-TEST_P(Halaman, TextStylesOfTheBlocks) {
-    gambar();
+TEST_P(PageOf, TextStylesOfTheBlocks) {
+    image();
     Op npwp = c.text1("NPWP");
     EXPECT_EQ(std::make_tuple(npwp.x1, npwp.y1, npwp.size, npwp.bold),
               std::make_tuple(u(150), u(450), 12, true));
@@ -345,9 +346,9 @@ TEST_P(Halaman, TextStylesOfTheBlocks) {
     EXPECT_EQ(c.text1("PT Contoh").x1, u(520));
     EXPECT_EQ(c.text1("Tahun 2013").y1, u(1570));
     EXPECT_EQ(c.text1("Tahun").x1, u(2050));
-    Op tanggal = c.text1("Tanggal \xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6"
-                         "\xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6");
-    EXPECT_EQ(std::make_tuple(tanggal.x1, tanggal.y1), std::make_tuple(u(300), u(2550)));
+    Op date_ = c.text1("Tanggal \xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6"
+                       "\xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6");
+    EXPECT_EQ(std::make_tuple(date_.x1, date_.y1), std::make_tuple(u(300), u(2550)));
     Op cap = c.text1("  Cap dan tanda tangan");
     EXPECT_EQ(std::make_tuple(cap.x1, cap.y1, cap.size), std::make_tuple(u(1700), u(2600), 8));
     Op kasih = c.text1("\"Terima Kasih Telah Membayar Pajak - Pajak Untuk Pembangunan Bangsa\"");
@@ -359,8 +360,8 @@ TEST_P(Halaman, TextStylesOfTheBlocks) {
     EXPECT_TRUE(c.hasLine(u(1200), u(1310), u(1200), u(1660)));
 }
 
-TEST_P(Halaman, StampPictureAndOrderOfOperations) {
-    gambar(contoh(), lembarUji(k), 7);
+TEST_P(PageOf, StampPictureAndOrderOfOperations) {
+    image(contoh(), testSheet(k), 7);
     ASSERT_GE(c.ops.size(), 5u);
     EXPECT_EQ(c.ops[0].kind, Op::LoadBitmap);
     EXPECT_EQ(c.ops[0].text, "logopajak.bmp");
@@ -379,47 +380,47 @@ TEST_P(Halaman, StampPictureAndOrderOfOperations) {
     EXPECT_EQ(c.ops[cap].src, (Rect{0, 0, 211, 118}));
     EXPECT_EQ(c.ops[c.indexOf(Op::LoadStamp)].text, "012345678901234.png");
 
-    const std::vector<std::string> urutan = {"KEMENTERIAN KEUANGAN R.I.",
-                                             "NPWP",
-                                             "NOP",
-                                             "Kode Akun Pajak",
-                                             "Masa Pajak",
-                                             "Nomor Ketetapan",
-                                             "Jumlah Pembayaran    :",
-                                             "Terbilang :",
-                                             "Diterima oleh Kantor Penerima Pembayaran",
-                                             "Budi Santoso"};
-    int sebelum = -1;
-    for (const std::string& t : urutan) {
+    const std::vector<std::string> order = {"KEMENTERIAN KEUANGAN R.I.",
+                                            "NPWP",
+                                            "NOP",
+                                            "Kode Akun Pajak",
+                                            "Masa Pajak",
+                                            "Nomor Ketetapan",
+                                            "Jumlah Pembayaran    :",
+                                            "Terbilang :",
+                                            "Diterima oleh Kantor Penerima Pembayaran",
+                                            "Budi Santoso"};
+    int before = -1;
+    for (const std::string& t : order) {
         int i = c.indexOf(Op::Text, t);
-        EXPECT_GT(i, sebelum) << t;
-        sebelum = i;
+        EXPECT_GT(i, before) << t;
+        before = i;
     }
-    EXPECT_GT(cap, sebelum);
+    EXPECT_GT(cap, before);
     EXPECT_LT(cap, c.indexOf(Op::Text, "\"Terima Kasih Telah Membayar Pajak - Pajak Untuk "
                                        "Pembangunan Bangsa\""));
 }
 
-TEST_P(Halaman, StampOnlyForARealNpwpAndOnlyWhenReadable) {
-    PageInputs isi = contoh();
-    isi.NPWP = "../../etc/pass1"; // 15 characters, not digits
-    gambar(isi);
+TEST_P(PageOf, StampOnlyForARealNpwpAndOnlyWhenReadable) {
+    PageInputs contents = contoh();
+    contents.NPWP = "../../etc/pass1"; // 15 characters, not digits
+    image(contents);
     EXPECT_EQ(c.indexOf(Op::LoadStamp), -1);
     EXPECT_EQ(c.indexOf(Op::Copy), -1);
     EXPECT_EQ(c.ops.back().kind, Op::End);
 
     c.ops.clear();
     c.capAda = false;
-    gambar();
+    image();
     EXPECT_GE(c.indexOf(Op::LoadStamp), 0);
     EXPECT_EQ(c.indexOf(Op::Copy), -1);
     EXPECT_EQ(c.ops.back().kind, Op::End);
 }
 
-TEST_P(Halaman, MissingLogoPrintsNothing) {
-    c.logoTersisa = 0;
+TEST_P(PageOf, MissingLogoPrintsNothing) {
+    c.logoLeft = 0;
     try {
-        gambar();
+        image();
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("logopajak.bmp"), std::string::npos);
@@ -429,33 +430,33 @@ TEST_P(Halaman, MissingLogoPrintsNothing) {
 }
 
 TEST(Skala, TruncatesEachTermAndKeepsPixelTerms) {
-    EXPECT_EQ(faktorSkala(300), 1.0f);
-    EXPECT_EQ(faktorSkala(600), 2.0f);
-    EXPECT_EQ(Skala(3220, faktorSkala(600)), 6440);
-    EXPECT_EQ(Skala(100, faktorSkala(360)), 120);
-    EXPECT_EQ(Skala(350, faktorSkala(297)), 346);
+    EXPECT_EQ(scaleFactor(300), 1.0f);
+    EXPECT_EQ(scaleFactor(600), 2.0f);
+    EXPECT_EQ(Skala(3220, scaleFactor(600)), 6440);
+    EXPECT_EQ(Skala(100, scaleFactor(360)), 120);
+    EXPECT_EQ(Skala(350, scaleFactor(297)), 346);
     EXPECT_EQ(Skala(-5, 1.5f), -7); // toward zero
 }
 
 TEST(Skala, FirstNpwpGroupLineIsXOnePlusFifty) {
     // At 297 dpi x1 + 50 (563) and x2 - 20 (564) differ.
     RecordingCanvas c;
-    Button2Click(c, contoh(), PageState{faktorSkala(297), "1", "A", "B"}, 1);
-    const int y = Skala(450, faktorSkala(297));
+    Button2Click(c, contoh(), PageState{scaleFactor(297), "1", "A", "B"}, 1);
+    const int y = Skala(450, scaleFactor(297));
     EXPECT_TRUE(c.hasLine(563, y, 563, y + 69));
     EXPECT_FALSE(c.hasLine(564, y, 564, y + 69));
 }
 
 TEST(Terbilang, WrapsBeforeThePieceThatOverflows) {
-    auto lebar = [](const std::string& t) { return static_cast<int>(t.size()) * 10; };
+    auto width = [](const std::string& t) { return static_cast<int>(t.size()) * 10; };
     // A line exactly at the limit stays; the piece that begins a continued line keeps one blank.
-    EXPECT_EQ(bungkusTerbilang("AA BB CC RUPIAH", 70, lebar),
+    EXPECT_EQ(wrapWords("AA BB CC RUPIAH", 70, width),
               (std::vector<std::string>{"AA  ", "BB CC  ", "RUPIAH"}));
-    EXPECT_EQ(bungkusTerbilang("SATU JUTA RUPIAH", 1900, lebar),
+    EXPECT_EQ(wrapWords("SATU JUTA RUPIAH", 1900, width),
               (std::vector<std::string>{"SATU  JUTA  RUPIAH "}));
-    EXPECT_EQ(teksTerbilang("1000000"), "SATU JUTA RUPIAH");
-    EXPECT_EQ(teksTerbilang("0"), "");
-    EXPECT_EQ(teksJumlah("1234"), "1.234,-");
+    EXPECT_EQ(wordsText("1000000"), "SATU JUTA RUPIAH");
+    EXPECT_EQ(wordsText("0"), "");
+    EXPECT_EQ(amountText("1234"), "1.234,-");
 }
 
 } // namespace

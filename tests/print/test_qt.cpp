@@ -20,10 +20,10 @@
 namespace {
 
 // A 24-bit BMP of one colour, written byte by byte.
-void tulisBmp(const std::string& nama, int w, int h, std::uint8_t r, std::uint8_t g,
+void writeBmp(const std::string& name, int w, int h, std::uint8_t r, std::uint8_t g,
               std::uint8_t b) {
-    const int baris = (w * 3 + 3) / 4 * 4;
-    const std::uint32_t data = static_cast<std::uint32_t>(baris * h);
+    const int lines = (w * 3 + 3) / 4 * 4;
+    const std::uint32_t data = static_cast<std::uint32_t>(lines * h);
     std::vector<std::uint8_t> f;
     auto u16 = [&f](std::uint32_t v) {
         f.push_back(v & 0xFF);
@@ -50,27 +50,27 @@ void tulisBmp(const std::string& nama, int w, int h, std::uint8_t r, std::uint8_
     u32(0);
     u32(0);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < baris; ++x)
+        for (int x = 0; x < lines; ++x)
             f.push_back(x < w * 3 ? (x % 3 == 0 ? b : x % 3 == 1 ? g : r) : 0);
-    std::ofstream(nama, std::ios::binary)
+    std::ofstream(name, std::ios::binary)
         .write(reinterpret_cast<const char*>(f.data()), static_cast<std::streamsize>(f.size()));
 }
 
 PageInputs contoh() {
-    PageInputs isi;
-    isi.NPWP = "012345678901234";
-    isi.NamaWP = "PT Contoh";
-    isi.Kota = "Bandung";
-    isi.KodeAkun = "411128";
-    isi.KodeSetor = "420";
-    isi.Tahun = "2013";
-    isi.Nilai = "1000000";
-    isi.Tanggal = "14 November 2013";
-    isi.TTD = "Budi Santoso";
-    return isi;
+    PageInputs contents;
+    contents.NPWP = "012345678901234";
+    contents.NamaWP = "PT Contoh";
+    contents.Kota = "Bandung";
+    contents.KodeAkun = "411128";
+    contents.KodeSetor = "420";
+    contents.Tahun = "2013";
+    contents.Nilai = "1000000";
+    contents.Tanggal = "14 November 2013";
+    contents.TTD = "Budi Santoso";
+    return contents;
 }
 
-QImage kanvas(int dpi, int w, int h) {
+QImage canvas(int dpi, int w, int h) {
     QImage img(w, h, QImage::Format_RGB32);
     img.setDotsPerMeterX(static_cast<int>(dpi / 0.0254 + 0.5));
     img.setDotsPerMeterY(static_cast<int>(dpi / 0.0254 + 0.5));
@@ -78,7 +78,7 @@ QImage kanvas(int dpi, int w, int h) {
     return img;
 }
 
-bool gelap(const QImage& img, int x, int y) {
+bool dark(const QImage& img, int x, int y) {
     return qGray(img.pixel(x, y)) < 128;
 }
 
@@ -95,43 +95,43 @@ protected:
 };
 
 TEST_F(QtBackEnd, TextByTopLeftCornerAndPenInDevicePixels) {
-    QImage img = kanvas(300, 800, 800);
+    QImage img = canvas(300, 800, 800);
     QtDocumentDevice dev(&img);
     dev.beginJob();
     dev.setFontFamily("Times New Roman");
     dev.setFontSize(30);
     dev.text(100, 100, "H");
-    const int lebar = dev.textWidth("HHHH");
+    const int width = dev.textWidth("HHHH");
     dev.setPenWidth(9);
     dev.line(50, 500, 400, 500);
     dev.setPenWidth(0);
     dev.line(50, 600, 400, 600);
-    dev.selesai();
+    dev.finish();
 
     // 30 pt at 300 dpi is 125 pixels; "H" stands on the baseline at 100 + ascent.
     const int ascent = QFontMetrics(QFont("Times New Roman", 30), &img).ascent();
-    int atas = 10000, bawah = -1, kiri = 10000;
+    int top = 10000, bottom = -1, left = 10000;
     for (int y = 0; y < 400; ++y)
         for (int x = 0; x < 400; ++x)
-            if (gelap(img, x, y)) {
-                atas = std::min(atas, y);
-                bawah = std::max(bawah, y);
-                kiri = std::min(kiri, x);
+            if (dark(img, x, y)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                left = std::min(left, x);
             }
-    EXPECT_GE(atas, 100);
-    EXPECT_LE(atas, 100 + ascent / 3);
-    EXPECT_NEAR(bawah, 100 + ascent, 2);
-    EXPECT_GE(kiri, 100);
-    EXPECT_LE(kiri, 110);
-    EXPECT_GT(lebar, 4 * 60);
-    EXPECT_LT(lebar, 4 * 125);
+    EXPECT_GE(top, 100);
+    EXPECT_LE(top, 100 + ascent / 3);
+    EXPECT_NEAR(bottom, 100 + ascent, 2);
+    EXPECT_GE(left, 100);
+    EXPECT_LE(left, 110);
+    EXPECT_GT(width, 4 * 60);
+    EXPECT_LT(width, 4 * 125);
 
-    int tebal = 0, tipis = 0;
+    int thickness = 0, tipis = 0;
     for (int y = 480; y < 520; ++y)
-        tebal += gelap(img, 200, y);
+        thickness += dark(img, 200, y);
     for (int y = 590; y < 610; ++y)
-        tipis += gelap(img, 200, y);
-    EXPECT_EQ(tebal, 9);
+        tipis += dark(img, 200, y);
+    EXPECT_EQ(thickness, 9);
     EXPECT_EQ(tipis, 1); // below 1 draws as 1
 }
 
@@ -145,7 +145,7 @@ TEST_F(QtBackEnd, PicturesLoadOrFailAsTold) {
     }
     std::ofstream("logopajak.bmp") << "not a picture";
     EXPECT_THROW(dev.loadBitmap("logopajak.bmp"), std::runtime_error);
-    tulisBmp("logopajak.bmp", 3, 2, 0, 0, 255);
+    writeBmp("logopajak.bmp", 3, 2, 0, 0, 255);
     auto logo = dev.loadBitmap("logopajak.bmp");
     EXPECT_EQ(logo->width(), 3);
     EXPECT_EQ(logo->height(), 2);
@@ -153,9 +153,9 @@ TEST_F(QtBackEnd, PicturesLoadOrFailAsTold) {
     EXPECT_EQ(dev.renderStampHolder("012345678901234.png"), nullptr);
     std::ofstream("012345678901234.png") << "not a picture";
     EXPECT_EQ(dev.renderStampHolder("012345678901234.png"), nullptr);
-    QImage merah(40, 30, QImage::Format_RGB32);
-    merah.fill(QColor(255, 0, 0));
-    ASSERT_TRUE(merah.save("012345678901234.png", "PNG"));
+    QImage red_(40, 30, QImage::Format_RGB32);
+    red_.fill(QColor(255, 0, 0));
+    ASSERT_TRUE(red_.save("012345678901234.png", "PNG"));
     auto cap = dev.renderStampHolder("012345678901234.png");
     ASSERT_NE(cap, nullptr);
     const QImage& holder = static_cast<const QtPicture&>(*cap).image;
@@ -167,21 +167,21 @@ TEST_F(QtBackEnd, PicturesLoadOrFailAsTold) {
 }
 
 TEST_F(QtBackEnd, WholePageOnAnImage) {
-    tulisBmp("logopajak.bmp", 16, 16, 0, 0, 255);
-    QImage merah(40, 30, QImage::Format_RGB32);
-    merah.fill(QColor(255, 0, 0));
-    ASSERT_TRUE(merah.save("012345678901234.png", "PNG"));
+    writeBmp("logopajak.bmp", 16, 16, 0, 0, 255);
+    QImage red_(40, 30, QImage::Format_RGB32);
+    red_.fill(QColor(255, 0, 0));
+    ASSERT_TRUE(red_.save("012345678901234.png", "PNG"));
 
     // 150 dpi: FaktorSkala 0.5, an A4 page of 1240 x 1754 pixels.
-    QImage img = kanvas(150, 1240, 1754);
+    QImage img = canvas(150, 1240, 1754);
     QtDocumentDevice dev(&img);
-    Button2Click(dev, contoh(), PageState{faktorSkala(150), "3", "Untuk Dilaporkan Oleh", "B"}, 2);
-    dev.selesai();
-    EXPECT_EQ(dev.jumlahHalaman(), 1);
-    EXPECT_TRUE(gelap(img, 50, 800));   // left edge of the frame
-    EXPECT_TRUE(gelap(img, 1175, 800)); // right edge
-    EXPECT_TRUE(gelap(img, 600, 50));   // top edge
-    EXPECT_FALSE(gelap(img, 600, 30));
+    Button2Click(dev, contoh(), PageState{scaleFactor(150), "3", "Untuk Dilaporkan Oleh", "B"}, 2);
+    dev.finish();
+    EXPECT_EQ(dev.pageCount(), 1);
+    EXPECT_TRUE(dark(img, 50, 800));   // left edge of the frame
+    EXPECT_TRUE(dark(img, 1175, 800)); // right edge
+    EXPECT_TRUE(dark(img, 600, 50));   // top edge
+    EXPECT_FALSE(dark(img, 600, 30));
     EXPECT_EQ(QColor(img.pixel(128, 128)), QColor(0, 0, 255)); // the logo fills (57, 62)-(200, 195)
     // The stamp holder fills (785, 1300)-(1055, 1416): picture left, white holder right.
     EXPECT_EQ(QColor(img.pixel(800, 1350)), QColor(255, 0, 0));
@@ -189,32 +189,32 @@ TEST_F(QtBackEnd, WholePageOnAnImage) {
 }
 
 TEST_F(QtBackEnd, PdfOfSeveralCopies) {
-    tulisBmp("logopajak.bmp", 16, 16, 0, 0, 255);
-    std::vector<std::string> pesan;
-    CetakHooks hooks;
-    hooks.pesan = [&pesan](const std::string& s) { pesan.push_back(s); };
+    writeBmp("logopajak.bmp", 16, 16, 0, 0, 255);
+    std::vector<std::string> message;
+    PrintHooks hooks;
+    hooks.message = [&message](const std::string& s) { message.push_back(s); };
 
-    ASSERT_TRUE(cetakPdf("tiga.pdf", {3, 2, 1}, 300, contoh(), hooks));
-    EXPECT_TRUE(pesan.empty());
+    ASSERT_TRUE(printPdf("tiga.pdf", {3, 2, 1}, 300, contoh(), hooks));
+    EXPECT_TRUE(message.empty());
     QFile f("tiga.pdf");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QByteArray isi = f.readAll();
-    EXPECT_TRUE(isi.startsWith("%PDF"));
-    EXPECT_TRUE(isi.contains("/Count 3"));
+    QByteArray contents = f.readAll();
+    EXPECT_TRUE(contents.startsWith("%PDF"));
+    EXPECT_TRUE(contents.contains("/Count 3"));
 
-    PageInputs salah = contoh();
-    salah.NPWP = "0123";
-    EXPECT_FALSE(cetakPdf("salah.pdf", {1}, 300, salah, hooks));
-    EXPECT_EQ(pesan, std::vector<std::string>{"NPWP harus 15 Angka"});
+    PageInputs wrong = contoh();
+    wrong.NPWP = "0123";
+    EXPECT_FALSE(printPdf("salah.pdf", {1}, 300, wrong, hooks));
+    EXPECT_EQ(message, std::vector<std::string>{"NPWP harus 15 Angka"});
     EXPECT_FALSE(QFile::exists("salah.pdf"));
 
     std::filesystem::remove("logopajak.bmp");
-    EXPECT_THROW(cetakPdf("tanpalogo.pdf", {1, 2}, 300, contoh(), hooks), std::runtime_error);
+    EXPECT_THROW(printPdf("tanpalogo.pdf", {1, 2}, 300, contoh(), hooks), std::runtime_error);
     EXPECT_FALSE(QFile::exists("tanpalogo.pdf"));
 }
 
 TEST_F(QtBackEnd, PrinterPrintingToAFileKeepsEveryCopy) {
-    tulisBmp("logopajak.bmp", 16, 16, 0, 0, 255);
+    writeBmp("logopajak.bmp", 16, 16, 0, 0, 255);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName("cetak.pdf");
@@ -222,13 +222,13 @@ TEST_F(QtBackEnd, PrinterPrintingToAFileKeepsEveryCopy) {
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     int dialog = 0;
     QtPrinterPort port(printer, [&dialog](QPrinter*) { return ++dialog > 0; });
-    std::vector<std::string> pesan;
-    CetakHooks hooks;
-    hooks.pesan = [&pesan](const std::string& s) { pesan.push_back(s); };
-    cetakPerintah(6, port, contoh(), hooks);
+    std::vector<std::string> message;
+    PrintHooks hooks;
+    hooks.message = [&message](const std::string& s) { message.push_back(s); };
+    runPrintCommand(6, port, contoh(), hooks);
     EXPECT_EQ(dialog, 1);
-    EXPECT_TRUE(pesan.empty());
-    EXPECT_EQ(Lembar.FaktorSkala, printer.logicalDpiX() / 300.0f);
+    EXPECT_TRUE(message.empty());
+    EXPECT_EQ(PageSheet.FaktorSkala, printer.logicalDpiX() / 300.0f);
     QFile f("cetak.pdf");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("/Count 4"));

@@ -26,7 +26,7 @@ namespace {
 
 using testutil::Record;
 
-Record wajibPajak(const std::string& npwp) {
+Record taxpayerName(const std::string& npwp) {
     return testutil::ssp::taxpayer({.npwp = npwp,
                                     .kota = "Bandung",
                                     .namaWP = "PT Contoh Sejahtera",
@@ -34,24 +34,24 @@ Record wajibPajak(const std::string& npwp) {
                                     .nop = "327301000100200030"});
 }
 
-Record entri(std::uint16_t no, const std::string& ttd, double nilai) {
+Record entryBytes(std::uint16_t no, const std::string& signerName, double amount) {
     return testutil::ssp::entry({.no = no,
-                                 .tahun = 2013,
-                                 .nilai = nilai,
-                                 .bulan = {10},
-                                 .tanggal = "14 November 2013",
-                                 .uraian1 = "PPh Final PP46",
-                                 .ttd = ttd});
+                                 .year = 2013,
+                                 .amount = amount,
+                                 .month = {10},
+                                 .date_ = "14 November 2013",
+                                 .description1 = "PPh Final PP46",
+                                 .signerName = signerName});
 }
 
-std::string baca(const fs::path& p) {
+std::string readBack(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     std::ostringstream s;
     s << f.rdbuf();
     return s.str();
 }
 
-void tulisBmp(const fs::path& p) {
+void writeBmp(const fs::path& p) {
     // 1 x 1 pixel, 24 bits, blue.
     const std::uint8_t b[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0,  0, 54, 0, 0, 0, 40,  0, 0, 0, 1, 0,
                               0,   0,   1,  0, 0, 0, 1, 0, 24, 0, 0,  0, 0, 0, 4,   0, 0, 0, 0, 0,
@@ -68,51 +68,51 @@ protected:
                std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
-        tulisBmp(dir / "logopajak.bmp");
-        buatData("012345678901234", "Budi Santoso");
+        writeBmp(dir / "logopajak.bmp");
+        makeData("012345678901234", "Budi Santoso");
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    void buatData(const std::string& npwp, const std::string& ttd) {
+    void makeData(const std::string& npwp, const std::string& signerName) {
         testutil::writeFile((dir / "wp.dssp").string(),
-                            testutil::concat({wajibPajak(npwp).b, entri(3, "Lain", 5).b,
-                                              entri(7, ttd, 1000000.0).b}));
+                            testutil::concat({taxpayerName(npwp).b, entryBytes(3, "Lain", 5).b,
+                                              entryBytes(7, signerName, 1000000.0).b}));
     }
 
-    testutil::ToolRun jalankan(const std::string& argumen) {
-        return testutil::runToolLine(dir.string(), "print wp.dssp " + argumen);
+    testutil::ToolRun run(const std::string& arguments_) {
+        return testutil::runToolLine(dir.string(), "print wp.dssp " + arguments_);
     }
 
     static bool ada(const char* program) {
         return std::system(("command -v " + std::string(program) + " > /dev/null").c_str()) == 0;
     }
 
-    std::string keluaran(const std::string& cmd) {
+    std::string output(const std::string& cmd) {
         std::string full = "cd '" + dir.string() + "' && " + cmd + " > hasil.txt 2>/dev/null";
         EXPECT_EQ(std::system(full.c_str()), 0) << cmd;
-        return baca(dir / "hasil.txt");
+        return readBack(dir / "hasil.txt");
     }
 
-    int jumlahHalaman(const std::string& pdf) {
+    int pageCount(const std::string& pdf) {
         if (ada("pdfinfo")) {
             std::smatch m;
-            std::string info = keluaran("pdfinfo " + pdf);
+            std::string info = output("pdfinfo " + pdf);
             if (std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")))
                 return std::stoi(m[1]);
             return -1;
         }
         std::smatch m;
-        std::string isi = baca(dir / pdf);
-        if (std::regex_search(isi, m, std::regex("/Count (\\d+)")))
+        std::string contents = readBack(dir / pdf);
+        if (std::regex_search(contents, m, std::regex("/Count (\\d+)")))
             return std::stoi(m[1]);
         return -1;
     }
 
     // x of the first word `kata` on page 1, in points, from pdftotext -bbox.
-    double xKata(const std::string& pdf, const std::string& kata) {
-        std::string html = keluaran("pdftotext -f 1 -l 1 -bbox " + pdf + " -");
+    double xWords(const std::string& pdf, const std::string& word) {
+        std::string html = output("pdftotext -f 1 -l 1 -bbox " + pdf + " -");
         std::smatch m;
-        if (!std::regex_search(html, m, std::regex("xMin=\"([0-9.]+)\"[^>]*>" + kata + "</word>")))
+        if (!std::regex_search(html, m, std::regex("xMin=\"([0-9.]+)\"[^>]*>" + word + "</word>")))
             return -1;
         return std::stod(m[1]);
     }
@@ -121,11 +121,11 @@ protected:
 };
 
 TEST_F(ToolPrint, CopiesInListOrderOnA4) {
-    const std::string data = baca(dir / "wp.dssp");
+    const std::string data = readBack(dir / "wp.dssp");
     struct {
-        const char* daftar;
-        std::vector<std::string> lembar; // caption of each page, in order
-    } kasus[] = {
+        const char* list;
+        std::vector<std::string> sheet; // caption of each page, in order
+    } cases[] = {
         {"4,3,2,1",
          {"Untuk Bank Persepsi/", "Untuk Dilaporkan Oleh", "Untuk KPPN", "Untuk Arsip WP"}},
         {"1-5",
@@ -136,26 +136,26 @@ TEST_F(ToolPrint, CopiesInListOrderOnA4) {
           "Untuk Arsip WP"}},
         {"2,4-5", {"Untuk KPPN", "Untuk Bank Persepsi/", "Untuk Arsip Wajib Pungut"}},
     };
-    for (const auto& ks : kasus) {
+    for (const auto& ks : cases) {
         testutil::ToolRun h =
-            jalankan("--entry 7 --copies " + std::string(ks.daftar) + " --pdf hasil.pdf");
+            run("--entry 7 --copies " + std::string(ks.list) + " --pdf hasil.pdf");
         ASSERT_EQ(h.status, 0) << h.err;
         EXPECT_EQ(h.err, "");
-        EXPECT_EQ(jumlahHalaman("hasil.pdf"), static_cast<int>(ks.lembar.size())) << ks.daftar;
+        EXPECT_EQ(pageCount("hasil.pdf"), static_cast<int>(ks.sheet.size())) << ks.list;
         if (ada("pdftotext")) {
-            for (std::size_t i = 0; i < ks.lembar.size(); ++i) {
+            for (std::size_t i = 0; i < ks.sheet.size(); ++i) {
                 std::string n = std::to_string(i + 1);
-                std::string hal = keluaran("pdftotext -f " + n + " -l " + n + " hasil.pdf -");
-                EXPECT_NE(hal.find(ks.lembar[i]), std::string::npos) << ks.daftar << " page " << n;
+                std::string hal = output("pdftotext -f " + n + " -l " + n + " hasil.pdf -");
+                EXPECT_NE(hal.find(ks.sheet[i]), std::string::npos) << ks.list << " page " << n;
                 EXPECT_NE(hal.find("1.000.000,-"), std::string::npos);
             }
         }
     }
     if (ada("pdfinfo")) {
-        EXPECT_NE(keluaran("pdfinfo hasil.pdf").find("595 x 842"), std::string::npos);
+        EXPECT_NE(output("pdfinfo hasil.pdf").find("595 x 842"), std::string::npos);
     }
     // Read only: the data file is unchanged and no tax-code file appears.
-    EXPECT_EQ(baca(dir / "wp.dssp"), data);
+    EXPECT_EQ(readBack(dir / "wp.dssp"), data);
     EXPECT_FALSE(fs::exists(dir / "Setor.kset"));
 }
 
@@ -163,18 +163,17 @@ TEST_F(ToolPrint, TitlePositionsFromThePaperCorner) {
     if (!ada("pdftotext"))
         GTEST_SKIP() << "pdftotext not installed";
     for (const char* dpi : {"300", "600"}) {
-        testutil::ToolRun h =
-            jalankan("--entry 7 --copies 1 --pdf hasil.pdf --dpi " + std::string(dpi));
+        testutil::ToolRun h = run("--entry 7 --copies 1 --pdf hasil.pdf --dpi " + std::string(dpi));
         ASSERT_EQ(h.status, 0) << h.err;
-        EXPECT_NEAR(xKata("hasil.pdf", "SURAT"), 1130.0 / 300 * 72, 0.5) << dpi;
-        EXPECT_NEAR(xKata("hasil.pdf", "KEMENTERIAN"), 430.0 / 300 * 72, 0.5) << dpi;
+        EXPECT_NEAR(xWords("hasil.pdf", "SURAT"), 1130.0 / 300 * 72, 0.5) << dpi;
+        EXPECT_NEAR(xWords("hasil.pdf", "KEMENTERIAN"), 430.0 / 300 * 72, 0.5) << dpi;
     }
 }
 
 TEST_F(ToolPrint, ChecksAndErrorsGiveOneSentenceAndStatusOne) {
     struct {
-        std::string npwp, ttd, argumen, pesan;
-    } kasus[] = {
+        std::string npwp, signerName, arguments_, message;
+    } cases[] = {
         {"01234567890123", "Budi", "--entry 7 --copies 1 --pdf x.pdf", "NPWP harus 15 Angka\n"},
         {"012345678901234", "", "--entry 7 --copies 1 --pdf x.pdf", "Tanda Tangan Masih Kosong\n"},
         {"012345678901234", "Budi", "--entry 8 --copies 1 --pdf x.pdf", ""},
@@ -183,24 +182,24 @@ TEST_F(ToolPrint, ChecksAndErrorsGiveOneSentenceAndStatusOne) {
         {"012345678901234", "Budi", "--entry 7 --copies 1 --pdf wp.dssp", ""},
         {"012345678901234", "Budi", "--entry 7 --copies 1 --pdf x.pdf --dpi 0", ""},
     };
-    for (const auto& ks : kasus) {
-        buatData(ks.npwp, ks.ttd);
-        const std::string data = baca(dir / "wp.dssp");
-        testutil::ToolRun h = jalankan(ks.argumen);
-        EXPECT_EQ(h.status, 1) << ks.argumen;
-        if (!ks.pesan.empty()) {
-            EXPECT_EQ(h.err, ks.pesan) << ks.argumen;
+    for (const auto& ks : cases) {
+        makeData(ks.npwp, ks.signerName);
+        const std::string data = readBack(dir / "wp.dssp");
+        testutil::ToolRun h = run(ks.arguments_);
+        EXPECT_EQ(h.status, 1) << ks.arguments_;
+        if (!ks.message.empty()) {
+            EXPECT_EQ(h.err, ks.message) << ks.arguments_;
         } else {
             EXPECT_EQ(std::count(h.err.begin(), h.err.end(), '\n'), 1) << h.err;
         }
-        EXPECT_FALSE(fs::exists(dir / "x.pdf")) << ks.argumen;
-        EXPECT_EQ(baca(dir / "wp.dssp"), data) << ks.argumen;
+        EXPECT_FALSE(fs::exists(dir / "x.pdf")) << ks.arguments_;
+        EXPECT_EQ(readBack(dir / "wp.dssp"), data) << ks.arguments_;
     }
 }
 
 TEST_F(ToolPrint, MissingLogoIsAnErrorNamingTheFile) {
     fs::remove(dir / "logopajak.bmp");
-    testutil::ToolRun h = jalankan("--entry 7 --copies 4,3,2,1 --pdf x.pdf");
+    testutil::ToolRun h = run("--entry 7 --copies 4,3,2,1 --pdf x.pdf");
     EXPECT_EQ(h.status, 1);
     EXPECT_NE(h.err.find("logopajak.bmp"), std::string::npos) << h.err;
     EXPECT_FALSE(fs::exists(dir / "x.pdf"));

@@ -28,13 +28,13 @@ namespace {
 // An SSP entry with the report's usual fields; a case changes the ones it is about.
 struct Entry : testutil::ssp::Fields {
     Entry() {
-        tahun = 2013;
-        akun = "411121";
-        setor = "100";
-        bulan = {1};
-        tanggal = "14 November 2013";
-        uraian1 = "PPh 21";
-        ttd = "Budi";
+        year = 2013;
+        account = "411121";
+        deposit = "100";
+        month = {1};
+        date_ = "14 November 2013";
+        description1 = "PPh 21";
+        signerName = "Budi";
     }
 };
 
@@ -63,28 +63,28 @@ protected:
         return path;
     }
     // Opens a file of these entries and returns the yearly total.
-    HasilLaporan tahunan(const std::vector<Entry>& entries, const char* dari, const char* sampai,
-                         const char* akun = "Semua", const char* setor = "Semua") {
+    ReportResult yearly(const std::vector<Entry>& entries, const char* from, const char* until,
+                        const char* account = "Semua", const char* deposit = "Semua") {
         std::vector<std::string> recs;
         for (const auto& e : entries)
             recs.push_back(record(e));
         SSPFile f;
         f.openReadOnly(write(recs));
-        return totalTahunan(f, dari, sampai, akun, setor);
+        return yearlyTotal(f, from, until, account, deposit);
     }
-    HasilLaporan bulanan(const std::vector<Entry>& entries, const char* bulan, const char* tahun,
-                         const char* akun = "Semua", const char* setor = "Semua") {
+    ReportResult monthly(const std::vector<Entry>& entries, const char* month, const char* year,
+                         const char* account = "Semua", const char* deposit = "Semua") {
         std::vector<std::string> recs;
         for (const auto& e : entries)
             recs.push_back(record(e));
         SSPFile f;
         f.openReadOnly(write(recs));
-        return totalBulanan(f, bulan, tahun, akun, setor);
+        return monthlyTotal(f, month, year, account, deposit);
     }
-    static std::vector<int> numbers(const HasilLaporan& h) {
+    static std::vector<int> numbers(const ReportResult& h) {
         std::vector<int> out;
-        for (const auto& b : h.baris)
-            out.push_back(std::stoi(b.kolom[0]));
+        for (const auto& b : h.lines)
+            out.push_back(std::stoi(b.column[0]));
         return out;
     }
 
@@ -94,8 +94,8 @@ protected:
 TEST_F(Report, ChoiceListsInOrderOfFirstAppearance) {
     std::vector<std::string> recs;
     Entry e;
-    auto add = [&](std::uint8_t jenis, std::int32_t tahun, const char* akun, const char* setor) {
-        e.jenis = jenis, e.tahun = tahun, e.akun = akun, e.setor = setor;
+    auto add = [&](std::uint8_t kind, std::int32_t year, const char* account, const char* deposit) {
+        e.kind = kind, e.year = year, e.account = account, e.deposit = deposit;
         recs.push_back(record(e));
     };
     add(1, 1999, "X", "X"); // taxpayer record: not an entry
@@ -108,77 +108,77 @@ TEST_F(Report, ChoiceListsInOrderOfFirstAppearance) {
     add(3, 2013, "411121", "300");
     SSPFile f;
     f.openReadOnly(write(recs));
-    const PilihanLaporan p = pilihanLaporan(f);
-    EXPECT_EQ(p.tahun, (std::vector<std::string>{"2014", "2012", "0", "2013"}));
-    EXPECT_EQ(p.kodeAkun, (std::vector<std::string>{"Semua", "411211", "411121", ""}));
-    EXPECT_EQ(p.kodeSetor, (std::vector<std::string>{"Semua", "100", "", "300"}));
+    const ReportChoices p = reportChoices(f);
+    EXPECT_EQ(p.year, (std::vector<std::string>{"2014", "2012", "0", "2013"}));
+    EXPECT_EQ(p.accountCode, (std::vector<std::string>{"Semua", "411211", "411121", ""}));
+    EXPECT_EQ(p.depositCode, (std::vector<std::string>{"Semua", "100", "", "300"}));
 
-    const PilihanLaporan kosong = pilihanLaporan(std::vector<TSSP>{});
-    EXPECT_TRUE(kosong.tahun.empty());
-    EXPECT_EQ(kosong.kodeAkun, std::vector<std::string>{"Semua"});
-    EXPECT_EQ(kosong.kodeSetor, std::vector<std::string>{"Semua"});
+    const ReportChoices empty_ = reportChoices(std::vector<TSSP>{});
+    EXPECT_TRUE(empty_.year.empty());
+    EXPECT_EQ(empty_.accountCode, std::vector<std::string>{"Semua"});
+    EXPECT_EQ(empty_.depositCode, std::vector<std::string>{"Semua"});
 }
 
 TEST_F(Report, YearlyTotalSumsTheRangeInFileOrder) {
     Entry a, b, c, d, gone;
-    a.no = 7, a.tahun = 2013, a.nilai = 1000000;
-    b.no = 3, b.tahun = 2012, b.nilai = 1000000;
-    c.no = 9, c.tahun = 2014, c.nilai = 5; // outside the range
-    d.no = 4, d.tahun = 2011, d.nilai = 5; // outside the range
-    gone.jenis = 0, gone.tahun = 2012;     // deleted
-    const HasilLaporan h = tahunan({a, b, c, d, gone}, "2012", "2013");
+    a.no = 7, a.year = 2013, a.amount = 1000000;
+    b.no = 3, b.year = 2012, b.amount = 1000000;
+    c.no = 9, c.year = 2014, c.amount = 5; // outside the range
+    d.no = 4, d.year = 2011, d.amount = 5; // outside the range
+    gone.kind = 0, gone.year = 2012;       // deleted
+    const ReportResult h = yearly({a, b, c, d, gone}, "2012", "2013");
     EXPECT_EQ(numbers(h), (std::vector<int>{7, 3}));
     EXPECT_EQ(h.total, 2000000);
-    EXPECT_EQ(h.totalTeks, "2.000.000");
+    EXPECT_EQ(h.totalText, "2.000.000");
     // Equal years are a range of one; a year not in the file simply counts nothing.
-    EXPECT_EQ(numbers(tahunan({a, b, c, d}, "2014", "2014")), std::vector<int>{9});
-    const HasilLaporan none = tahunan({a, b}, "1990", "1991");
-    EXPECT_TRUE(none.baris.empty());
-    EXPECT_EQ(none.totalTeks, "0");
+    EXPECT_EQ(numbers(yearly({a, b, c, d}, "2014", "2014")), std::vector<int>{9});
+    const ReportResult none = yearly({a, b}, "1990", "1991");
+    EXPECT_TRUE(none.lines.empty());
+    EXPECT_EQ(none.totalText, "0");
 }
 
 TEST_F(Report, RowHoldsTheTenColumns) {
     Entry e;
-    e.no = 12, e.tahun = 2013, e.nilai = 1234567, e.tanggal = "5 Agustus 2013";
-    e.akun = "411121", e.setor = "100", e.uraian1 = "satu", e.uraian2 = "dua", e.uraian3 = "tiga",
-    e.ttd = "Ani";
-    const HasilLaporan h = tahunan({e}, "2013", "2013");
-    ASSERT_EQ(h.baris.size(), 1u);
-    EXPECT_EQ(h.baris[0].kolom,
+    e.no = 12, e.year = 2013, e.amount = 1234567, e.date_ = "5 Agustus 2013";
+    e.account = "411121", e.deposit = "100", e.description1 = "satu", e.description2 = "dua",
+    e.description3 = "tiga", e.signerName = "Ani";
+    const ReportResult h = yearly({e}, "2013", "2013");
+    ASSERT_EQ(h.lines.size(), 1u);
+    EXPECT_EQ(h.lines[0].column,
               (std::array<std::string, 10>{"12", "2013", "5 Agustus 2013", "1.234.567", "411121",
                                            "100", "satu", "dua", "tiga", "Ani"}));
-    EXPECT_EQ(h.baris[0].nilai, 1234567);
+    EXPECT_EQ(h.lines[0].amount, 1234567);
 }
 
 TEST_F(Report, MonthlyTotalCountsEachMarkedMonthWithTheWholeAmount) {
     Entry janFeb, feb, other, two, jan14;
-    janFeb.no = 1, janFeb.bulan = {1, 2}, janFeb.nilai = 300000;
-    feb.no = 2, feb.bulan = {2}, feb.nilai = 50000;
-    other.no = 3, other.bulan = {3};
-    two.no = 4, two.bulan = {1}, two.flag = 2; // a flag counts only when it is exactly 1
-    jan14.no = 5, jan14.bulan = {1}, jan14.tahun = 2014;
+    janFeb.no = 1, janFeb.month = {1, 2}, janFeb.amount = 300000;
+    feb.no = 2, feb.month = {2}, feb.amount = 50000;
+    other.no = 3, other.month = {3};
+    two.no = 4, two.month = {1}, two.flag = 2; // a flag counts only when it is exactly 1
+    jan14.no = 5, jan14.month = {1}, jan14.year = 2014;
     const std::vector<Entry> all = {janFeb, feb, other, two, jan14};
-    const HasilLaporan jan = bulanan(all, "1", "2013");
+    const ReportResult jan = monthly(all, "1", "2013");
     EXPECT_EQ(numbers(jan), std::vector<int>{1});
-    EXPECT_EQ(jan.totalTeks, "300.000");
-    const HasilLaporan febr = bulanan(all, "2", "2013");
+    EXPECT_EQ(jan.totalText, "300.000");
+    const ReportResult febr = monthly(all, "2", "2013");
     EXPECT_EQ(numbers(febr), (std::vector<int>{1, 2}));
-    EXPECT_EQ(febr.totalTeks, "350.000");
-    EXPECT_EQ(numbers(bulanan(all, "12", "2013")), std::vector<int>{});
-    EXPECT_EQ(numbers(bulanan(all, "1", "2014")), std::vector<int>{5});
+    EXPECT_EQ(febr.totalText, "350.000");
+    EXPECT_EQ(numbers(monthly(all, "12", "2013")), std::vector<int>{});
+    EXPECT_EQ(numbers(monthly(all, "1", "2014")), std::vector<int>{5});
 }
 
 TEST_F(Report, CodeFilters) {
     Entry e1, e2, e3, e4, e5;
-    e1.no = 1, e1.akun = "411121", e1.setor = "100";
-    e2.no = 2, e2.akun = "411211", e2.setor = "300";
-    e3.no = 3, e3.akun = "", e3.setor = "";
-    e4.no = 4, e4.akun = "SEMUA", e4.setor = "100";
-    e5.no = 5, e5.akun = "abc", e5.setor = "ABC";
+    e1.no = 1, e1.account = "411121", e1.deposit = "100";
+    e2.no = 2, e2.account = "411211", e2.deposit = "300";
+    e3.no = 3, e3.account = "", e3.deposit = "";
+    e4.no = 4, e4.account = "SEMUA", e4.deposit = "100";
+    e5.no = 5, e5.account = "abc", e5.deposit = "ABC";
     const std::vector<Entry> all = {e1, e2, e3, e4, e5};
     const struct {
-        const char* akun;
-        const char* setor;
+        const char* account;
+        const char* deposit;
         std::vector<int> counted;
     } cases[] = {
         {"Semua", "Semua", {1, 2, 3, 4, 5}},
@@ -194,10 +194,10 @@ TEST_F(Report, CodeFilters) {
         {"41112", "Semua", {}}, // exact, not a prefix
     };
     for (const auto& c : cases)
-        EXPECT_EQ(numbers(tahunan(all, "2013", "2013", c.akun, c.setor)), c.counted)
-            << "akun '" << c.akun << "' setor '" << c.setor << "'";
+        EXPECT_EQ(numbers(yearly(all, "2013", "2013", c.account, c.deposit)), c.counted)
+            << "akun '" << c.account << "' setor '" << c.deposit << "'";
     // Filters apply to the monthly total alike.
-    EXPECT_EQ(numbers(bulanan(all, "1", "2013", "", "")), std::vector<int>{3});
+    EXPECT_EQ(numbers(monthly(all, "1", "2013", "", "")), std::vector<int>{3});
 }
 
 TEST_F(Report, InvalidInputGivesTheWindowsMessage) {
@@ -222,44 +222,44 @@ TEST_F(Report, InvalidInputGivesTheWindowsMessage) {
     for (const auto& c : cases) {
         try {
             if (c.yearly)
-                tahunan(one, c.a, c.b);
+                yearly(one, c.a, c.b);
             else
-                bulanan(one, c.a, c.b);
+                monthly(one, c.a, c.b);
             ADD_FAILURE() << "no message for '" << c.a << "' '" << c.b << "'";
-        } catch (const LaporanSalah& e) {
+        } catch (const ReportError& e) {
             EXPECT_STREQ(e.what(), c.message) << "'" << c.a << "' '" << c.b << "'";
         }
     }
     // Any whole number is a year, listed or not; negative too.
-    EXPECT_NO_THROW(tahunan(one, "-5", "+2013"));
+    EXPECT_NO_THROW(yearly(one, "-5", "+2013"));
 }
 
 TEST_F(Report, TotalTooLongForTheGroupedForm) {
     Entry a, b;
-    a.nilai = 123456789012.25;
-    b.nilai = 0.125; // the total's general text has 16 characters
-    EXPECT_EQ(tahunan({a, b}, "2013", "2013").totalTeks, "Nilai Terlalu Besar");
+    a.amount = 123456789012.25;
+    b.amount = 0.125; // the total's general text has 16 characters
+    EXPECT_EQ(yearly({a, b}, "2013", "2013").totalText, "Nilai Terlalu Besar");
     // 15 characters: grouped by position, the decimal point counted like a digit.
-    EXPECT_EQ(tahunan({a}, "2013", "2013").totalTeks, "123.456.789.012..25");
+    EXPECT_EQ(yearly({a}, "2013", "2013").totalText, "123.456.789.012..25");
     Entry big;
-    big.nilai = 999999999999999;
-    EXPECT_EQ(tahunan({big}, "2013", "2013").totalTeks, "999.999.999.999.999");
+    big.amount = 999999999999999;
+    EXPECT_EQ(yearly({big}, "2013", "2013").totalText, "999.999.999.999.999");
 }
 
 TEST_F(Report, BrokenTextsAndTornRecordsAreShownSafely) {
     Entry e;
-    e.uraian1 = "caf\xC3"; // a character cut by an older program
-    e.ttd = "\xFF"
-            "Ani";
+    e.description1 = "caf\xC3"; // a character cut by an older program
+    e.signerName = "\xFF"
+                   "Ani";
     std::string rec = record(e);
     rec[testutil::ssp::Uraian1] = 60; // length byte above the 50-byte capacity reads as 50
     SSPFile f;
     f.openReadOnly(write({rec}, std::string(100, '\3'))); // a torn trailing record
-    const HasilLaporan h = totalTahunan(f, "2013", "2013", "Semua", "Semua");
-    ASSERT_EQ(h.baris.size(), 1u);
-    EXPECT_EQ(h.baris[0].kolom[6].substr(0, 6), "caf\xEF\xBF\xBD");
-    EXPECT_EQ(h.baris[0].kolom[9], "\xEF\xBF\xBD"
-                                   "Ani");
+    const ReportResult h = yearlyTotal(f, "2013", "2013", "Semua", "Semua");
+    ASSERT_EQ(h.lines.size(), 1u);
+    EXPECT_EQ(h.lines[0].column[6].substr(0, 6), "caf\xEF\xBF\xBD");
+    EXPECT_EQ(h.lines[0].column[9], "\xEF\xBF\xBD"
+                                    "Ani");
 }
 
 // A failed export keeps the earlier file whole; a new file is created where none was.
@@ -268,14 +268,14 @@ TEST(Csv, FailedExportKeepsTheOldFile) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string name = (dir / "laporan.csv").string();
-    HasilLaporan h;
-    BarisLaporan b;
-    b.kolom = {"1", "2013", "", "1.000", "", "", std::string(3000, 'u'), "", "", ""};
-    b.nilai = 1000;
-    h.baris.push_back(b);
+    ReportResult h;
+    ReportRow b;
+    b.column = {"1", "2013", "", "1.000", "", "", std::string(3000, 'u'), "", "", ""};
+    b.amount = 1000;
+    h.lines.push_back(b);
 
-    tulisLaporanCsv(HasilLaporan{}, name); // new file
-    const std::string before = laporanCsv(HasilLaporan{});
+    writeReportCsv(ReportResult{}, name); // new file
+    const std::string before = reportCsv(ReportResult{});
     std::ifstream first(name, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), before);
 
@@ -285,7 +285,7 @@ TEST(Csv, FailedExportKeepsTheOldFile) {
         rlimit lim{1000, 1000}; // room for the old file, not for the new one
         ::setrlimit(RLIMIT_FSIZE, &lim);
         try {
-            tulisLaporanCsv(h, name);
+            writeReportCsv(h, name);
         } catch (const FileError&) {
             ::_exit(0);
         }
@@ -301,22 +301,22 @@ TEST(Csv, FailedExportKeepsTheOldFile) {
 }
 
 TEST(Csv, TitlesPlainAmountsAndQuoting) {
-    HasilLaporan h;
-    BarisLaporan b;
-    b.kolom = {"1",   "2013",         "14 November 2013", "1.000.000",  "411121",
-               "100", "Sewa, gedung", "kata \"lunas\"",   "baris\ndua", "Ani"};
-    b.nilai = 1000000;
-    h.baris.push_back(b);
-    b.kolom = {"2", "2013", "", "12,5", "", "", "", "", "cr\rx", ""};
-    b.nilai = 12.5;
-    h.baris.push_back(b);
-    EXPECT_EQ(laporanCsv(h),
+    ReportResult h;
+    ReportRow b;
+    b.column = {"1",   "2013",         "14 November 2013", "1.000.000",  "411121",
+                "100", "Sewa, gedung", "kata \"lunas\"",   "baris\ndua", "Ani"};
+    b.amount = 1000000;
+    h.lines.push_back(b);
+    b.column = {"2", "2013", "", "12,5", "", "", "", "", "cr\rx", ""};
+    b.amount = 12.5;
+    h.lines.push_back(b);
+    EXPECT_EQ(reportCsv(h),
               "No,Tahun,Tanggal,Nilai,Kode Akun Pajak,Kode Jenis Setoran,Uraian,Uraian2,Uraian3,"
               "TTD\r\n"
               "1,2013,14 November 2013,1000000,411121,100,\"Sewa, gedung\",\"kata \"\"lunas\"\"\","
               "\"baris\ndua\",Ani\r\n"
               "2,2013,,12.5,,,,,\"cr\rx\",\r\n");
-    EXPECT_EQ(laporanCsv(HasilLaporan{}),
+    EXPECT_EQ(reportCsv(ReportResult{}),
               "No,Tahun,Tanggal,Nilai,Kode Akun Pajak,Kode Jenis Setoran,Uraian,Uraian2,Uraian3,"
               "TTD\r\n");
 }
@@ -337,9 +337,10 @@ protected:
     void SetUp() override {
         Report::SetUp();
         Entry a, b, c;
-        a.no = 1, a.tahun = 2012, a.bulan = {1, 2}, a.uraian2 = "a\tb";
-        b.no = 2, b.tahun = 2013, b.akun = "411211", b.setor = "300", b.uraian1 = "Sewa, \"A\"";
-        c.no = 3, c.tahun = 2013, c.nilai = 2500, c.bulan = {2};
+        a.no = 1, a.year = 2012, a.month = {1, 2}, a.description2 = "a\tb";
+        b.no = 2, b.year = 2013, b.account = "411211", b.deposit = "300",
+        b.description1 = "Sewa, \"A\"";
+        c.no = 3, c.year = 2013, c.amount = 2500, c.month = {2};
         write({record(a), record(b), record(c)});
     }
 };
@@ -436,12 +437,12 @@ TEST(Csv, TextThatASpreadsheetTakesForAFormulaStaysText) {
         EXPECT_EQ(csvText(c.text), c.written) << c.text;
 
     // In the file: every text column is guarded; No, Tahun and a negative amount stay numbers.
-    HasilLaporan h;
-    BarisLaporan b;
-    b.kolom = {"-1", "-2013", "=1+1", "-2.500", "+411", "-1", "@a", "=b", "+c", "-d"};
-    b.nilai = -2500;
-    h.baris.push_back(b);
-    EXPECT_EQ(laporanCsv(h).substr(laporanCsv(HasilLaporan{}).size()),
+    ReportResult h;
+    ReportRow b;
+    b.column = {"-1", "-2013", "=1+1", "-2.500", "+411", "-1", "@a", "=b", "+c", "-d"};
+    b.amount = -2500;
+    h.lines.push_back(b);
+    EXPECT_EQ(reportCsv(h).substr(reportCsv(ReportResult{}).size()),
               "-1,-2013,'=1+1,-2500,'+411,'-1,'@a,'=b,'+c,'-d\r\n");
 }
 
@@ -467,10 +468,10 @@ protected:
 
 TEST_F(XlsxExport, RowsNumbersTextsMonthsAndTotal) {
     Entry a, b, c;
-    a.no = 1, a.tahun = 2012, a.bulan = {1, 2, 12}, a.akun = "011121", a.setor = "099";
-    b.no = 2, b.tahun = 2013, b.nilai = 1234.5, b.uraian1 = "=HYPERLINK(\"http://x\")";
-    b.bulan = {3}, b.flag = 2; // a flag other than 1 is no mark
-    c.no = 3, c.tahun = 2013, c.nilai = 2500, c.tanggal = "1 Maret 2014", c.bulan = {};
+    a.no = 1, a.year = 2012, a.month = {1, 2, 12}, a.account = "011121", a.deposit = "099";
+    b.no = 2, b.year = 2013, b.amount = 1234.5, b.description1 = "=HYPERLINK(\"http://x\")";
+    b.month = {3}, b.flag = 2; // a flag other than 1 is no mark
+    c.no = 3, c.year = 2013, c.amount = 2500, c.date_ = "1 Maret 2014", c.month = {};
     write({record(a), record(b), record(c)});
 
     const testutil::ToolRun r = run("pajak.dssp --from 2012 --to 2013 --xlsx laporan.xlsx");

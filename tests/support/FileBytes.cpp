@@ -4,17 +4,17 @@
 
 namespace filebytes {
 
-QByteArray baca(const QString& nama) {
-    QFile f(nama);
+QByteArray readBack(const QString& name) {
+    QFile f(name);
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
 }
 
-void tulis(const QString& nama, const QByteArray& isi) {
-    QFile f(nama);
+void write(const QString& name, const QByteArray& contents) {
+    QFile f(name);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(isi);
+        f.write(contents);
 }
 
 } // namespace filebytes

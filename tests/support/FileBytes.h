@@ -17,17 +17,17 @@ inline void putText(QByteArray& r, int off, const std::string& s) {
 template <typename T> void putNum(QByteArray& r, int off, T v) {
     testutil::putLE(r.data() + off, v);
 }
-inline std::string teksDi(const QByteArray& f, int off) {
+inline std::string textAt(const QByteArray& f, int off) {
     return testutil::strAt(f.constData() + off);
 }
-template <typename T> T angkaDi(const QByteArray& f, int off) {
+template <typename T> T digitsAt(const QByteArray& f, int off) {
     return testutil::getLE<T>(f.constData() + off);
 }
 
 // The whole file; empty when it cannot be read.
-QByteArray baca(const QString& nama);
+QByteArray readBack(const QString& name);
 // Replaces the file with `isi`.
-void tulis(const QString& nama, const QByteArray& isi);
+void write(const QString& name, const QByteArray& contents);
 
 inline QByteArray bytes(const testutil::Record& r) {
     return QByteArray(reinterpret_cast<const char*>(r.b.data()),
@@ -37,63 +37,63 @@ inline QByteArray bytes(const testutil::Record& r) {
 // --- ".dssp" ---
 constexpr int RecSSP = static_cast<int>(testutil::ssp::Size);
 // An SSP entry (kind 3) with the fields named.
-inline QByteArray entri(const testutil::ssp::Fields& f) {
+inline QByteArray entryBytes(const testutil::ssp::Fields& f) {
     return bytes(testutil::ssp::entry(f));
 }
 // The same, for the common cases; `bulan` is a bit mask, bit 0 = January.
-inline QByteArray entri(std::uint16_t no, std::int32_t tahun = 2014, double nilai = 1000000,
-                        const std::string& akun = "411128", const std::string& setor = "420",
-                        int bulan = 0) {
-    return entri({.no = no,
-                  .tahun = tahun,
-                  .nilai = nilai,
-                  .akun = akun,
-                  .setor = setor,
-                  .bulan = testutil::ssp::months(bulan)});
+inline QByteArray entryBytes(std::uint16_t no, std::int32_t year = 2014, double amount = 1000000,
+                             const std::string& account = "411128",
+                             const std::string& deposit = "420", int month = 0) {
+    return entryBytes({.no = no,
+                       .year = year,
+                       .amount = amount,
+                       .account = account,
+                       .deposit = deposit,
+                       .month = testutil::ssp::months(month)});
 }
 // A taxpayer record (kind 1) with this NPWP and the name "PT Contoh".
-inline QByteArray wajibPajak(const std::string& npwp) {
+inline QByteArray taxpayerName(const std::string& npwp) {
     return bytes(testutil::ssp::taxpayer({.npwp = npwp, .namaWP = "PT Contoh"}));
 }
 // A signer record (kind 4).
-inline QByteArray penandaTangan(const std::string& nama) {
-    return bytes(testutil::ssp::signer(nama));
+inline QByteArray signerBytes(const std::string& name) {
+    return bytes(testutil::ssp::signer(name));
 }
 // The text field at `off` of record `rec`, and a number there.
-inline std::string teksDi(const QByteArray& f, int rec, int off) {
-    return teksDi(f, rec * RecSSP + off);
+inline std::string textAt(const QByteArray& f, int rec, int off) {
+    return textAt(f, rec * RecSSP + off);
 }
 template <typename T> T numDi(const QByteArray& f, int rec, int off) {
-    return angkaDi<T>(f, rec * RecSSP + off);
+    return digitsAt<T>(f, rec * RecSSP + off);
 }
 
 // --- "Setor.kset" ---
-constexpr int RecKode = static_cast<int>(testutil::tmap::Size);
-constexpr int KUraian1 = static_cast<int>(testutil::tmap::Uraian1);
-constexpr int KUraian2 = static_cast<int>(testutil::tmap::Uraian2);
-constexpr int KUraian3 = static_cast<int>(testutil::tmap::Uraian3);
-constexpr int KAkun = static_cast<int>(testutil::tmap::KodeAkun);
-constexpr int KSetor = static_cast<int>(testutil::tmap::KodeSetor);
-inline QByteArray kode(const std::string& akun, const std::string& setor,
-                       const std::string& uraian1, const std::string& uraian2 = "",
-                       const std::string& uraian3 = "") {
-    return bytes(testutil::tmap::code(akun, setor, uraian1, uraian2, uraian3));
+constexpr int CodeRecord = static_cast<int>(testutil::tmap::Size);
+constexpr int KsetUraian1 = static_cast<int>(testutil::tmap::Uraian1);
+constexpr int KsetUraian2 = static_cast<int>(testutil::tmap::Uraian2);
+constexpr int KsetUraian3 = static_cast<int>(testutil::tmap::Uraian3);
+constexpr int KsetAkun = static_cast<int>(testutil::tmap::KodeAkun);
+constexpr int KsetSetor = static_cast<int>(testutil::tmap::KodeSetor);
+inline QByteArray code(const std::string& account, const std::string& deposit,
+                       const std::string& description1, const std::string& description2 = "",
+                       const std::string& description3 = "") {
+    return bytes(testutil::tmap::code(account, deposit, description1, description2, description3));
 }
 
 // --- "sejarah.dsj" ---
-constexpr int RecSejarah = static_cast<int>(testutil::his::Size);
+constexpr int HistoryRecord = static_cast<int>(testutil::his::Size);
 // The name is written as given, with its length byte, even past the field's 250 bytes (up to
 // the end of the record), for the tests of damaged files.
-inline QByteArray sejarah(const std::string& nama, double waktu, char jenis = 3) {
-    testutil::Record r = testutil::his::entry("", waktu, static_cast<std::uint8_t>(jenis));
-    r.rawStr(testutil::his::NamaFile, static_cast<std::uint8_t>(nama.size()), nama);
+inline QByteArray history(const std::string& name, double time, char kind = 3) {
+    testutil::Record r = testutil::his::entry("", time, static_cast<std::uint8_t>(kind));
+    r.rawStr(testutil::his::NamaFile, static_cast<std::uint8_t>(name.size()), name);
     return bytes(r);
 }
-inline std::string namaSejarah(const QByteArray& f, int i) {
-    return teksDi(f, i * RecSejarah + static_cast<int>(testutil::his::NamaFile));
+inline std::string historyName(const QByteArray& f, int i) {
+    return textAt(f, i * HistoryRecord + static_cast<int>(testutil::his::NamaFile));
 }
-inline double waktuSejarah(const QByteArray& f, int i) {
-    return angkaDi<double>(f, i * RecSejarah + static_cast<int>(testutil::his::Waktu));
+inline double historyTime(const QByteArray& f, int i) {
+    return digitsAt<double>(f, i * HistoryRecord + static_cast<int>(testutil::his::Waktu));
 }
 
 } // namespace filebytes

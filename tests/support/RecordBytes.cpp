@@ -56,19 +56,19 @@ std::string storedStr(const Bytes& b, std::size_t off) {
 }
 
 Record ssp::entry(const Fields& f) {
-    Record r = ofKind(f.jenis);
+    Record r = ofKind(f.kind);
     r.u16(NoSSP, f.no)
-        .str(Tanggal, 25, f.tanggal.value_or("1 Maret " + std::to_string(f.tahun)))
-        .str(Uraian1, 50, f.uraian1.value_or("Uraian " + std::to_string(f.no)))
-        .str(Uraian2, 50, f.uraian2)
-        .str(Uraian3, 50, f.uraian3)
-        .str(TTD, 30, f.ttd)
-        .str(KodeAkun, 6, f.akun)
-        .str(KodeSetor, 3, f.setor)
-        .i32(Tahun, f.tahun)
-        .str(No_Ketetapan, 15, f.noKetetapan)
-        .f64(Nilai, f.nilai);
-    for (int m : f.bulan)
+        .str(Tanggal, 25, f.date_.value_or("1 Maret " + std::to_string(f.year)))
+        .str(Uraian1, 50, f.description1.value_or("Uraian " + std::to_string(f.no)))
+        .str(Uraian2, 50, f.description2)
+        .str(Uraian3, 50, f.description3)
+        .str(TTD, 30, f.signerName)
+        .str(KodeAkun, 6, f.account)
+        .str(KodeSetor, 3, f.deposit)
+        .i32(Tahun, f.year)
+        .str(No_Ketetapan, 15, f.assessmentNo)
+        .f64(Nilai, f.amount);
+    for (int m : f.month)
         r.u8(Bulan + static_cast<std::size_t>(m) - 1, f.flag);
     return r;
 }
@@ -90,7 +90,7 @@ Record ssp::taxpayer(const TaxpayerFields& f) {
         .str(AlamatOP1, 75, f.alamatOP1)
         .str(Alamat2, 75, f.alamat2)
         .str(AlamatOP2, 75, f.alamatOP2)
-        .str(TTD, 30, f.ttd)
+        .str(TTD, 30, f.signerName)
         .str(NOP, 18, f.nop);
     return tp;
 }
@@ -103,7 +103,7 @@ Record ssp::taxpayer() {
                      .alamatOP1 = "Jl. B",
                      .alamat2 = "RT 1",
                      .alamatOP2 = "RT 2",
-                     .ttd = "Ani",
+                     .signerName = "Ani",
                      .nop = "NOP-9"});
 }
 

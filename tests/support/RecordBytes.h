@@ -109,17 +109,17 @@ inline Record signer(const std::string& name) {
 // The fields of an SSP entry that the tests set; every other byte is 0. Designated
 // initializers name the ones a case changes: entry({.no = 7, .tahun = 2013}).
 struct Fields {
-    std::uint8_t jenis = 3;
+    std::uint8_t kind = 3;
     std::uint16_t no = 1;
-    std::int32_t tahun = 2014;
-    double nilai = 1000000;
-    std::string akun = "411128", setor = "420";
-    std::vector<int> bulan = {};          // months 1..12 marked
-    std::optional<std::string> tanggal{}; // default "1 Maret <tahun>"
-    std::optional<std::string> uraian1{}; // default "Uraian <no>"
-    std::string uraian2 = "", uraian3 = "";
-    std::string ttd = "Ani";
-    std::string noKetetapan = "";
+    std::int32_t year = 2014;
+    double amount = 1000000;
+    std::string account = "411128", deposit = "420";
+    std::vector<int> month = {};               // months 1..12 marked
+    std::optional<std::string> date_{};        // default "1 Maret <tahun>"
+    std::optional<std::string> description1{}; // default "Uraian <no>"
+    std::string description2 = "", description3 = "";
+    std::string signerName = "Ani";
+    std::string assessmentNo = "";
     std::uint8_t flag = 1; // the byte written for each marked month
 };
 Record entry(const Fields& f);
@@ -130,16 +130,16 @@ std::vector<int> months(int mask);
 struct TaxpayerFields {
     std::string npwp = "012345678901234";
     std::string kota = "", namaWP = "", alamat1 = "", alamatOP1 = "", alamat2 = "", alamatOP2 = "",
-                ttd = "", nop = "";
+                signerName = "", nop = "";
 };
 Record taxpayer(const TaxpayerFields& f);
 // A taxpayer record with every identity field filled: NPWP "012345678901234", Kota "Bandung",
 // NamaWP "PT Maju", Alamat1 "Jl. A", AlamatOP1 "Jl. B", Alamat2 "RT 1", AlamatOP2 "RT 2", TTD
 // "Ani", NOP "NOP-9".
 Record taxpayer();
-inline Record ofKind(std::uint8_t jenis) {
+inline Record ofKind(std::uint8_t kind) {
     Record r(Size);
-    r.u8(Jenis, jenis);
+    r.u8(Jenis, kind);
     return r;
 }
 } // namespace ssp
@@ -148,12 +148,13 @@ inline Record ofKind(std::uint8_t jenis) {
 namespace tmap {
 constexpr std::size_t Size = 165, Jenis = 0, Uraian1 = 1, Uraian2 = 52, Uraian3 = 103,
                       KodeAkun = 154, KodeSetor = 161;
-inline Record code(const std::string& akun, const std::string& setor, const std::string& u1 = "",
-                   const std::string& u2 = "", const std::string& u3 = "") {
+inline Record code(const std::string& account, const std::string& deposit,
+                   const std::string& u1 = "", const std::string& u2 = "",
+                   const std::string& u3 = "") {
     Record r(Size);
     r.u8(Jenis, 3)
-        .str(KodeAkun, 6, akun)
-        .str(KodeSetor, 3, setor)
+        .str(KodeAkun, 6, account)
+        .str(KodeSetor, 3, deposit)
         .str(Uraian1, 50, u1)
         .str(Uraian2, 50, u2)
         .str(Uraian3, 50, u3);
@@ -169,9 +170,9 @@ inline Record settings(const std::string& text) {
 // THis offsets.
 namespace his {
 constexpr std::size_t Size = 272, Jenis = 0, Waktu = 8, NamaFile = 16;
-inline Record entry(const std::string& name, double waktu, std::uint8_t jenis = 3) {
+inline Record entry(const std::string& name, double time, std::uint8_t kind = 3) {
     Record r(Size);
-    r.u8(Jenis, jenis).f64(Waktu, waktu).str(NamaFile, 250, name);
+    r.u8(Jenis, kind).f64(Waktu, time).str(NamaFile, 250, name);
     return r;
 }
 } // namespace his

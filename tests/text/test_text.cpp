@@ -179,7 +179,7 @@ TEST(TanggalTeks, DayWithoutLeadingZero) {
     EXPECT_EQ(TanggalTeks(2013, 9, 30).size(), 17u); // the longest form fits 25 bytes
 }
 
-TEST(NpwpTeks, GroupsWhileTyping) {
+TEST(NpwpText, GroupsWhileTyping) {
     const char* shown[] = {"",
                            "0",
                            "01",
@@ -198,10 +198,10 @@ TEST(NpwpTeks, GroupsWhileTyping) {
                            "01 234 567 8-901 234"};
     const std::string full = "012345678901234";
     for (std::size_t len = 0; len <= 15; ++len)
-        EXPECT_EQ(npwpTeks(full.substr(0, len)), shown[len]) << len;
-    EXPECT_EQ(npwpTeks("0123456789012345678"), "01 234 567 8-901 234");
+        EXPECT_EQ(npwpText(full.substr(0, len)), shown[len]) << len;
+    EXPECT_EQ(npwpText("0123456789012345678"), "01 234 567 8-901 234");
     // Characters are copied unchecked, and counted whole.
-    EXPECT_EQ(npwpTeks("ab\xC3\xA9"), "ab \xC3\xA9");
+    EXPECT_EQ(npwpText("ab\xC3\xA9"), "ab \xC3\xA9");
 }
 
 TEST(StrToInt, DecimalSigned32Bit) {
@@ -248,7 +248,7 @@ TEST(StrToFloat, DecimalWithPointAndExponent) {
     }
 }
 
-TEST(Utf8Sah, ReplacesBrokenBytesOnly) {
+TEST(validUtf8, ReplacesBrokenBytesOnly) {
     const std::pair<std::string, std::string> cases[] = {
         {"abc", "abc"},
         {"caf\xC3\xA9", "caf\xC3\xA9"},
@@ -263,7 +263,7 @@ TEST(Utf8Sah, ReplacesBrokenBytesOnly) {
         {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}, // surrogate
     };
     for (const auto& [in, out] : cases)
-        EXPECT_EQ(Utf8Sah(in), out);
+        EXPECT_EQ(validUtf8(in), out);
 }
 
 TEST(DisplayForms, AnyBytesNeverCrashAndStayValidUtf8) {
@@ -273,13 +273,13 @@ TEST(DisplayForms, AnyBytesNeverCrashAndStayValidUtf8) {
         std::string in(static_cast<std::size_t>(len(rng)), '\0');
         for (char& c : in)
             c = static_cast<char>(byte(rng));
-        const std::string clean = Utf8Sah(in);
-        ASSERT_EQ(Utf8Sah(clean), clean);
+        const std::string clean = validUtf8(in);
+        ASSERT_EQ(validUtf8(clean), clean);
         // Valid input stays valid through the display forms.
-        for (const std::string& out : {TitikRibuan(clean), npwpTeks(clean), HanyaAngka(in)})
-            ASSERT_EQ(Utf8Sah(out), out);
+        for (const std::string& out : {TitikRibuan(clean), npwpText(clean), HanyaAngka(in)})
+            ASSERT_EQ(validUtf8(out), out);
         (void)TitikRibuan(in);
-        (void)npwpTeks(in);
+        (void)npwpText(in);
         try {
             (void)Terbilang(StrToFloat(in));
         } catch (const ConvertError&) {
@@ -296,7 +296,7 @@ testutil::ToolRun sspTool(const std::string& args) {
     return testutil::runToolLine(".", args);
 }
 
-TEST(SspToolTerbilang, PrintsTheWords) {
+TEST(SspToolWords, PrintsTheWords) {
     const std::pair<const char*, const char*> cases[] = {
         {"1234.05", "seribu dua ratus tiga puluh empat koma nol lima\n"},
         {"-2500", "minus dua ribu lima ratus\n"},
@@ -310,7 +310,7 @@ TEST(SspToolTerbilang, PrintsTheWords) {
     }
 }
 
-TEST(SspToolTerbilang, InvalidValueIsOneSentenceAndStatus1) {
+TEST(SspToolWords, InvalidValueIsOneSentenceAndStatus1) {
     for (const char* args : {"terbilang 12a", "terbilang", "terbilang 1 2", "terbilang 1,5"}) {
         testutil::ToolRun r = sspTool(args);
         EXPECT_EQ(r.status, 1) << args;

@@ -4,8 +4,8 @@
 // lock), a row click, and the peak memory. Built, not run by ctest.
 #include "FileBytes.h"
 #include "ui/Forms.h"
-#include "ui/ModelTabelSSP.h"
 #include "ui/Seams.h"
+#include "ui/SspTableModel.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit9.h"
@@ -32,36 +32,36 @@ int main(int argc, char** argv) {
     {
         QFile f("tanpajudul1.dssp");
         f.open(QIODevice::WriteOnly);
-        QByteArray semua;
-        semua.reserve(65534 * filebytes::RecSSP);
+        QByteArray all_;
+        all_.reserve(65534 * filebytes::RecSSP);
         for (int no = 1; no <= 65534; ++no)
-            semua += filebytes::entri({.no = static_cast<std::uint16_t>(no),
-                                       .nilai = 1234567,
-                                       .tanggal = "12 September 2014",
-                                       .uraian1 = "",
-                                       .ttd = ""});
-        f.write(semua);
+            all_ += filebytes::entryBytes({.no = static_cast<std::uint16_t>(no),
+                                           .amount = 1234567,
+                                           .date_ = "12 September 2014",
+                                           .description1 = "",
+                                           .signerName = ""});
+        f.write(all_);
     }
-    QStringList pesan;
-    seams::hooks().pesan = [&](const QString& t) { pesan << t; };
-    seams::hooks().laporGalat = [&](const QString& a, const QString& s) { pesan << a + s; };
+    QStringList message;
+    seams::hooks().message = [&](const QString& t) { message << t; };
+    seams::hooks().reportError = [&](const QString& a, const QString& s) { message << a + s; };
 
-    const int ulang = 5;
-    double bukaMs = 0;
+    const int repeat = 5;
+    double openMs = 0;
     QElapsedTimer t;
     t.start();
-    buatJendela(); // opens the default file and fills the table
+    createWindows(); // opens the default file and fills the table
     Form1->show();
     Form9->close();
     QApplication::processEvents();
-    const double mulaiMs = t.nsecsElapsed() / 1e6;
-    for (int i = 0; i < ulang; ++i) {
+    const double startMs = t.nsecsElapsed() / 1e6;
+    for (int i = 0; i < repeat; ++i) {
         t.restart();
         Form1->Tampil2();
         QApplication::processEvents(); // the view paints the rows it shows
-        bukaMs += t.nsecsElapsed() / 1e6;
+        openMs += t.nsecsElapsed() / 1e6;
     }
-    bukaMs /= ulang;
+    openMs /= repeat;
 
     Form2->Edit1->setText("012345678901234");
     Form1->ComboBox3->setEditText("Budi");
@@ -69,51 +69,51 @@ int main(int argc, char** argv) {
     Form1->Button3Click();
     Form1->Button1Click();
     QApplication::processEvents();
-    const double simpanMs = t.nsecsElapsed() / 1e6;
-    const bool tersimpan = pesan.contains("Data Sudah di Simpan") &&
-                           Form1->ModelSSP->rowCount() == 65535 &&
-                           Form1->ModelSSP->teks(0, ModelTabelSSP::KNo) == "65535";
+    const double saveMs = t.nsecsElapsed() / 1e6;
+    const bool stored_ = message.contains("Data Sudah di Simpan") &&
+                         Form1->SspModel->rowCount() == 65535 &&
+                         Form1->SspModel->text(0, ColNo) == "65535";
 
     // Editing entry 65,535 in place: "Data SSP akan diedit?" answered "Ya", the record
     // overwritten through the rollback journal, the table rebuilt.
-    seams::hooks().jalankanModal = [](QDialog*) { return int(QDialog::Accepted); };
+    seams::hooks().runModal = [](QDialog*) { return int(QDialog::Accepted); };
     Form1->Edit7->setText("Diubah di tempat");
     t.restart();
     Form1->Button1Click();
     QApplication::processEvents();
     const double editMs = t.nsecsElapsed() / 1e6;
-    const bool diedit = Form1->ModelSSP->rowCount() == 65535 &&
-                        Form1->ModelSSP->teks(0, ModelTabelSSP::KUraian) == "Diubah di tempat";
+    const bool diedit = Form1->SspModel->rowCount() == 65535 &&
+                        Form1->SspModel->text(0, ColUraian) == "Diubah di tempat";
 
-    double klikMs = 0;
-    for (int i = 0; i < ulang; ++i) {
-        Form1->StringGrid2->setCurrentIndex(Form1->ModelSSP->index(1000 + i, 1));
+    double clickMs = 0;
+    for (int i = 0; i < repeat; ++i) {
+        Form1->StringGrid2->setCurrentIndex(Form1->SspModel->index(1000 + i, 1));
         t.restart();
         Form1->StringGrid2Click();
         QApplication::processEvents();
-        klikMs += t.nsecsElapsed() / 1e6;
+        clickMs += t.nsecsElapsed() / 1e6;
     }
-    klikMs /= ulang;
+    clickMs /= repeat;
 
     // Sorting by a column title at this size.
     t.restart();
-    Form1->ModelSSP->sort(ModelTabelSSP::KTanggal, Qt::AscendingOrder);
+    Form1->SspModel->sort(ColTanggal, Qt::AscendingOrder);
     QApplication::processEvents();
-    const double urutMs = t.nsecsElapsed() / 1e6;
+    const double sortMs = t.nsecsElapsed() / 1e6;
 
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
-    std::printf("start-up with 65534 entries (windows, open, table): %8.1f ms\n", mulaiMs);
+    std::printf("start-up with 65534 entries (windows, open, table): %8.1f ms\n", startMs);
     std::printf("table rebuild (Tampil2), mean of %d:                %8.1f ms  (target < 150)\n",
-                ulang, bukaMs);
+                repeat, openMs);
     std::printf("save entry 65535 (scans, write, rebuild):           %8.1f ms  (target < 250)%s\n",
-                simpanMs, tersimpan ? "" : "  NOT SAVED");
+                saveMs, stored_ ? "" : "  NOT SAVED");
     std::printf("edit entry 65535 in place (journal, write, rebuild): %8.1f ms%s\n", editMs,
                 diedit ? "" : "  NOT EDITED");
-    std::printf("row click, mean of %d:                             %8.3f ms\n", ulang, klikMs);
-    std::printf("sort by the Tanggal title:                          %8.1f ms\n", urutMs);
+    std::printf("row click, mean of %d:                             %8.3f ms\n", repeat, clickMs);
+    std::printf("sort by the Tanggal title:                          %8.1f ms\n", sortMs);
     std::printf("peak memory (max RSS):                              %8.1f MB  (target < 200)\n",
                 ru.ru_maxrss / 1024.0);
-    hapusJendela();
-    return tersimpan && diedit ? 0 : 1;
+    destroyWindows();
+    return stored_ && diedit ? 0 : 1;
 }

@@ -4,13 +4,13 @@
 // texts that are not valid UTF-8) must come out the same way everywhere, as entryCell and
 // formFromEntry give them.
 #include "FileBytes.h"
-#include "Panggung.h"
+#include "Stage.h"
 #include "ToolRun.h"
 
 #include "data/EntryView.h"
 #include "ui/Forms.h"
-#include "ui/ModelTabelSSP.h"
 #include "ui/Seams.h"
+#include "ui/SspTableModel.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit9.h"
@@ -37,9 +37,9 @@ using namespace testutil::ssp;
 
 namespace {
 
-constexpr int NoEntri = 7;
+constexpr int EntryNo = 7;
 
-QByteArray wajibPajak() {
+QByteArray taxpayerName() {
     QByteArray r(RecSSP, '\0');
     r[Jenis] = 1;
     putText(r, NPWP, "012345678901234");
@@ -49,7 +49,7 @@ QByteArray wajibPajak() {
 }
 
 // The entry's record as the file holds it.
-TSSP rekam(const QByteArray& bytes) {
+TSSP asRecord(const QByteArray& bytes) {
     TSSP r;
     std::memcpy(&r, bytes.constData(), sizeof r);
     return r;
@@ -61,19 +61,19 @@ QString qs(const std::string& s) {
 
 } // namespace
 
-class TestEntryView : public QObject, public Panggung {
+class TestEntryView : public QObject, public Stage {
     Q_OBJECT
 
-    QString pdfPratinjau;
+    QString previewPdf;
 
     struct Hasil {
         int status = -1;
         QByteArray out, err;
     };
-    Hasil jalankan(const QString& program, const QStringList& argumen) {
+    Hasil run(const QString& program, const QStringList& arguments_) {
         QProcess p;
         p.setWorkingDirectory(dir->path());
-        p.start(program, argumen);
+        p.start(program, arguments_);
         Hasil h;
         if (!p.waitForFinished(120000))
             return h;
@@ -84,28 +84,28 @@ class TestEntryView : public QObject, public Panggung {
     }
 
     // The text of page `halaman` of `pdf` (pdftotext -raw).
-    QString teksHalaman(const QString& pdf, int halaman) {
-        const Hasil h = jalankan("pdftotext", {"-raw", "-f", QString::number(halaman), "-l",
-                                               QString::number(halaman), pdf, "-"});
+    QString pageText(const QString& pdf, int page) {
+        const Hasil h = run("pdftotext", {"-raw", "-f", QString::number(page), "-l",
+                                          QString::number(page), pdf, "-"});
         return QString::fromUtf8(h.out);
     }
 
-    void tulisLogo() {
+    void writeLogo() {
         QImage logo(60, 60, QImage::Format_RGB32);
         logo.fill(Qt::darkBlue);
-        QVERIFY(logo.save(nama("logopajak.bmp"), "BMP"));
+        QVERIFY(logo.save(name("logopajak.bmp"), "BMP"));
     }
 
 private slots:
     void init() {
-        pasangPanggung();
-        pdfPratinjau = nama("pratinjau.pdf");
-        seams::hooks().pratinjauCetak = [this](QPrintPreviewDialog* d) {
+        setUpStage();
+        previewPdf = name("pratinjau.pdf");
+        seams::hooks().printPreviewDialog = [this](QPrintPreviewDialog* d) {
             // What the preview draws, as it draws it when printing: A4 pages at 300 dpi from
             // the paper's corner, as ssp-tool print writes them.
             QPrinter pdf(QPrinter::HighResolution);
             pdf.setOutputFormat(QPrinter::PdfFormat);
-            pdf.setOutputFileName(pdfPratinjau);
+            pdf.setOutputFileName(previewPdf);
             pdf.setResolution(300);
             pdf.setFullPage(true);
             pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -113,17 +113,17 @@ private slots:
             emit d->paintRequested(&pdf);
         };
     }
-    void cleanup() { bongkarPanggung(); }
+    void cleanup() { tearDownStage(); }
 
-    void samaDiManaMana_data() {
-        QTest::addColumn<double>("nilai");
-        QTest::addColumn<QByteArray>("bulan");   // the twelve stored flag bytes
-        QTest::addColumn<QByteArray>("uraian1"); // stored bytes
-        QTest::addColumn<QByteArray>("ttd");     // stored bytes
-        QTest::addColumn<QString>("kolomNilai"); // the table's "Nilai"
-        QTest::addColumn<QString>("bayar");      // the table's "Bayar"
-        QTest::addColumn<QString>("edit13");     // the amount edit after the click
-        QTest::addColumn<QString>("jumlah");     // the amount as printed
+    void sameEverywhere_data() {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QByteArray>("month");        // the twelve stored flag bytes
+        QTest::addColumn<QByteArray>("description1"); // stored bytes
+        QTest::addColumn<QByteArray>("signerName");   // stored bytes
+        QTest::addColumn<QString>("kolomNilai");      // the table's "Nilai"
+        QTest::addColumn<QString>("paid");            // the table's "Bayar"
+        QTest::addColumn<QString>("edit13");          // the amount edit after the click
+        QTest::addColumn<QString>("amountWords");     // the amount as printed
         const QByteArray maret("\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00", 12);
         const QByteArray biasa("Uraian biasa");
         const QByteArray budi("Budi Santoso");
@@ -170,40 +170,40 @@ private slots:
                                      << "5000"
                                      << "5.000,-";
     }
-    void samaDiManaMana() {
-        QFETCH(double, nilai);
-        QFETCH(QByteArray, bulan);
-        QFETCH(QByteArray, uraian1);
-        QFETCH(QByteArray, ttd);
-        QByteArray e =
-            entri({.no = NoEntri, .tahun = 2013, .nilai = nilai, .tanggal = "14 November 2013"});
-        std::memcpy(e.data() + Bulan, bulan.constData(), 12);
-        putText(e, Uraian1, uraian1.toStdString());
-        putText(e, TTD, ttd.toStdString());
-        tulis(nama("tanpajudul1.dssp"), wajibPajak() + e);
-        tulisLogo();
-        const TSSP rec = rekam(e);
+    void sameEverywhere() {
+        QFETCH(double, amount);
+        QFETCH(QByteArray, month);
+        QFETCH(QByteArray, description1);
+        QFETCH(QByteArray, signerName);
+        QByteArray e = entryBytes(
+            {.no = EntryNo, .year = 2013, .amount = amount, .date_ = "14 November 2013"});
+        std::memcpy(e.data() + Bulan, month.constData(), 12);
+        putText(e, Uraian1, description1.toStdString());
+        putText(e, TTD, signerName.toStdString());
+        write(name("tanpajudul1.dssp"), taxpayerName() + e);
+        writeLogo();
+        const TSSP rec = asRecord(e);
         const ShownForm form = formFromEntry(rec);
 
         // The rule itself, for this value.
         QTEST(qs(entryCell(rec, ColNilai)), "kolomNilai");
-        QTEST(qs(entryCell(rec, ColBayar)), "bayar");
+        QTEST(qs(entryCell(rec, ColBayar)), "paid");
         QTEST(qs(form.Nilai), "edit13");
-        QCOMPARE(form.nilaiTepat, qs(form.Nilai) == qs(form.NilaiTersimpan));
+        QCOMPARE(form.amountExact, qs(form.Nilai) == qs(form.StoredAmount));
         for (int m = 0; m < 12; ++m)
-            QCOMPARE(qs(form.Bulan[static_cast<std::size_t>(m)]), bulan[m] == 1 ? "X" : "");
+            QCOMPARE(qs(form.Bulan[static_cast<std::size_t>(m)]), month[m] == 1 ? "X" : "");
         for (int k = 0; k < EntryColumnCount; ++k)
             QCOMPARE(qs(entryCell(rec, k)).toStdString(), entryCell(rec, k)); // valid UTF-8
 
         // The window: the table's row and the form after a click on it.
-        mulaiSiap();
-        QCOMPARE(Form1->ModelSSP->rowCount(), 1);
+        startReady();
+        QCOMPARE(Form1->SspModel->rowCount(), 1);
         for (int k = 0; k < EntryColumnCount; ++k)
-            QCOMPARE(Form1->ModelSSP->data(Form1->ModelSSP->index(0, k)).toString(),
+            QCOMPARE(Form1->SspModel->data(Form1->SspModel->index(0, k)).toString(),
                      qs(entryCell(rec, k)));
         QTableView* t = Form1->StringGrid2;
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
-                          t->visualRect(Form1->ModelSSP->index(0, ModelTabelSSP::KNo)).center());
+                          t->visualRect(Form1->SspModel->index(0, ColNo)).center());
         QCOMPARE(Form1->Label1->text(), qs(form.NoSSP));
         QCOMPARE(Form1->ComboBox1->currentText(), qs(form.KodeAkun));
         QCOMPARE(Form1->ComboBox2->currentText(), qs(form.KodeSetor));
@@ -215,43 +215,42 @@ private slots:
         QCOMPARE(Form1->Edit13->text(), qs(form.Nilai));
         QCOMPARE(Form1->Edit15->text(), qs(form.Tanggal));
         for (int m = 1; m <= 12; ++m)
-            QCOMPARE(Form1->tombolBulan(m)->text(),
+            QCOMPARE(Form1->monthButtons(m)->text(),
                      qs(form.Bulan[static_cast<std::size_t>(m - 1)]));
         QCOMPARE(Form1->ComboBox3->currentText(), qs(form.TTD));
-        QCOMPARE(pesan,
-                 form.nilaiTepat ? QStringList() : QStringList{qs(amountNotExactMessage(form))});
+        QCOMPARE(message,
+                 form.amountExact ? QStringList() : QStringList{qs(amountNotExactMessage(form))});
 
         // ssp-tool list: the same 24 texts.
-        const Hasil daftar =
-            jalankan(QString::fromUtf8(testutil::toolPath()), {"list", "tanpajudul1.dssp"});
-        QCOMPARE(daftar.status, 0);
-        QStringList kolom;
+        const Hasil list =
+            run(QString::fromUtf8(testutil::toolPath()), {"list", "tanpajudul1.dssp"});
+        QCOMPARE(list.status, 0);
+        QStringList column;
         for (int k = ColNo; k < EntryColumnCount; ++k)
-            kolom << Form1->ModelSSP->data(Form1->ModelSSP->index(0, k)).toString();
-        QCOMPARE(QString::fromUtf8(daftar.out), kolom.join('\t') + '\n');
+            column << Form1->SspModel->data(Form1->SspModel->index(0, k)).toString();
+        QCOMPARE(QString::fromUtf8(list.out), column.join('\t') + '\n');
 
         // The preview and ssp-tool print: the same page, with the amount as the form has it.
-        pesan.clear();
+        message.clear();
         Form1->mnPratinjau->trigger();
-        QVERIFY2(galat.isEmpty(), qPrintable(galat.join('\n')));
-        QCOMPARE(pesan, QStringList());
-        const Hasil cetak =
-            jalankan(QString::fromUtf8(testutil::toolPath()),
-                     {"print", "tanpajudul1.dssp", "--entry", QString::number(NoEntri), "--copies",
-                      "1", "--pdf", "alat.pdf"});
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QCOMPARE(message, QStringList());
+        const Hasil cetak = run(QString::fromUtf8(testutil::toolPath()),
+                                {"print", "tanpajudul1.dssp", "--entry", QString::number(EntryNo),
+                                 "--copies", "1", "--pdf", "alat.pdf"});
         QCOMPARE(cetak.status, 0);
         QCOMPARE(QString::fromUtf8(cetak.err),
-                 form.nilaiTepat ? QString() : qs(amountNotExactMessage(form)) + '\n');
+                 form.amountExact ? QString() : qs(amountNotExactMessage(form)) + '\n');
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             QSKIP("pdftotext (poppler-utils) tidak ada: halaman tidak dibandingkan");
-        const QString halamanAlat = teksHalaman(nama("alat.pdf"), 1);
-        QCOMPARE(teksHalaman(pdfPratinjau, 1), halamanAlat);
-        QFETCH(QString, jumlah);
-        QVERIFY2(halamanAlat.contains("Jumlah Pembayaran : " + jumlah + "\n") ||
-                     halamanAlat.contains("Jumlah Pembayaran : " + jumlah + " "),
-                 qPrintable(halamanAlat));
-        QVERIFY2(halamanAlat.contains(qs(form.Uraian1)), qPrintable(halamanAlat));
-        QVERIFY2(halamanAlat.contains(qs(form.TTD)), qPrintable(halamanAlat));
+        const QString toolPages = pageText(name("alat.pdf"), 1);
+        QCOMPARE(pageText(previewPdf, 1), toolPages);
+        QFETCH(QString, amountWords);
+        QVERIFY2(toolPages.contains("Jumlah Pembayaran : " + amountWords + "\n") ||
+                     toolPages.contains("Jumlah Pembayaran : " + amountWords + " "),
+                 qPrintable(toolPages));
+        QVERIFY2(toolPages.contains(qs(form.Uraian1)), qPrintable(toolPages));
+        QVERIFY2(toolPages.contains(qs(form.TTD)), qPrintable(toolPages));
     }
 };
 

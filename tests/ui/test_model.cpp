@@ -1,7 +1,7 @@
 // The SSP table's model under Qt's own model checker while it fills, sorts and empties: every
 // signal, row count, index and persistent index must stay consistent for any view.
 #include "RecordBytes.h"
-#include "ui/ModelTabelSSP.h"
+#include "ui/SspTableModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QPersistentModelIndex>
@@ -10,7 +10,7 @@
 
 namespace {
 
-TSSP rekaman(const testutil::ssp::Fields& f) {
+TSSP recording(const testutil::ssp::Fields& f) {
     const testutil::Bytes b = testutil::ssp::entry(f).b;
     TSSP r;
     std::memcpy(&r, b.data(), sizeof r);
@@ -19,17 +19,17 @@ TSSP rekaman(const testutil::ssp::Fields& f) {
 
 // Entries in file order, numbers and years mixed, two with the same number.
 std::vector<TSSP> contoh() {
-    return {rekaman({.no = 3, .tahun = 2013, .nilai = 5}),
-            rekaman({.no = 10, .tahun = 2014, .nilai = 2500}),
-            rekaman({.no = 1, .tahun = 2012, .nilai = 1000000}),
-            rekaman({.no = 3, .tahun = 2011, .nilai = 7}),
-            rekaman({.no = 7, .tahun = 2014, .nilai = 12.5})};
+    return {recording({.no = 3, .year = 2013, .amount = 5}),
+            recording({.no = 10, .year = 2014, .amount = 2500}),
+            recording({.no = 1, .year = 2012, .amount = 1000000}),
+            recording({.no = 3, .year = 2011, .amount = 7}),
+            recording({.no = 7, .year = 2014, .amount = 12.5})};
 }
 
-std::vector<int> nomor(const ModelTabelSSP& m) {
+std::vector<int> number(const SspTableModel& m) {
     std::vector<int> out;
     for (int r = 0; r < m.rowCount(); ++r)
-        out.push_back(m.entri(r).NoSSP);
+        out.push_back(m.entryAt(r).NoSSP);
     return out;
 }
 
@@ -38,33 +38,33 @@ std::vector<int> nomor(const ModelTabelSSP& m) {
 class TestModel : public QObject {
     Q_OBJECT
 private slots:
-    void isiUrutKosongkan() {
-        ModelTabelSSP model;
+    void fillSortEmpty() {
+        SspTableModel model;
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.isi(contoh());
+        model.contents(contoh());
         QCOMPARE(model.rowCount(), 5);
-        QCOMPARE(model.columnCount(), ModelTabelSSP::JumlahKolom);
-        QCOMPARE(nomor(model), (std::vector<int>{10, 7, 3, 3, 1}));
+        QCOMPARE(model.columnCount(), EntryColumnCount);
+        QCOMPARE(number(model), (std::vector<int>{10, 7, 3, 3, 1}));
 
         // A persistent index (a view's current cell) stays on its record through each sort.
-        const QPersistentModelIndex tujuh(model.index(1, ModelTabelSSP::KTahun));
-        model.sort(ModelTabelSSP::KTahun, Qt::AscendingOrder);
-        QCOMPARE(nomor(model), (std::vector<int>{3, 1, 3, 10, 7}));
-        QCOMPARE(model.entri(tujuh.row()).NoSSP, 7);
-        model.sort(ModelTabelSSP::KNo, Qt::DescendingOrder);
-        QCOMPARE(model.entri(tujuh.row()).NoSSP, 7);
-        model.sort(ModelTabelSSP::KNilai, Qt::AscendingOrder);
+        const QPersistentModelIndex tujuh(model.index(1, ColTahun));
+        model.sort(ColTahun, Qt::AscendingOrder);
+        QCOMPARE(number(model), (std::vector<int>{3, 1, 3, 10, 7}));
+        QCOMPARE(model.entryAt(tujuh.row()).NoSSP, 7);
+        model.sort(ColNo, Qt::DescendingOrder);
+        QCOMPARE(model.entryAt(tujuh.row()).NoSSP, 7);
+        model.sort(ColNilai, Qt::AscendingOrder);
         model.sort(-1); // no column: nothing changes
-        QCOMPARE(model.entri(tujuh.row()).NoSSP, 7);
+        QCOMPARE(model.entryAt(tujuh.row()).NoSSP, 7);
 
-        model.isi(contoh()); // filled again over the old rows
+        model.contents(contoh()); // filled again over the old rows
         QCOMPARE(model.rowCount(), 5);
-        model.kosongkan();
+        model.clearAll();
         QCOMPARE(model.rowCount(), 0);
         QVERIFY(!tujuh.isValid());
-        model.sort(ModelTabelSSP::KNo); // sorting an empty table is harmless
-        model.isi({});
+        model.sort(ColNo); // sorting an empty table is harmless
+        model.contents({});
         QCOMPARE(model.rowCount(), 0);
     }
 };

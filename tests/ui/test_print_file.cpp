@@ -3,14 +3,14 @@
 // folder, and accepting it writes the copies there. The CUPS client is pointed at a scheduler
 // that does not exist, so the only printer is "Print to File (PDF)".
 #include "FileBytes.h"
-#include "Panggung.h"
+#include "Stage.h"
 
 #include "print/PrintCommands.h"
 #include "print/QtCanvas.h"
-#include "ui/Cetak.h"
 #include "ui/Forms.h"
-#include "ui/ModelTabelSSP.h"
+#include "ui/PrintRunner.h"
 #include "ui/Seams.h"
+#include "ui/SspTableModel.h"
 #include "ui/Unit1.h"
 
 #include <QAction>
@@ -39,7 +39,7 @@ using namespace testutil::ssp;
 
 namespace {
 
-QByteArray wajibPajak() {
+QByteArray taxpayerName() {
     QByteArray r(RecSSP, '\0');
     r[Jenis] = 1;
     putText(r, NPWP, "012345678901234");
@@ -50,18 +50,18 @@ QByteArray wajibPajak() {
 
 // Runs `langkah` on the modal window of type T once it is up (checked every 50 ms, 20 s at
 // most); what is left after that is closed so that the test never hangs.
-template <typename T> void saatMuncul(std::function<void(T*)> langkah, int sisa = 400) {
-    QTimer::singleShot(50, [langkah, sisa] {
+template <typename T> void whenShown(std::function<void(T*)> step, int rest = 400) {
+    QTimer::singleShot(50, [step, rest] {
         if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            langkah(w);
+            step(w);
             return;
         }
-        if (sisa > 0)
-            saatMuncul<T>(langkah, sisa - 1);
+        if (rest > 0)
+            whenShown<T>(step, rest - 1);
     });
 }
 
-int jumlahHalaman(const QString& pdf) {
+int pageCount(const QString& pdf) {
     QProcess p;
     p.start("pdfinfo", {pdf});
     p.waitForFinished(60000);
@@ -71,113 +71,112 @@ int jumlahHalaman(const QString& pdf) {
 
 } // namespace
 
-class TestPrintFile : public QObject, public Panggung {
+class TestPrintFile : public QObject, public Stage {
     Q_OBJECT
 
-    QString ditawarkan;     // the file name the dialog offered
-    QStringList peringatan; // message boxes the dialog showed
+    QString offered;      // the file name the dialog offered
+    QStringList warnings; // message boxes the dialog showed
 
-    void mulaiDenganEntri() {
-        tulis(nama("tanpajudul1.dssp"), wajibPajak() + entri(7));
+    void startWithEntry() {
+        write(name("tanpajudul1.dssp"), taxpayerName() + entryBytes(7));
         QImage logo(40, 40, QImage::Format_RGB32);
         logo.fill(Qt::darkBlue);
-        QVERIFY(logo.save(nama("logopajak.bmp"), "BMP"));
-        mulaiSiap();
+        QVERIFY(logo.save(name("logopajak.bmp"), "BMP"));
+        startReady();
         QTableView* t = Form1->StringGrid2;
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
-                          t->visualRect(Form1->ModelSSP->index(0, ModelTabelSSP::KNo)).center());
+                          t->visualRect(Form1->SspModel->index(0, ColNo)).center());
         QCOMPARE(Form1->Label1->text(), QString("7"));
     }
 
     // The print dialog: choose "Print to File (PDF)", note the file offered, press Print. A
     // warning it shows is noted and closed, and then the dialog is cancelled.
-    void cetakKeFile() {
-        saatMuncul<QPrintDialog>([this](QPrintDialog* d) { pilihFile(d); });
+    void printToFile() {
+        whenShown<QPrintDialog>([this](QPrintDialog* d) { chooseFile(d); });
     }
-    void pilihFile(QPrintDialog* d) {
+    void chooseFile(QPrintDialog* d) {
         {
             auto* printer = d->findChild<QComboBox*>("printers");
             auto* file = d->findChild<QLineEdit*>("filename");
-            auto* tombol = d->findChild<QDialogButtonBox*>();
-            if (!printer || !file || !tombol) {
+            auto* button = d->findChild<QDialogButtonBox*>();
+            if (!printer || !file || !button) {
                 d->reject();
                 return;
             }
             printer->setCurrentIndex(printer->count() - 1);
-            ditawarkan = file->text();
-            saatMuncul<QMessageBox>(
+            offered = file->text();
+            whenShown<QMessageBox>(
                 [this, d](QMessageBox* m) {
-                    peringatan << m->text();
+                    warnings << m->text();
                     m->close();
                     d->reject();
                 },
                 40);
-            tombol->button(QDialogButtonBox::Ok)->click();
+            button->button(QDialogButtonBox::Ok)->click();
         }
     }
 
 private slots:
     void init() {
-        pasangPanggung();
-        ditawarkan.clear();
-        peringatan.clear();
+        setUpStage();
+        offered.clear();
+        warnings.clear();
         // The toolkit's own dialogs.
-        seams::hooks().dialogCetak = nullptr;
-        seams::hooks().pratinjauCetak = nullptr;
+        seams::hooks().printDialog = nullptr;
+        seams::hooks().printPreviewDialog = nullptr;
     }
-    void cleanup() { bongkarPanggung(); }
+    void cleanup() { tearDownStage(); }
 
-    void perintahCetak_data() {
-        QTest::addColumn<int>("perintah");
+    void printCommands_data() {
+        QTest::addColumn<int>("command");
         QTest::addColumn<QString>("file");
-        QTest::addColumn<int>("halaman");
-        for (int k = 1; k <= static_cast<int>(DaftarPerintahCetak.size()); ++k) {
-            const PerintahCetak& p = DaftarPerintahCetak[static_cast<std::size_t>(k - 1)];
-            QTest::newRow(p.caption)
-                << k << QString::fromStdString(namaFilePdf(judulRangkaian(p.lembar)))
-                << static_cast<int>(p.lembar.size());
+        QTest::addColumn<int>("page");
+        for (int k = 1; k <= static_cast<int>(PrintCommandList.size()); ++k) {
+            const PrintCommand& p = PrintCommandList[static_cast<std::size_t>(k - 1)];
+            QTest::newRow(p.caption) << k << QString::fromStdString(pdfFileName(runTitle(p.sheet)))
+                                     << static_cast<int>(p.sheet.size());
         }
     }
-    void perintahCetak() {
-        QFETCH(int, perintah);
+    void printCommands() {
+        QFETCH(int, command);
         QFETCH(QString, file);
-        QFETCH(int, halaman);
+        QFETCH(int, page);
         QVERIFY(!file.contains('/'));
-        mulaiDenganEntri();
+        startWithEntry();
         // After a preview the printer's job title is "... Hal 1 s/d 5".
-        saatMuncul<QPrintPreviewDialog>([](QPrintPreviewDialog* d) { d->reject(); });
+        whenShown<QPrintPreviewDialog>([](QPrintPreviewDialog* d) { d->reject(); });
         Form1->mnPratinjau->trigger();
 
-        cetakKeFile();
-        Form1->mnCetakKlik(perintah);
-        QCOMPARE(peringatan, QStringList());
-        QCOMPARE(galat, QStringList());
-        QCOMPARE(ditawarkan, QDir::current().absoluteFilePath(file));
-        QVERIFY2(QFileInfo(ditawarkan).isFile(), qPrintable(ditawarkan));
+        printToFile();
+        Form1->mnPrintClick(command);
+        QCOMPARE(warnings, QStringList());
+        QCOMPARE(errors, QStringList());
+        QCOMPARE(offered, QDir::current().absoluteFilePath(file));
+        QVERIFY2(QFileInfo(offered).isFile(), qPrintable(offered));
         if (!QStandardPaths::findExecutable("pdfinfo").isEmpty())
-            QCOMPARE(jumlahHalaman(ditawarkan), halaman);
+            QCOMPARE(pageCount(offered), page);
     }
 
     // The preview's "Print" asks for the printer in the print dialog, or, when the printer chosen
     // last prints to a file, for the file in a file dialog. Either way the file offered lies in
     // the working folder under the preview's title without "/".
-    void pratinjau_data() {
-        QTest::addColumn<bool>("sudahKeFile");
+    void preview_data() {
+        QTest::addColumn<bool>("alreadyToFile");
         QTest::newRow("dialog cetak") << false;
         QTest::newRow("sesudah cetak ke file") << true;
     }
-    void pratinjau() {
-        QFETCH(bool, sudahKeFile);
-        mulaiDenganEntri();
-        QString dialogMuncul;
+    void preview() {
+        QFETCH(bool, alreadyToFile);
+        startWithEntry();
+        QString dialogShownName;
         printerSSP().setOutputFormat(QPrinter::NativeFormat);
-        if (sudahKeFile) {
-            cetakKeFile();
-            Form1->mnCetakKlik(1);
-            QCOMPARE(peringatan, QStringList());
-            ditawarkan.clear();
+        if (alreadyToFile) {
+            printToFile();
+            Form1->mnPrintClick(1);
+            QCOMPARE(warnings, QStringList());
+            offered.clear();
         }
-        saatMuncul<QPrintPreviewDialog>([this, &dialogMuncul](QPrintPreviewDialog* d) {
+        whenShown<QPrintPreviewDialog>([this, &dialogShownName](QPrintPreviewDialog* d) {
             QAction* cetak = nullptr;
             for (QAction* a : d->findChildren<QAction*>())
                 if (a->text().remove('&') == "Cetak") // the toolkit's "Print", translated
@@ -186,13 +185,13 @@ private slots:
                 d->reject();
                 return;
             }
-            saatMuncul<QDialog>([this, &dialogMuncul](QDialog* w) {
-                dialogMuncul = w->metaObject()->className();
+            whenShown<QDialog>([this, &dialogShownName](QDialog* w) {
+                dialogShownName = w->metaObject()->className();
                 if (auto* f = qobject_cast<QFileDialog*>(w)) {
-                    ditawarkan = f->selectedFiles().value(0);
+                    offered = f->selectedFiles().value(0);
                     w->accept();
                 } else if (auto* d = qobject_cast<QPrintDialog*>(w)) {
-                    pilihFile(d);
+                    chooseFile(d);
                 } else {
                     w->reject();
                 }
@@ -200,15 +199,15 @@ private slots:
             cetak->trigger();
         });
         Form1->mnPratinjau->trigger();
-        QCOMPARE(galat, QStringList());
-        QCOMPARE(peringatan, QStringList());
-        QVERIFY(!dialogMuncul.isEmpty());
-        const QString file = QString::fromStdString(namaFilePdf(judulPratinjau()));
+        QCOMPARE(errors, QStringList());
+        QCOMPARE(warnings, QStringList());
+        QVERIFY(!dialogShownName.isEmpty());
+        const QString file = QString::fromStdString(pdfFileName(previewTitle()));
         QCOMPARE(file, QString("Temboraya SSP v4 Hal 1 sd 5.pdf"));
-        QCOMPARE(ditawarkan, QDir::current().absoluteFilePath(file));
-        QVERIFY2(QFileInfo(ditawarkan).isFile(), qPrintable(ditawarkan));
+        QCOMPARE(offered, QDir::current().absoluteFilePath(file));
+        QVERIFY2(QFileInfo(offered).isFile(), qPrintable(offered));
         if (!QStandardPaths::findExecutable("pdfinfo").isEmpty())
-            QCOMPARE(jumlahHalaman(ditawarkan), 5);
+            QCOMPARE(pageCount(offered), 5);
     }
 };
 

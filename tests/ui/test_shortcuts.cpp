@@ -2,7 +2,7 @@
 // names of the tax codes in the entry form and the tax-code window's "Tambah Kode Umum"; the
 // report window's export to .xlsx.
 #include "FileBytes.h"
-#include "Panggung.h"
+#include "Stage.h"
 
 #include "data/TaxCodeFile.h"
 #include "data/TaxCodeNames.h"
@@ -35,20 +35,20 @@
 using namespace filebytes;
 using namespace testutil::ssp;
 
-class TestShortcuts : public QObject, public Panggung {
+class TestShortcuts : public QObject, public Stage {
     Q_OBJECT
 
-    static bool aktifkan(QWidget* w) {
+    static bool activate(QWidget* w) {
         w->activateWindow();
         QApplication::setActiveWindow(w);
         return QTest::qWaitForWindowActive(w, 2000);
     }
 
     // The main window ready for keys: the recent-files window closed, the main window active.
-    void siap() {
-        mulaiSiap();
+    void ready() {
+        startReady();
         QVERIFY(Form1->isEnabled());
-        QVERIFY(aktifkan(Form1));
+        QVERIFY(activate(Form1));
     }
 
     static QWidget* fokus() {
@@ -56,26 +56,26 @@ class TestShortcuts : public QObject, public Panggung {
     }
 
 private slots:
-    void init() { pasangPanggung(); }
-    void cleanup() { bongkarPanggung(); }
+    void init() { setUpStage(); }
+    void cleanup() { tearDownStage(); }
 
     void ctrlSSavesTheEntry() {
-        siap();
+        ready();
         Form2->Edit1->setText("012345678901234");
         QCOMPARE(Form1->ComboBox1->currentText(), QString("411128"));
         Form1->Edit7->setFocus(); // typing in the form, then the key
         QTest::keyClick(fokus(), Qt::Key_S, Qt::ControlModifier);
-        QTRY_VERIFY(pesan.contains("Data Sudah di Simpan"));
-        const QByteArray f = baca(nama("tanpajudul1.dssp"));
+        QTRY_VERIFY(message.contains("Data Sudah di Simpan"));
+        const QByteArray f = readBack(name("tanpajudul1.dssp"));
         QCOMPARE(f.size(), RecSSP);
         QCOMPARE(int(f[Jenis]), 3);
-        QCOMPARE(teksDi(f, 0, KodeAkun), std::string("411128"));
-        QCOMPARE(teksDi(f, 0, Uraian1), std::string("PPh Final PP46"));
+        QCOMPARE(textAt(f, 0, KodeAkun), std::string("411128"));
+        QCOMPARE(textAt(f, 0, Uraian1), std::string("PPh Final PP46"));
     }
 
     void ctrlShiftNGivesTheNextNumberAndF1TheInformation() {
-        tulis(nama("tanpajudul1.dssp"), entri(7));
-        siap();
+        write(name("tanpajudul1.dssp"), entryBytes(7));
+        ready();
         QCOMPARE(Form1->Label1->text(), QString("1"));
         QTest::keyClick(fokus(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         QTRY_COMPARE(Form1->Label1->text(), QString("8"));
@@ -93,7 +93,7 @@ private slots:
     }
 
     void menusShowTheKeysAndEveryTopLevelMenuHasItsAltLetter() {
-        siap();
+        ready();
         // The desktop's standard key, or the Linux desktops' key where the theme has none.
         auto standardOr = [](QKeySequence::StandardKey key, const char* linux) {
             return QKeySequence(key).isEmpty() ? QKeySequence(linux) : QKeySequence(key);
@@ -149,48 +149,49 @@ private slots:
     }
 
     void theEntryFormShowsTheCodeNamesAndKeepsTheCodes() {
-        siap();
-        QComboBox* akun = Form1->ComboBox1;
-        QComboBox* setor = Form1->ComboBox2;
+        ready();
+        QComboBox* account = Form1->ComboBox1;
+        QComboBox* deposit = Form1->ComboBox2;
         // The names never touch the items or the texts.
-        QCOMPARE(akun->currentText(), QString("411128"));
-        QCOMPARE(setor->currentText(), QString("420"));
-        const int i = akun->findText("411121");
+        QCOMPARE(account->currentText(), QString("411128"));
+        QCOMPARE(deposit->currentText(), QString("420"));
+        const int i = account->findText("411121");
         QVERIFY(i > 0);
-        QCOMPARE(akun->itemText(i), QString("411121"));
-        QCOMPARE(akun->itemData(i, Qt::ToolTipRole), QVariant());
-        QCOMPARE(codeNameTip(Form1, akun, i), QString("PPh Pasal 21"));
-        QCOMPARE(codeNameTip(Form1, akun, akun->findText("411211")), QString("PPN Dalam Negeri"));
-        QCOMPARE(codeNameTip(Form1, akun, akun->findText("411229")), QString()); // not listed
-        QCOMPARE(akun->toolTip(), QString("PPh Final"));
+        QCOMPARE(account->itemText(i), QString("411121"));
+        QCOMPARE(account->itemData(i, Qt::ToolTipRole), QVariant());
+        QCOMPARE(codeNameTip(Form1, account, i), QString("PPh Pasal 21"));
+        QCOMPARE(codeNameTip(Form1, account, account->findText("411211")),
+                 QString("PPN Dalam Negeri"));
+        QCOMPARE(codeNameTip(Form1, account, account->findText("411229")), QString()); // not listed
+        QCOMPARE(account->toolTip(), QString("PPh Final"));
 
         // The same deposit-type code means another payment under another account code.
-        const int kjs100 = setor->findText("100");
-        akun->setCurrentIndex(i);
-        QCOMPARE(codeNameTip(Form1, setor, kjs100), QString("Masa PPh Pasal 21"));
-        QCOMPARE(akun->toolTip(), QString("PPh Pasal 21"));
-        akun->setEditText("411211");
-        QCOMPARE(codeNameTip(Form1, setor, kjs100), QString("Setoran Masa PPN Dalam Negeri"));
-        setor->setCurrentIndex(kjs100);
-        QCOMPARE(setor->toolTip(), QString("Setoran Masa PPN Dalam Negeri"));
-        QCOMPARE(setor->currentText(), QString("100"));
-        QCOMPARE(akun->currentText(), QString("411211"));
+        const int kjs100 = deposit->findText("100");
+        account->setCurrentIndex(i);
+        QCOMPARE(codeNameTip(Form1, deposit, kjs100), QString("Masa PPh Pasal 21"));
+        QCOMPARE(account->toolTip(), QString("PPh Pasal 21"));
+        account->setEditText("411211");
+        QCOMPARE(codeNameTip(Form1, deposit, kjs100), QString("Setoran Masa PPN Dalam Negeri"));
+        deposit->setCurrentIndex(kjs100);
+        QCOMPARE(deposit->toolTip(), QString("Setoran Masa PPN Dalam Negeri"));
+        QCOMPARE(deposit->currentText(), QString("100"));
+        QCOMPARE(account->currentText(), QString("411211"));
 
         // Pointing at an item of the open list shows its name.
-        setor->showPopup();
-        QAbstractItemView* view = setor->view();
+        deposit->showPopup();
+        QAbstractItemView* view = deposit->view();
         QTRY_VERIFY(view->isVisible());
-        const QPoint at = view->visualRect(setor->model()->index(kjs100, 0)).center();
+        const QPoint at = view->visualRect(deposit->model()->index(kjs100, 0)).center();
         QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
         QApplication::sendEvent(view->viewport(), &help);
         QTRY_COMPARE(QToolTip::text(), QString("Setoran Masa PPN Dalam Negeri"));
-        setor->hidePopup();
+        deposit->hidePopup();
     }
 
     void tambahKodeUmumAddsOnlyWhatIsMissing() {
-        siap();
-        ensureTaxCodeFile(nama("Setor.kset").toStdString());
-        storeCode("411121", "100", "Gaji pegawai kami", "", "", nama("Setor.kset").toStdString());
+        ready();
+        ensureTaxCodeFile(name("Setor.kset").toStdString());
+        storeCode("411121", "100", "Gaji pegawai kami", "", "", name("Setor.kset").toStdString());
         Form1->Button19->click();
         QVERIFY(Form7->isVisible());
         QCOMPARE(Form7->StringGrid1->rowCount(), 1); // nothing added on opening
@@ -199,9 +200,9 @@ private slots:
         for (const TaxCodeName& e : taxCodeNames())
             pairs += e.deposit.empty() ? 0 : 1;
         Form7->Button2->click();
-        QCOMPARE(pesan.last(), QString("%1 kode pajak umum ditambahkan").arg(pairs - 1));
+        QCOMPARE(message.last(), QString("%1 kode pajak umum ditambahkan").arg(pairs - 1));
         QCOMPARE(Form7->StringGrid1->rowCount(), pairs);
-        const std::vector<TMAP> codes = listCodes(nama("Setor.kset").toStdString());
+        const std::vector<TMAP> codes = listCodes(name("Setor.kset").toStdString());
         QCOMPARE(int(codes.size()), pairs);
         QCOMPARE(codes[0].Uraian1.str(), std::string("Gaji pegawai kami")); // kept
         bool found = false;
@@ -210,20 +211,21 @@ private slots:
                 found = m.Uraian1.str() == "Setoran Masa PPN Dalam Negeri";
         QVERIFY(found);
 
-        const QByteArray before = baca(nama("Setor.kset"));
+        const QByteArray before = readBack(name("Setor.kset"));
         Form7->Button2->click();
-        QCOMPARE(pesan.last(), QString("Semua kode pajak umum sudah ada dalam daftar"));
-        QCOMPARE(baca(nama("Setor.kset")), before);
+        QCOMPARE(message.last(), QString("Semua kode pajak umum sudah ada dalam daftar"));
+        QCOMPARE(readBack(name("Setor.kset")), before);
     }
 
     void theReportWindowExportsAnXlsxFile() {
-        tulis(nama("tanpajudul1.dssp"),
-              entri(1) + entri({.no = 2, .nilai = 2500, .tanggal = "2 Maret 2014"}));
-        siap();
+        write(name("tanpajudul1.dssp"),
+              entryBytes(1) + entryBytes({.no = 2, .amount = 2500, .date_ = "2 Maret 2014"}));
+        ready();
         Form1->mnLap->trigger();
         QVERIFY(Form6->isVisible());
         Form6->Button4->click();
-        QCOMPARE(pesan.last(), QString("Belum ada laporan, klik Total Pembayaran terlebih dahulu"));
+        QCOMPARE(message.last(),
+                 QString("Belum ada laporan, klik Total Pembayaran terlebih dahulu"));
         Form6->ComboBox1->setEditText("2014");
         Form6->ComboBox2->setEditText("2014");
         Form6->ComboBox3->setEditText("Semua");
@@ -231,13 +233,13 @@ private slots:
         Form6->Button1->click();
         QCOMPARE(Form6->Edit1->text(), QString("1.002.500"));
 
-        fileDipilih = nama("laporan"); // the ending is added
+        chosenFile = name("laporan"); // the ending is added
         Form6->Button4->click();
-        QCOMPARE(saringan.last(), QString("*.xlsx"));
-        QCOMPARE(pesan.last(), QString("Laporan Sudah di Ekspor"));
-        const QByteArray x = baca(nama("laporan.xlsx"));
+        QCOMPARE(filterText.last(), QString("*.xlsx"));
+        QCOMPARE(message.last(), QString("Laporan Sudah di Ekspor"));
+        const QByteArray x = readBack(name("laporan.xlsx"));
         QVERIFY(x.startsWith("PK\x03\x04")); // a zip container, as every .xlsx
-        QVERIFY(galat.isEmpty());
+        QVERIFY(errors.isEmpty());
     }
 };
 

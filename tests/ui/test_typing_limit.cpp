@@ -2,7 +2,7 @@
 // fields hold 75 bytes: a stored text of 75 bytes is shown whole, printed whole and stored
 // again byte for byte by "Simpan", while typing stays limited to 50.
 #include "FileBytes.h"
-#include "Panggung.h"
+#include "Stage.h"
 
 #include "ui/Forms.h"
 #include "ui/Seams.h"
@@ -26,18 +26,18 @@ using namespace testutil::ssp;
 namespace {
 
 // 75 bytes each, the whole capacity of the fields.
-const std::string NamaPanjang =
+const std::string LongName =
     "PT Perusahaan Dagang Umum Sentosa Makmur Sejahtera Bersama Indonesia Raya X";
-const std::string AlamatPanjang =
+const std::string LongAddress =
     "Kompleks Pergudangan Sentra Niaga Blok C Nomor 17 RT 003 RW 011 Kel. Jatiwa";
 
-QByteArray wajibPajak() {
+QByteArray taxpayerName() {
     QByteArray r(RecSSP, '\0');
     r[Jenis] = 1;
     putText(r, NPWP, "012345678901234");
     putText(r, Kota, "Bandung");
-    putText(r, NamaWP, NamaPanjang);
-    putText(r, AlamatOP2, AlamatPanjang);
+    putText(r, NamaWP, LongName);
+    putText(r, AlamatOP2, LongAddress);
     return r;
 }
 
@@ -47,10 +47,10 @@ QString qs(const std::string& s) {
 
 } // namespace
 
-class TestTypingLimit : public QObject, public Panggung {
+class TestTypingLimit : public QObject, public Stage {
     Q_OBJECT
 
-    QLineEdit* siapKetik(QLineEdit* e) {
+    QLineEdit* readyToType(QLineEdit* e) {
         Form2->show();
         e->setFocus();
         e->end(false);
@@ -59,61 +59,61 @@ class TestTypingLimit : public QObject, public Panggung {
 
 private slots:
     void init() {
-        pasangPanggung();
-        QCOMPARE(NamaPanjang.size(), std::size_t{75});
-        QCOMPARE(AlamatPanjang.size(), std::size_t{75});
-        tulis(nama("tanpajudul1.dssp"), wajibPajak() + entri(1));
-        mulaiSiap();
+        setUpStage();
+        QCOMPARE(LongName.size(), std::size_t{75});
+        QCOMPARE(LongAddress.size(), std::size_t{75});
+        write(name("tanpajudul1.dssp"), taxpayerName() + entryBytes(1));
+        startReady();
     }
-    void cleanup() { bongkarPanggung(); }
+    void cleanup() { tearDownStage(); }
 
     // Shown whole, taken whole by the page, stored again byte for byte.
-    void teksTersimpanUtuh() {
-        QCOMPARE(Form2->Edit2->text(), qs(NamaPanjang));
-        QCOMPARE(Form2->Edit6->text(), qs(AlamatPanjang));
-        const PageInputs isi = Form1->isiHalaman();
-        QCOMPARE(isi.NamaWP, NamaPanjang);
-        QCOMPARE(isi.AlamatOP2, AlamatPanjang);
+    void storedTextWhole() {
+        QCOMPARE(Form2->Edit2->text(), qs(LongName));
+        QCOMPARE(Form2->Edit6->text(), qs(LongAddress));
+        const PageInputs contents = Form1->pageContents();
+        QCOMPARE(contents.NamaWP, LongName);
+        QCOMPARE(contents.AlamatOP2, LongAddress);
 
-        const QByteArray sebelum = baca(nama("tanpajudul1.dssp"));
+        const QByteArray before = readBack(name("tanpajudul1.dssp"));
         QTest::mouseClick(Form2->Button1, Qt::LeftButton);
-        QCOMPARE(pesan, QStringList{"Data Wajib Pajak Sudah di Simpan"});
-        QCOMPARE(baca(nama("tanpajudul1.dssp")), sebelum);
+        QCOMPARE(message, QStringList{"Data Wajib Pajak Sudah di Simpan"});
+        QCOMPARE(readBack(name("tanpajudul1.dssp")), before);
     }
 
     // The printed page holds the whole name and address line.
-    void dicetakUtuh() {
+    void printedWhole() {
         QImage logo(40, 40, QImage::Format_RGB32);
         logo.fill(Qt::white);
-        QVERIFY(logo.save(nama("logopajak.bmp"), "BMP"));
-        const QString pdf = nama("halaman.pdf");
-        seams::hooks().pratinjauCetak = [pdf](QPrintPreviewDialog* d) {
+        QVERIFY(logo.save(name("logopajak.bmp"), "BMP"));
+        const QString pdf = name("halaman.pdf");
+        seams::hooks().printPreviewDialog = [pdf](QPrintPreviewDialog* d) {
             QPrinter p(QPrinter::HighResolution);
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(pdf);
             emit d->paintRequested(&p);
         };
         Form1->mnPratinjau->trigger();
-        QVERIFY2(galat.isEmpty(), qPrintable(galat.join('\n')));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             QSKIP("pdftotext (poppler-utils) tidak ada");
         QProcess p;
         p.start("pdftotext", {"-raw", "-f", "1", "-l", "1", pdf, "-"});
         QVERIFY(p.waitForFinished(60000));
-        const QString teks = QString::fromUtf8(p.readAllStandardOutput());
-        QVERIFY2(teks.contains(qs(NamaPanjang)), qPrintable(teks));
-        QVERIFY2(teks.contains(qs(AlamatPanjang)), qPrintable(teks));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(text.contains(qs(LongName)), qPrintable(text));
+        QVERIFY2(text.contains(qs(LongAddress)), qPrintable(text));
     }
 
     // Typing stops at 50 characters; a longer stored text can be shortened, not lengthened.
-    void ketikanTetapDibatasi_data() {
+    void typingStaysLimited_data() {
         QTest::addColumn<QString>("edit");
         QTest::newRow("Edit2") << "Edit2";
         QTest::newRow("Edit6") << "Edit6";
     }
-    void ketikanTetapDibatasi() {
+    void typingStaysLimited() {
         QFETCH(QString, edit);
-        QLineEdit* e = siapKetik(Form2->findChild<QLineEdit*>(edit));
+        QLineEdit* e = readyToType(Form2->findChild<QLineEdit*>(edit));
         QVERIFY(e);
         const QString utuh = e->text();
         QCOMPARE(utuh.size(), 75);

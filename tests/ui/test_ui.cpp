@@ -2,11 +2,11 @@
 // real controls on the offscreen platform. Every case starts the program in a fresh working
 // directory; messages and Ya/Tidak answers go through the seams.
 #include "FileBytes.h"
-#include "Panggung.h"
+#include "Stage.h"
 
 #include "ui/Forms.h"
-#include "ui/ModelTabelSSP.h"
 #include "ui/Seams.h"
+#include "ui/SspTableModel.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit5.h"
@@ -33,40 +33,40 @@
 using namespace filebytes;
 using namespace testutil::ssp;
 
-class TestUI : public QObject, public Panggung {
+class TestUI : public QObject, public Stage {
     Q_OBJECT
 
-    QByteArray dataFile() const { return baca(nama("tanpajudul1.dssp")); }
-    void klik(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-    QString sel(int row, int col) const {
-        return Form1->ModelSSP->data(Form1->ModelSSP->index(row, col)).toString();
+    QByteArray dataFile() const { return readBack(name("tanpajudul1.dssp")); }
+    void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    QString cell(int row, int col) const {
+        return Form1->SspModel->data(Form1->SspModel->index(row, col)).toString();
     }
-    void klikBaris(int row) {
+    void clickRow(int row) {
         QTableView* t = Form1->StringGrid2;
-        const QRect r = t->visualRect(Form1->ModelSSP->index(row, ModelTabelSSP::KNo));
+        const QRect r = t->visualRect(Form1->SspModel->index(row, ColNo));
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
     }
     // A valid NPWP and signer, so that a save goes ahead.
-    void siapSimpan() {
+    void readyToSave() {
         Form2->Edit1->setText("012345678901234");
         Form1->ComboBox3->setEditText("Budi Santoso");
     }
 
 private slots:
-    void init() { pasangPanggung(); }
-    void cleanup() { bongkarPanggung(); }
+    void init() { setUpStage(); }
+    void cleanup() { tearDownStage(); }
 
     // --- Start-up -------------------------------------------------------------------------
 
-    void startDiDirektoriKosong() {
-        mulai();
+    void startInEmptyFolder() {
+        begin();
         for (const char* f : {"tanpajudul1.dssp", "Setor.kset", "sejarah.dsj"}) {
-            QVERIFY2(QFileInfo::exists(nama(f)), f);
-            QCOMPARE(QFileInfo(nama(f)).size(), 0);
+            QVERIFY2(QFileInfo::exists(name(f)), f);
+            QCOMPARE(QFileInfo(name(f)).size(), 0);
         }
         QCOMPARE(Form1->windowTitle(), QString("Temboraya SSP v4 (tanpajudul1.dssp)"));
         QCOMPARE(Form1->Label1->text(), QString("1"));
-        QCOMPARE(Form1->ModelSSP->rowCount(), 0);
+        QCOMPARE(Form1->SspModel->rowCount(), 0);
         QCOMPARE(Form1->ComboBox1->count(), 52); // the empty item and the 51 built-in codes
         QCOMPARE(Form1->ComboBox1->itemText(1), QString("411121"));
         QCOMPARE(Form1->ComboBox1->itemText(51), QString("411624"));
@@ -78,49 +78,50 @@ private slots:
         QVERIFY(!Form1->isEnabled());
         Form9->close();
         QVERIFY(Form1->isEnabled());
-        QVERIFY(pesan.isEmpty());
-        QVERIFY(galat.isEmpty());
+        QVERIFY(message.isEmpty());
+        QVERIFY(errors.isEmpty());
     }
 
     void tanggalAwal_data() {
-        QTest::addColumn<QDate>("hari");
-        QTest::addColumn<QString>("tahun");
-        QTest::addColumn<QString>("tanggal");
-        QTest::addColumn<int>("bulanX");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("date_");
+        QTest::addColumn<int>("monthX");
         QTest::newRow("15 Januari") << QDate(2014, 1, 15) << "2013"
                                     << "15 Januari 2014" << 12;
         QTest::newRow("1 Maret") << QDate(2014, 3, 1) << "2014"
                                  << "1 Maret 2014" << 2;
     }
     void tanggalAwal() {
-        QFETCH(QDate, hari);
-        sekarang = QDateTime(hari, QTime(9, 0));
-        mulai();
-        QTEST(Form1->Edit12->text(), "tahun");
-        QTEST(Form1->Edit15->text(), "tanggal");
-        QFETCH(int, bulanX);
+        QFETCH(QDate, date);
+        now = QDateTime(date, QTime(9, 0));
+        begin();
+        QTEST(Form1->Edit12->text(), "year");
+        QTEST(Form1->Edit15->text(), "date_");
+        QFETCH(int, monthX);
         for (int m = 1; m <= 12; ++m)
-            QCOMPARE(Form1->tombolBulan(m)->text(), QString(m == bulanX ? "X" : ""));
-        QCOMPARE(Form1->Calendar1->selectedDate(), hari);
+            QCOMPARE(Form1->monthButtons(m)->text(), QString(m == monthX ? "X" : ""));
+        QCOMPARE(Form1->Calendar1->selectedDate(), date);
     }
 
     void defaultFileDenganEntri() {
-        tulis(nama("tanpajudul1.dssp"), entri(3) + entri(5) + entri(1) + entri(4) + entri(2));
-        mulai();
-        QCOMPARE(Form1->ModelSSP->rowCount(), 5);
+        write(name("tanpajudul1.dssp"),
+              entryBytes(3) + entryBytes(5) + entryBytes(1) + entryBytes(4) + entryBytes(2));
+        begin();
+        QCOMPARE(Form1->SspModel->rowCount(), 5);
         for (int r = 0; r < 5; ++r)
-            QCOMPARE(sel(r, ModelTabelSSP::KNo), QString::number(5 - r));
+            QCOMPARE(cell(r, ColNo), QString::number(5 - r));
         QCOMPARE(Form1->Label1->text(), QString("1")); // no number is computed at start-up
     }
 
     void nomorSamaTetapUrutanFile() {
-        tulis(nama("tanpajudul1.dssp"), entri({.no = 5, .tanggal = "A"}) +
-                                            entri({.no = 9, .tanggal = "C"}) +
-                                            entri({.no = 5, .tanggal = "B"}));
-        mulai();
-        QCOMPARE(sel(0, ModelTabelSSP::KTanggal), QString("C"));
-        QCOMPARE(sel(1, ModelTabelSSP::KTanggal), QString("A"));
-        QCOMPARE(sel(2, ModelTabelSSP::KTanggal), QString("B"));
+        write(name("tanpajudul1.dssp"), entryBytes({.no = 5, .date_ = "A"}) +
+                                            entryBytes({.no = 9, .date_ = "C"}) +
+                                            entryBytes({.no = 5, .date_ = "B"}));
+        begin();
+        QCOMPARE(cell(0, ColTanggal), QString("C"));
+        QCOMPARE(cell(1, ColTanggal), QString("A"));
+        QCOMPARE(cell(2, ColTanggal), QString("B"));
     }
 
     // The default file exists but cannot be opened for reading and writing (here: it is a
@@ -128,39 +129,39 @@ private slots:
     // window; commands that need the file say so instead of failing low down.
     void fileAwalTakBisaDibuka() {
         QVERIFY(QDir(dir->path()).mkdir("tanpajudul1.dssp"));
-        mulai();
-        QCOMPARE(pesan.size(), 1);
-        QVERIFY2(pesan[0].contains("tanpajudul1.dssp"), qPrintable(pesan[0]));
-        QVERIFY2(pesan[0].contains("tidak dapat dibuka"), qPrintable(pesan[0]));
+        begin();
+        QCOMPARE(message.size(), 1);
+        QVERIFY2(message[0].contains("tanpajudul1.dssp"), qPrintable(message[0]));
+        QVERIFY2(message[0].contains("tidak dapat dibuka"), qPrintable(message[0]));
         QVERIFY(Form9->isVisible());
         QVERIFY(!Form1->isEnabled());
         QVERIFY(!Form1->FileSSP.isOpen());
         Form9->close();
-        pesan.clear();
+        message.clear();
 
         const QString tidakAda = "Data File tidak ada, silahkan membuat file terlebih dahulu.";
-        klik(Form1->Button3);
-        QCOMPARE(pesan, QStringList{tidakAda});
-        siapSimpan();
-        pesan.clear();
-        klik(Form1->Button1);
-        QCOMPARE(pesan, QStringList{tidakAda});
-        pesan.clear();
+        click(Form1->Button3);
+        QCOMPARE(message, QStringList{tidakAda});
+        readyToSave();
+        message.clear();
+        click(Form1->Button1);
+        QCOMPARE(message, QStringList{tidakAda});
+        message.clear();
         Form1->mnDataWP->trigger();
-        QCOMPARE(pesan, QStringList{tidakAda});
+        QCOMPARE(message, QStringList{tidakAda});
         QVERIFY(!Form2->isVisible());
-        pesan.clear();
-        klik(Form2->Button1);
-        klik(Form2->Button2);
-        QCOMPARE(pesan, (QStringList{tidakAda, tidakAda}));
-        QVERIFY(galat.isEmpty());
+        message.clear();
+        click(Form2->Button1);
+        click(Form2->Button2);
+        QCOMPARE(message, (QStringList{tidakAda, tidakAda}));
+        QVERIFY(errors.isEmpty());
     }
 
     // --- Entry form -------------------------------------------------------------------------
 
     void simpanEntriBaru() {
-        mulaiSiap();
-        siapSimpan();
+        startReady();
+        readyToSave();
         Form1->ComboBox1->setEditText("411211");
         Form1->ComboBox2->setEditText("100");
         Form1->Edit7->setText("PPh Pasal 21");
@@ -169,41 +170,41 @@ private slots:
         Form1->Edit6->setText("KET-7");
         Form1->Edit13->setText("1500000");
         Form1->Edit15->setText("15 Maret 2014");
-        klik(Form1->Button6); // March: marked without a warning (15 March 2014)
-        QVERIFY(pesan.isEmpty());
-        klik(Form1->Button1);
-        QCOMPARE(pesan, QStringList{"Data Sudah di Simpan"});
-        QVERIFY(galat.isEmpty());
+        click(Form1->Button6); // March: marked without a warning (15 March 2014)
+        QVERIFY(message.isEmpty());
+        click(Form1->Button1);
+        QCOMPARE(message, QStringList{"Data Sudah di Simpan"});
+        QVERIFY(errors.isEmpty());
 
         const QByteArray f = dataFile();
         QCOMPARE(f.size(), RecSSP);
         QCOMPARE(int(f[Jenis]), 3);
         QCOMPARE(numDi<std::uint16_t>(f, 0, NoSSP), 1);
-        QCOMPARE(teksDi(f, 0, KodeAkun), std::string("411211"));
-        QCOMPARE(teksDi(f, 0, KodeSetor), std::string("100"));
-        QCOMPARE(teksDi(f, 0, No_Ketetapan), std::string("KET-7"));
-        QCOMPARE(teksDi(f, 0, Uraian1), std::string("PPh Pasal 21"));
-        QCOMPARE(teksDi(f, 0, Uraian2), std::string("Baris dua"));
-        QCOMPARE(teksDi(f, 0, Uraian3), std::string("Rp \xc2\xbd"));
+        QCOMPARE(textAt(f, 0, KodeAkun), std::string("411211"));
+        QCOMPARE(textAt(f, 0, KodeSetor), std::string("100"));
+        QCOMPARE(textAt(f, 0, No_Ketetapan), std::string("KET-7"));
+        QCOMPARE(textAt(f, 0, Uraian1), std::string("PPh Pasal 21"));
+        QCOMPARE(textAt(f, 0, Uraian2), std::string("Baris dua"));
+        QCOMPARE(textAt(f, 0, Uraian3), std::string("Rp \xc2\xbd"));
         // February is marked by the start of day (15 March), March by the click.
         for (int m = 0; m < 12; ++m)
             QCOMPARE(int(f[Bulan + m]), (m == 1 || m == 2) ? 1 : 0);
         QCOMPARE(numDi<std::int32_t>(f, 0, Tahun), 2014);
         QCOMPARE(numDi<double>(f, 0, Nilai), 1500000.0);
-        QCOMPARE(teksDi(f, 0, Tanggal), std::string("15 Maret 2014"));
-        QCOMPARE(teksDi(f, 0, TTD), std::string("Budi Santoso"));
+        QCOMPARE(textAt(f, 0, Tanggal), std::string("15 Maret 2014"));
+        QCOMPARE(textAt(f, 0, TTD), std::string("Budi Santoso"));
 
-        QCOMPARE(Form1->ModelSSP->rowCount(), 1);
-        QCOMPARE(sel(0, ModelTabelSSP::KNilai), QString("1.500.000"));
-        QCOMPARE(sel(0, ModelTabelSSP::KBayar), QString("1500000"));
+        QCOMPARE(Form1->SspModel->rowCount(), 1);
+        QCOMPARE(cell(0, ColNilai), QString("1.500.000"));
+        QCOMPARE(cell(0, ColBayar), QString("1500000"));
     }
 
     void simpanDitolak_data() {
         QTest::addColumn<QString>("npwp");
-        QTest::addColumn<QString>("ttd");
-        QTest::addColumn<QString>("tahun");
-        QTest::addColumn<QString>("nomor");
-        QTest::addColumn<QString>("pesanAtauGalat");
+        QTest::addColumn<QString>("signerName");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("messageOrError");
         QTest::newRow("npwp pendek") << "01234567890123"
                                      << "Ani"
                                      << "2014"
@@ -226,82 +227,82 @@ private slots:
                                            << "65535";
     }
     void simpanDitolak() {
-        tulis(nama("tanpajudul1.dssp"), entri(1));
-        mulaiSiap();
+        write(name("tanpajudul1.dssp"), entryBytes(1));
+        startReady();
         QFETCH(QString, npwp);
-        QFETCH(QString, ttd);
-        QFETCH(QString, tahun);
-        QFETCH(QString, nomor);
-        QFETCH(QString, pesanAtauGalat);
+        QFETCH(QString, signerName);
+        QFETCH(QString, year);
+        QFETCH(QString, number);
+        QFETCH(QString, messageOrError);
         Form2->Edit1->setText(npwp);
-        Form1->ComboBox3->setEditText(ttd);
-        Form1->Edit12->setText(tahun);
-        Form1->Label1->setText(nomor);
-        klik(Form1->Button1);
-        const QStringList semua = pesan + galat;
-        QCOMPARE(semua.size(), 1);
-        QVERIFY2(semua[0].contains(pesanAtauGalat), qPrintable(semua[0]));
-        QCOMPARE(dataFile(), entri(1)); // nothing written
+        Form1->ComboBox3->setEditText(signerName);
+        Form1->Edit12->setText(year);
+        Form1->Label1->setText(number);
+        click(Form1->Button1);
+        const QStringList all_ = message + errors;
+        QCOMPARE(all_.size(), 1);
+        QVERIFY2(all_[0].contains(messageOrError), qPrintable(all_[0]));
+        QCOMPARE(dataFile(), entryBytes(1)); // nothing written
         QCOMPARE(Form2->isVisible(), npwp.size() != 15);
         QVERIFY(Form1->isEnabled());
     }
 
     void simpanNomorSama_data() {
-        QTest::addColumn<QString>("jawab");
+        QTest::addColumn<QString>("reply");
         QTest::newRow("Ya") << "Ya";
         QTest::newRow("Tidak") << "Tidak";
     }
     void simpanNomorSama() {
-        QFETCH(QString, jawab);
-        mulaiSiap();
-        siapSimpan();
+        QFETCH(QString, reply);
+        startReady();
+        readyToSave();
         Form1->Edit7->setText("Pertama");
-        klik(Form1->Button1);
-        QCOMPARE(pesan, QStringList{"Data Sudah di Simpan"});
-        const QByteArray sebelum = dataFile();
+        click(Form1->Button1);
+        QCOMPARE(message, QStringList{"Data Sudah di Simpan"});
+        const QByteArray before = dataFile();
 
-        jawaban = jawab;
+        answer = reply;
         Form1->Edit7->setText("Kedua");
-        pesan.clear();
-        klik(Form1->Button1);
-        QCOMPARE(pertanyaan, QStringList{"Data SSP akan diedit?"});
-        QVERIFY(pesan.isEmpty()); // no message after either answer
+        message.clear();
+        click(Form1->Button1);
+        QCOMPARE(question, QStringList{"Data SSP akan diedit?"});
+        QVERIFY(message.isEmpty()); // no message after either answer
         const QByteArray f = dataFile();
         QCOMPARE(f.size(), RecSSP); // the file does not grow
-        if (jawab == "Ya") {
-            QCOMPARE(teksDi(f, 0, Uraian1), std::string("Kedua"));
-            QCOMPARE(sel(0, ModelTabelSSP::KUraian), QString("Kedua"));
+        if (reply == "Ya") {
+            QCOMPARE(textAt(f, 0, Uraian1), std::string("Kedua"));
+            QCOMPARE(cell(0, ColUraian), QString("Kedua"));
         } else {
-            QCOMPARE(f, sebelum);
+            QCOMPARE(f, before);
         }
         QVERIFY(!Form5->isVisible());
     }
 
     void hapusTengahLaluSimpanDiTempatnya() {
-        tulis(nama("tanpajudul1.dssp"), entri({.no = 1, .tanggal = "1 Januari 2014"}) +
-                                            entri({.no = 2, .tanggal = "3 Maret 2014"}) +
-                                            entri({.no = 3, .tanggal = "4 April 2014"}));
-        mulaiSiap();
-        QCOMPARE(sel(1, ModelTabelSSP::KNo), QString("2"));
-        klikBaris(1);
+        write(name("tanpajudul1.dssp"), entryBytes({.no = 1, .date_ = "1 Januari 2014"}) +
+                                            entryBytes({.no = 2, .date_ = "3 Maret 2014"}) +
+                                            entryBytes({.no = 3, .date_ = "4 April 2014"}));
+        startReady();
+        QCOMPARE(cell(1, ColNo), QString("2"));
+        clickRow(1);
         QCOMPARE(Form1->Label1->text(), QString("2"));
         QTest::keyClick(Form1->StringGrid2, Qt::Key_Escape);
-        QCOMPARE(pertanyaan.value(0), QString("No 2, Tanggal: 3 Maret 2014, akan dihapus?"));
+        QCOMPARE(question.value(0), QString("No 2, Tanggal: 3 Maret 2014, akan dihapus?"));
         QVERIFY(Form1->isEnabled());
         QByteArray f = dataFile();
         QCOMPARE(f.size(), 3 * RecSSP); // the file keeps its size
         QCOMPARE(int(f[1 * RecSSP + Jenis]), 0);
         QCOMPARE(f.mid(RecSSP + 1, RecSSP - 1),
-                 entri({.no = 2, .tanggal = "3 Maret 2014"}).mid(1)); // only the kind byte
-        QCOMPARE(Form1->ModelSSP->rowCount(), 2);
-        QCOMPARE(sel(0, ModelTabelSSP::KNo), QString("3"));
-        QCOMPARE(sel(1, ModelTabelSSP::KNo), QString("1"));
+                 entryBytes({.no = 2, .date_ = "3 Maret 2014"}).mid(1)); // only the kind byte
+        QCOMPARE(Form1->SspModel->rowCount(), 2);
+        QCOMPARE(cell(0, ColNo), QString("3"));
+        QCOMPARE(cell(1, ColNo), QString("1"));
 
-        klik(Form1->Button3);
+        click(Form1->Button3);
         QCOMPARE(Form1->Label1->text(), QString("4"));
-        siapSimpan();
-        klik(Form1->Button1);
-        QCOMPARE(pesan, QStringList{"Data Sudah di Simpan"});
+        readyToSave();
+        click(Form1->Button1);
+        QCOMPARE(message, QStringList{"Data Sudah di Simpan"});
         f = dataFile();
         QCOMPARE(f.size(), 3 * RecSSP);
         QCOMPARE(int(f[1 * RecSSP + Jenis]), 3);
@@ -309,35 +310,35 @@ private slots:
     }
 
     void hapusDenganMenuTidak() {
-        tulis(nama("tanpajudul1.dssp"), entri({.no = 7, .tanggal = "2 Juni 2014"}));
-        mulaiSiap();
-        jawaban = "Tidak";
+        write(name("tanpajudul1.dssp"), entryBytes({.no = 7, .date_ = "2 Juni 2014"}));
+        startReady();
+        answer = "Tidak";
         Form1->MenuItem2->trigger();
-        QCOMPARE(pertanyaan.value(0), QString("No 7, Tanggal: 2 Juni 2014, akan dihapus?"));
-        QCOMPARE(dataFile(), entri({.no = 7, .tanggal = "2 Juni 2014"}));
+        QCOMPARE(question.value(0), QString("No 7, Tanggal: 2 Juni 2014, akan dihapus?"));
+        QCOMPARE(dataFile(), entryBytes({.no = 7, .date_ = "2 Juni 2014"}));
         QVERIFY(Form1->isEnabled());
     }
 
     void tanpaEntriKlikDanHapusTidakBerbuatApa() {
-        mulaiSiap();
+        startReady();
         Form1->StringGrid2Click();
         Form1->MenuItem2->trigger();
         QTest::keyClick(Form1->StringGrid2, Qt::Key_Escape);
-        QVERIFY(pertanyaan.isEmpty());
+        QVERIFY(question.isEmpty());
         QCOMPARE(Form1->Label1->text(), QString("1"));
     }
 
     void tombolNoBaruHabis() {
-        tulis(nama("tanpajudul1.dssp"), entri(65535));
-        mulaiSiap();
-        klik(Form1->Button3);
-        QCOMPARE(pesan.size(), 1);
-        QVERIFY2(pesan[0].contains("65535"), qPrintable(pesan[0]));
+        write(name("tanpajudul1.dssp"), entryBytes(65535));
+        startReady();
+        click(Form1->Button3);
+        QCOMPARE(message.size(), 1);
+        QVERIFY2(message[0].contains("65535"), qPrintable(message[0]));
         QCOMPARE(Form1->Label1->text(), QString("1"));
     }
 
     void tombolTerketikDisaring() {
-        mulaiSiap();
+        startReady();
         Form1->Edit12->clear();
         QTest::keyClicks(Form1->Edit12, "2a0b14");
         QCOMPARE(Form1->Edit12->text(), QString("2014"));
@@ -353,7 +354,7 @@ private slots:
     }
 
     void tempelKeJumlah() {
-        mulaiSiap();
+        startReady();
         Form1->Edit13->clear();
         QGuiApplication::clipboard()->setText("12a3");
         Form1->Edit13->setFocus();
@@ -371,18 +372,18 @@ private slots:
     }
 
     void jumlahDikosongkanLaluDiklik() {
-        mulaiSiap();
+        startReady();
         Form1->Edit13->setText("1234");
         QCOMPARE(Form1->LTampak->text(), QString("1.234"));
         Form1->Edit13->clear();
         QCOMPARE(Form1->LTampak->text(), QString("1.234")); // unchanged until clicked
-        klik(Form1->Edit13);
+        click(Form1->Edit13);
         QCOMPARE(Form1->LTampak->text(), QString("0"));
         QCOMPARE(Form1->Edit16->text(), QString());
     }
 
     void kalender() {
-        mulaiSiap();
+        startReady();
         const QDate d(2013, 8, 5);
         Form1->Calendar1->setSelectedDate(d);
         emit Form1->Calendar1->clicked(d);
@@ -390,20 +391,20 @@ private slots:
     }
 
     void tandaBulan() {
-        mulaiSiap(); // 15 March 2014, year 2014; February marked
-        const QString peringatan = "Anda Akan membayar pada bulan yang lebih besar dari hari ini";
-        klik(Form1->Button7); // April: warns, marks
-        QCOMPARE(pesan, QStringList{peringatan});
+        startReady(); // 15 March 2014, year 2014; February marked
+        const QString warnings = "Anda Akan membayar pada bulan yang lebih besar dari hari ini";
+        click(Form1->Button7); // April: warns, marks
+        QCOMPARE(message, QStringList{warnings});
         QCOMPARE(Form1->Button7->text(), QString("X"));
-        klik(Form1->Button7); // unmark: no warning
-        QCOMPARE(pesan.size(), 1);
+        click(Form1->Button7); // unmark: no warning
+        QCOMPARE(message.size(), 1);
         QCOMPARE(Form1->Button7->text(), QString());
         Form1->Edit12->setText("2013");
-        klik(Form1->Button15); // December 2013: no warning
-        QCOMPARE(pesan.size(), 1);
+        click(Form1->Button15); // December 2013: no warning
+        QCOMPARE(message.size(), 1);
         Form1->Edit12->clear();
-        klik(Form1->Button9); // no year: error report, mark unchanged
-        QCOMPARE(galat.size(), 1);
+        click(Form1->Button9); // no year: error report, mark unchanged
+        QCOMPARE(errors.size(), 1);
         QCOMPARE(Form1->Button9->text(), QString());
     }
 
@@ -411,19 +412,19 @@ private slots:
 
     void tabelUrutanDanKlikSetelahDiurutkan() {
         // 2: March and April marked; 10 and 7 unmarked. Entry 7's date is not valid UTF-8.
-        tulis(
-            nama("tanpajudul1.dssp"),
-            entri({.no = 2, .tahun = 2013, .bulan = months(0b1100), .tanggal = "1 Januari 2014"}) +
-                entri({.no = 10, .nilai = 250, .tanggal = "3 Maret 2014"}) +
-                entri({.no = 7, .nilai = 12, .tanggal = "2 Februari \xff\xfe"}));
-        mulaiSiap();
-        QCOMPARE(Form1->ModelSSP->columnCount(), 25);
-        QStringList urutan;
+        write(name("tanpajudul1.dssp"),
+              entryBytes(
+                  {.no = 2, .year = 2013, .month = months(0b1100), .date_ = "1 Januari 2014"}) +
+                  entryBytes({.no = 10, .amount = 250, .date_ = "3 Maret 2014"}) +
+                  entryBytes({.no = 7, .amount = 12, .date_ = "2 Februari \xff\xfe"}));
+        startReady();
+        QCOMPARE(Form1->SspModel->columnCount(), 25);
+        QStringList order;
         for (int r = 0; r < 3; ++r)
-            urutan << sel(r, ModelTabelSSP::KNo);
-        QCOMPARE(urutan, (QStringList{"10", "7", "2"}));
-        QVERIFY(sel(1, ModelTabelSSP::KTanggal).contains(QChar(0xFFFD)));
-        QCOMPARE(Form1->ModelSSP->headerData(3, Qt::Horizontal).toString(), QString("Tanggal"));
+            order << cell(r, ColNo);
+        QCOMPARE(order, (QStringList{"10", "7", "2"}));
+        QVERIFY(cell(1, ColTanggal).contains(QChar(0xFFFD)));
+        QCOMPARE(Form1->SspModel->headerData(3, Qt::Horizontal).toString(), QString("Tanggal"));
         QVERIFY(!Form1->StringGrid2->isColumnHidden(7));
         QVERIFY(Form1->StringGrid2->isColumnHidden(8));
         QVERIFY(Form1->StringGrid2->isColumnHidden(21));
@@ -431,16 +432,16 @@ private slots:
 
         // Sort by a click on the "Tanggal" title: 1 Januari, 2 Februari, 3 Maret.
         QHeaderView* h = Form1->StringGrid2->horizontalHeader();
-        const int x = h->sectionViewportPosition(ModelTabelSSP::KTanggal) + 20;
+        const int x = h->sectionViewportPosition(ColTanggal) + 20;
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
-        urutan.clear();
+        order.clear();
         for (int r = 0; r < 3; ++r)
-            urutan << sel(r, ModelTabelSSP::KNo);
-        QCOMPARE(urutan, (QStringList{"2", "7", "10"}));
+            order << cell(r, ColNo);
+        QCOMPARE(order, (QStringList{"2", "7", "10"}));
 
         for (QPushButton* b : {Form1->Button4, Form1->Button12})
             b->setText("X");
-        klikBaris(0); // entry 2, after the sort
+        clickRow(0); // entry 2, after the sort
         QCOMPARE(Form1->Label1->text(), QString("2"));
         QCOMPARE(Form1->Edit15->text(), QString("1 Januari 2014"));
         QCOMPARE(Form1->Edit12->text(), QString("2013"));
@@ -449,14 +450,14 @@ private slots:
         QCOMPARE(Form1->Edit7->text(), QString("Uraian 2"));
         QCOMPARE(Form1->ComboBox3->currentText(), QString("Ani"));
         for (int m = 1; m <= 12; ++m)
-            QCOMPARE(Form1->tombolBulan(m)->text(), QString(m == 3 || m == 4 ? "X" : ""));
-        klikBaris(1); // entry 7 with the broken date: shown, no crash
+            QCOMPARE(Form1->monthButtons(m)->text(), QString(m == 3 || m == 4 ? "X" : ""));
+        clickRow(1); // entry 7 with the broken date: shown, no crash
         QCOMPARE(Form1->Label1->text(), QString("7"));
-        QVERIFY(galat.isEmpty());
+        QVERIFY(errors.isEmpty());
     }
 
     void tampilanSatuLayar() {
-        mulaiSiap();
+        startReady();
         Form1->mnAll->trigger();
         QCOMPARE(Form1->StringGrid2->y(), 0);
         Form1->mnAwal1->trigger();
@@ -468,7 +469,7 @@ private slots:
     // --- Taxpayer window ----------------------------------------------------------------
 
     void wajibPajakSimpanTambahHapus() {
-        mulaiSiap();
+        startReady();
         Form1->mnDataWP->trigger();
         QVERIFY(Form2->isVisible());
         QVERIFY(!Form1->isEnabled());
@@ -478,32 +479,32 @@ private slots:
         QCOMPARE(Form2->Edit1->text(), QString("012345678901234"));
         QCOMPARE(Form2->LTampak->text(), QString("01 234 567 8-901 234"));
         Form2->Edit14->setText("Kota Yang Namanya Sangat Panjang"); // 32 bytes, 25 kept
-        klik(Form2->Button1);
-        QCOMPARE(pesan, QStringList{"Data Wajib Pajak Sudah di Simpan"});
-        klik(Form2->Button1); // overwrites in place
+        click(Form2->Button1);
+        QCOMPARE(message, QStringList{"Data Wajib Pajak Sudah di Simpan"});
+        click(Form2->Button1); // overwrites in place
         QByteArray f = dataFile();
         QCOMPARE(f.size(), RecSSP);
         QCOMPARE(int(f[Jenis]), 1);
-        QCOMPARE(teksDi(f, 0, NPWP), std::string("012345678901234"));
-        QCOMPARE(teksDi(f, 0, Kota), std::string("Kota Yang Namanya Sangat "));
-        QCOMPARE(teksDi(f, 0, TTD), Form2->Edit16->text().toStdString());
+        QCOMPARE(textAt(f, 0, NPWP), std::string("012345678901234"));
+        QCOMPARE(textAt(f, 0, Kota), std::string("Kota Yang Namanya Sangat "));
+        QCOMPARE(textAt(f, 0, TTD), Form2->Edit16->text().toStdString());
 
         // A name of 35 characters is stored as 30; the second press adds nothing.
-        pesan.clear();
-        const QString panjang = "Raden Mas Bagus Suryo Kusumo Negoro"; // 35
-        Form2->Edit16->setText(panjang);
-        klik(Form2->Button2);
-        klik(Form2->Button2);
-        QCOMPARE(pesan, QStringList{"Daftar Tanda Tangan Sudah Ditambahkan"});
+        message.clear();
+        const QString length_ = "Raden Mas Bagus Suryo Kusumo Negoro"; // 35
+        Form2->Edit16->setText(length_);
+        click(Form2->Button2);
+        click(Form2->Button2);
+        QCOMPARE(message, QStringList{"Daftar Tanda Tangan Sudah Ditambahkan"});
         f = dataFile();
         QCOMPARE(f.size(), 2 * RecSSP);
         QCOMPARE(int(f[RecSSP + Jenis]), 4);
-        QCOMPARE(teksDi(f, 1, NamaTTD), panjang.left(30).toStdString());
+        QCOMPARE(textAt(f, 1, NamaTTD), length_.left(30).toStdString());
         QCOMPARE(Form1->ComboBox3->count(), 1);
         QCOMPARE(Form1->ComboBox3->currentText(), QString()); // empty until one is picked
 
         Form2->Edit16->setText("Ani");
-        klik(Form2->Button2);
+        click(Form2->Button2);
         QCOMPARE(Form2->StringGrid1->rowCount(), 2);
 
         // Esc deletes the current row's signer at once; the grid renumbers.
@@ -519,14 +520,14 @@ private slots:
 
         Form2->close();
         QVERIFY(Form1->isEnabled());
-        QVERIFY(galat.isEmpty());
+        QVERIFY(errors.isEmpty());
     }
 
     void wajibPajakDimuatSaatStart() {
-        const QByteArray wp =
+        const QByteArray taxpayerRecord =
             bytes(taxpayer({.npwp = "998877665544332", .kota = "Bogor", .namaWP = "CV Maju"}));
-        tulis(nama("tanpajudul1.dssp"), entri(1) + wp + penandaTangan("Siti"));
-        mulai();
+        write(name("tanpajudul1.dssp"), entryBytes(1) + taxpayerRecord + signerBytes("Siti"));
+        begin();
         QCOMPARE(Form2->Edit1->text(), QString("998877665544332"));
         QCOMPARE(Form2->Edit2->text(), QString("CV Maju"));
         QCOMPARE(Form2->Edit14->text(), QString("Bogor"));

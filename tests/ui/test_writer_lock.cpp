@@ -1,7 +1,7 @@
 // One writer per data file, seen from the windows: a file that another instance has open is
 // refused with a message naming it, and the program goes on as after a failed open. Texts from
 // files are shown as plain text.
-#include "Panggung.h"
+#include "Stage.h"
 
 #include "data/HistoryFile.h"
 #include "ui/Forms.h"
@@ -22,12 +22,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-class TestWriterLock : public QObject, public Panggung {
+class TestWriterLock : public QObject, public Stage {
     Q_OBJECT
 
     // Another instance holding `file` open for writing.
     int fd = -1;
-    void lainMembuka(const QString& file) {
+    void otherOpens(const QString& file) {
         fd = ::open(file.toLocal8Bit().constData(), O_RDWR | O_CREAT, 0644);
         QVERIFY(fd >= 0);
         QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
@@ -35,86 +35,86 @@ class TestWriterLock : public QObject, public Panggung {
     static QString diJendelaLain(const QString& file) {
         return "File \"" + file + "\" sedang dibuka di jendela lain.";
     }
-    static QByteArray isi(const QString& file) {
+    static QByteArray contents(const QString& file) {
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     // A double-click on `file` as the newest entry of the recent-files list.
-    static void pilihSejarah(const QString& file) {
+    static void chooseHistory(const QString& file) {
         ::simpanhis(file.toStdString(), 1e6);
         Form9->Tampil1();
         Form9->StringGrid1DblClick();
     }
 
 private slots:
-    void init() { pasangPanggung(); }
+    void init() { setUpStage(); }
     void cleanup() {
         if (fd >= 0)
             ::close(fd);
         fd = -1;
-        bongkarPanggung();
+        tearDownStage();
     }
 
     void startUpWithTheDefaultFileInUse() {
-        QFile f(nama("tanpajudul1.dssp"));
+        QFile f(name("tanpajudul1.dssp"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(744, '\0'));
         f.close();
-        lainMembuka("tanpajudul1.dssp");
-        mulai();
+        otherOpens("tanpajudul1.dssp");
+        begin();
         QVERIFY(!Form1->FileSSP.isOpen());
-        QVERIFY(!pesan.isEmpty());
-        QVERIFY2(pesan[0].contains("tanpajudul1.dssp") &&
-                     pesan[0].contains("sedang dibuka di jendela lain"),
-                 qPrintable(pesan[0]));
-        QCOMPARE(isi(nama("tanpajudul1.dssp")).size(), 744);
+        QVERIFY(!message.isEmpty());
+        QVERIFY2(message[0].contains("tanpajudul1.dssp") &&
+                     message[0].contains("sedang dibuka di jendela lain"),
+                 qPrintable(message[0]));
+        QCOMPARE(contents(name("tanpajudul1.dssp")).size(), 744);
     }
 
     void openNewAndHistoryRefuseAFileInUse() {
-        mulaiSiap();
-        const QString lain = nama("lain.dssp");
+        startReady();
+        const QString lain = name("lain.dssp");
         QFile f(lain);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(744, '\0'));
         f.close();
-        lainMembuka(lain);
+        otherOpens(lain);
 
-        fileDipilih = lain; // "Buka File"
+        chosenFile = lain; // "Buka File"
         Form1->mnBukaClick();
-        QCOMPARE(pesan.last(), diJendelaLain(lain));
+        QCOMPARE(message.last(), diJendelaLain(lain));
         QCOMPARE(QString::fromStdString(Form1->NamaFileBuka), QString("tanpajudul1.dssp"));
 
-        pesan.clear(); // "Baru" over it, answered "Ya": the file is not emptied
+        message.clear(); // "Baru" over it, answered "Ya": the file is not emptied
         Form1->mnsimpan1Click();
-        QCOMPARE(pesan.last(), diJendelaLain(lain));
-        QCOMPARE(isi(lain).size(), 744);
+        QCOMPARE(message.last(), diJendelaLain(lain));
+        QCOMPARE(contents(lain).size(), 744);
         QCOMPARE(QString::fromStdString(Form1->NamaFileBuka), QString("tanpajudul1.dssp"));
 
-        pesan.clear(); // "Simpan Sebagai" onto it
+        message.clear(); // "Simpan Sebagai" onto it
         Form1->MnSimpa2Click();
-        QCOMPARE(pesan.last(), diJendelaLain(lain));
-        QCOMPARE(isi(lain).size(), 744);
+        QCOMPARE(message.last(), diJendelaLain(lain));
+        QCOMPARE(contents(lain).size(), 744);
 
-        pesan.clear(); // a double-click in the recent-files list
-        pilihSejarah(lain);
-        QCOMPARE(pesan.last(), diJendelaLain(lain));
+        message.clear(); // a double-click in the recent-files list
+        chooseHistory(lain);
+        QCOMPARE(message.last(), diJendelaLain(lain));
 
         // The file in use stays in use and takes saves.
-        pesan.clear();
+        message.clear();
         Form2->Edit1->setText("012345678901234");
         Form1->ComboBox3->setEditText("Budi");
         Form1->Button1Click();
-        QCOMPARE(pesan.last(), QString("Data Sudah di Simpan"));
-        QCOMPARE(isi(nama("tanpajudul1.dssp")).size(), 744);
+        QCOMPARE(message.last(), QString("Data Sudah di Simpan"));
+        QCOMPARE(contents(name("tanpajudul1.dssp")).size(), 744);
     }
 
     void theFileInUseCanBeChosenAgain() {
-        mulaiSiap();
+        startReady();
         // The recent-files choice of the file in use opens it again: its own lock is no
         // obstacle, and it keeps it.
-        pilihSejarah("tanpajudul1.dssp");
-        QVERIFY(pesan.isEmpty());
+        chooseHistory("tanpajudul1.dssp");
+        QVERIFY(message.isEmpty());
         QVERIFY(Form1->FileSSP.isOpen());
         const int other = ::open("tanpajudul1.dssp", O_RDWR);
         QVERIFY(other >= 0);
@@ -123,7 +123,7 @@ private slots:
     }
 
     void storedTextsAreShownAsPlainText() {
-        mulaiSiap();
+        startReady();
         QCOMPARE(Form8->Label2->textFormat(), Qt::PlainText);
         QCOMPARE(Form1->LTampak->textFormat(), Qt::PlainText);
         QCOMPARE(Form2->LTampak->textFormat(), Qt::PlainText);

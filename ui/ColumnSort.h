@@ -4,4 +4,4 @@
 // same title reverses the order); a later refill shows the rows in file order again.
 class QTableWidget;
 
-void pasangUrutKolom(QTableWidget* grid);
+void installColumnSort(QTableWidget* grid);

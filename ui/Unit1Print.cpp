@@ -1,6 +1,6 @@
 // Main window: the print commands of the "Cetak_SSP" menu. The page is drawn from what the
 // entry form and the taxpayer window show at this moment, never from a file record.
-#include "ui/Cetak.h"
+#include "ui/PrintRunner.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-PageInputs TForm1::isiHalaman() const {
+PageInputs TForm1::pageContents() const {
     auto s = [](const QString& t) { return t.toStdString(); };
     PageInputs p;
     if (Form2) {
@@ -27,7 +27,7 @@ PageInputs TForm1::isiHalaman() const {
     p.Uraian2 = s(Edit8->text());
     p.Uraian3 = s(Edit9->text());
     for (int m = 1; m <= 12; ++m)
-        p.Bulan[static_cast<std::size_t>(m - 1)] = s(tombolBulan(m)->text());
+        p.Bulan[static_cast<std::size_t>(m - 1)] = s(monthButtons(m)->text());
     p.Tahun = s(Edit12->text());
     p.No_Ketetapan = s(Edit6->text());
     p.Nilai = s(Edit13->text());
@@ -36,10 +36,10 @@ PageInputs TForm1::isiHalaman() const {
     return p;
 }
 
-void TForm1::mnCetakKlik(int perintah) {
-    jalankanCetak(perintah, isiHalaman(), this);
+void TForm1::mnPrintClick(int command) {
+    runPrint(command, pageContents(), this);
 }
 
 void TForm1::mnPratinjauClick() {
-    jalankanPratinjau(isiHalaman(), this);
+    runPreview(pageContents(), this);
 }

@@ -3,12 +3,12 @@
 // renders the preview's paint requests into a 300 dpi PDF; both PDFs are rasterised with
 // pdftoppm and compared page by page.
 #include "FileBytes.h"
-#include "Panggung.h"
+#include "Stage.h"
 #include "ToolRun.h"
 
 #include "ui/Forms.h"
-#include "ui/ModelTabelSSP.h"
 #include "ui/Seams.h"
+#include "ui/SspTableModel.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit9.h"
@@ -39,7 +39,7 @@ using namespace testutil::ssp;
 namespace {
 
 // The taxpayer record: identity and a 15-digit NPWP.
-QByteArray wajibPajakLengkap(const std::string& npwp) {
+QByteArray fullTaxpayer(const std::string& npwp) {
     return bytes(taxpayer({.npwp = npwp,
                            .kota = "Bandung",
                            .namaWP = "PT Contoh Sejahtera",
@@ -50,64 +50,64 @@ QByteArray wajibPajakLengkap(const std::string& npwp) {
 }
 
 // An entry with every field the page prints.
-QByteArray entriLengkap(std::uint16_t no) {
-    return entri({.no = no,
-                  .tahun = 2013,
-                  .nilai = 12345678,
-                  .bulan = {3, 10},
-                  .tanggal = "14 November 2013",
-                  .uraian2 = "Masa Maret dan Oktober",
-                  .uraian3 = "Baris ketiga",
-                  .ttd = "Budi Santoso",
-                  .noKetetapan = "00012/206/13"});
+QByteArray fullEntry(std::uint16_t no) {
+    return entryBytes({.no = no,
+                       .year = 2013,
+                       .amount = 12345678,
+                       .month = {3, 10},
+                       .date_ = "14 November 2013",
+                       .description2 = "Masa Maret dan Oktober",
+                       .description3 = "Baris ketiga",
+                       .signerName = "Budi Santoso",
+                       .assessmentNo = "00012/206/13"});
 }
 
 } // namespace
 
-class TestPratinjau : public QObject, public Panggung {
+class TestPreview : public QObject, public Stage {
     Q_OBJECT
 
-    int dibuka = 0;         // preview windows run
-    int halamanTampil = -1; // pages the preview window itself shows
-    QString judul;          // caption of the preview window
-    QString pdfPratinjau;   // the preview's paint request rendered at 300 dpi
-    int halamanPdfPratinjau = -1;
+    int dibuka = 0;      // preview windows run
+    int shownPages = -1; // pages the preview window itself shows
+    QString title;       // caption of the preview window
+    QString previewPdf;  // the preview's paint request rendered at 300 dpi
+    int previewPdfPages = -1;
 
     // Starts the program on a data file holding the taxpayer and entry 7, and loads entry 7
     // into the entry form by a click on its row.
-    void mulai(const std::string& npwp = "012345678901234") {
-        tulis(nama("tanpajudul1.dssp"), wajibPajakLengkap(npwp) + entri(3) + entriLengkap(7));
-        tulis(nama("Setor.kset"), bytes(testutil::tmap::settings("3")));
-        Panggung::mulai();
+    void begin(const std::string& npwp = "012345678901234") {
+        write(name("tanpajudul1.dssp"), fullTaxpayer(npwp) + entryBytes(3) + fullEntry(7));
+        write(name("Setor.kset"), bytes(testutil::tmap::settings("3")));
+        Stage::begin();
         Form9->close();
         QTableView* t = Form1->StringGrid2;
-        QCOMPARE(Form1->ModelSSP->rowCount(), 2);
-        const QRect r = t->visualRect(Form1->ModelSSP->index(0, ModelTabelSSP::KNo));
+        QCOMPARE(Form1->SspModel->rowCount(), 2);
+        const QRect r = t->visualRect(Form1->SspModel->index(0, ColNo));
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
         QCOMPARE(Form1->Label1->text(), QString("7"));
     }
 
-    void tulisLogo() {
+    void writeLogo() {
         QImage logo(60, 60, QImage::Format_RGB32);
         logo.fill(Qt::white);
         QPainter p(&logo);
         p.fillRect(5, 5, 50, 20, Qt::darkBlue);
         p.fillRect(20, 30, 20, 25, Qt::darkYellow);
         p.end();
-        QVERIFY(logo.save(nama("logopajak.bmp"), "BMP"));
+        QVERIFY(logo.save(name("logopajak.bmp"), "BMP"));
     }
 
     // Runs a program in the working directory; its exit status.
-    int jalankan(const QString& program, const QStringList& argumen) {
+    int run(const QString& program, const QStringList& arguments_) {
         QProcess p;
         p.setWorkingDirectory(dir->path());
-        p.start(program, argumen);
+        p.start(program, arguments_);
         if (!p.waitForFinished(120000))
             return -1;
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
 
-    int jumlahHalaman(const QString& pdf) {
+    int pageCount(const QString& pdf) {
         QProcess p;
         p.start("pdfinfo", {pdf});
         p.waitForFinished(60000);
@@ -116,38 +116,38 @@ class TestPratinjau : public QObject, public Panggung {
     }
 
     // The pages of `pdf` rasterised in grey at 100 dpi.
-    QList<QImage> halaman(const QString& pdf, const QString& awalan) {
-        QList<QImage> hasil;
-        if (jalankan("pdftoppm", {"-r", "100", "-gray", pdf, awalan}) != 0)
-            return hasil;
+    QList<QImage> page(const QString& pdf, const QString& awalan) {
+        QList<QImage> result;
+        if (run("pdftoppm", {"-r", "100", "-gray", pdf, awalan}) != 0)
+            return result;
         QDir d(dir->path());
         for (const QString& f : d.entryList({awalan + "-*.pgm"}, QDir::Files, QDir::Name))
-            hasil << QImage(d.filePath(f));
-        return hasil;
+            result << QImage(d.filePath(f));
+        return result;
     }
 
 private slots:
     void init() {
-        pasangPanggung();
+        setUpStage();
         dibuka = 0;
-        halamanTampil = -1;
-        halamanPdfPratinjau = -1;
-        judul.clear();
-        pdfPratinjau = nama("pratinjau.pdf");
+        shownPages = -1;
+        previewPdfPages = -1;
+        title.clear();
+        previewPdf = name("pratinjau.pdf");
         auto& h = seams::hooks();
-        h.dialogCetak = [](QPrinter*) { return true; };
-        h.pratinjauCetak = [this](QPrintPreviewDialog* d) {
+        h.printDialog = [](QPrinter*) { return true; };
+        h.printPreviewDialog = [this](QPrintPreviewDialog* d) {
             ++dibuka;
-            judul = d->windowTitle();
+            title = d->windowTitle();
             d->show();
             QCoreApplication::processEvents();
             if (auto* w = d->findChild<QPrintPreviewWidget*>())
-                halamanTampil = w->pageCount();
+                shownPages = w->pageCount();
             // What the preview draws, asked of it as it asks when printing: into a PDF of A4
             // pages at 300 dpi whose canvas starts at the paper's corner, as ssp-tool's does.
             QPrinter pdf(QPrinter::HighResolution);
             pdf.setOutputFormat(QPrinter::PdfFormat);
-            pdf.setOutputFileName(pdfPratinjau);
+            pdf.setOutputFileName(previewPdf);
             pdf.setResolution(300);
             pdf.setFullPage(true);
             pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -156,46 +156,46 @@ private slots:
             d->close();
         };
     }
-    void cleanup() { bongkarPanggung(); }
+    void cleanup() { tearDownStage(); }
 
-    void menuSetelahPerintahCetak() {
-        mulai();
-        const QList<QAction*> isi = Form1->mnCetak->actions();
-        const qsizetype i = isi.indexOf(Form1->MenuItem4);
+    void menuAfterPrintCommands() {
+        begin();
+        const QList<QAction*> contents = Form1->mnCetak->actions();
+        const qsizetype i = contents.indexOf(Form1->MenuItem4);
         QVERIFY(i >= 0);
-        QCOMPARE(isi.size(), i + 2);
-        QCOMPARE(isi[i + 1], Form1->mnPratinjau);
+        QCOMPARE(contents.size(), i + 2);
+        QCOMPARE(contents[i + 1], Form1->mnPratinjau);
         QCOMPARE(Form1->mnPratinjau->text(), QString("Pratinjau Cetak"));
         QCOMPARE(Form1->mnPratinjau->objectName(), QString("mnPratinjau"));
     }
 
     // The preview's five pages are the pages ssp-tool prints for the same entry: same count,
     // and the same picture on every page.
-    void samaDenganSspToolPrint() {
-        tulisLogo();
+    void sameAsSspToolPrint() {
+        writeLogo();
         QImage cap(193, 118, QImage::Format_RGB32);
         cap.fill(Qt::darkRed);
-        QVERIFY(cap.save(nama("012345678901234.png"), "PNG"));
-        mulai();
+        QVERIFY(cap.save(name("012345678901234.png"), "PNG"));
+        begin();
         Form1->mnPratinjau->trigger();
-        QVERIFY2(galat.isEmpty(), qPrintable(galat.join("\n")));
-        QVERIFY2(pesan.isEmpty(), qPrintable(pesan.join("\n")));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join("\n")));
+        QVERIFY2(message.isEmpty(), qPrintable(message.join("\n")));
         QCOMPARE(dibuka, 1);
-        QCOMPARE(judul, QString("Temboraya SSP v4 Hal 1 s/d 5"));
-        QCOMPARE(halamanTampil, 5);
+        QCOMPARE(title, QString("Temboraya SSP v4 Hal 1 s/d 5"));
+        QCOMPARE(shownPages, 5);
 
-        const testutil::ToolRun alat = testutil::runTool(
+        const testutil::ToolRun toolRun = testutil::runTool(
             dir->path().toStdString(),
             {"print", "tanpajudul1.dssp", "--entry", "7", "--copies", "1-5", "--pdf", "alat.pdf"});
-        QCOMPARE(alat.status, 0);
-        QVERIFY(QFileInfo(nama("alat.pdf")).size() > 0);
+        QCOMPARE(toolRun.status, 0);
+        QVERIFY(QFileInfo(name("alat.pdf")).size() > 0);
         if (QStandardPaths::findExecutable("pdftoppm").isEmpty() ||
             QStandardPaths::findExecutable("pdfinfo").isEmpty())
             QSKIP("pdftoppm dan pdfinfo (poppler-utils) tidak ada: halaman tidak dibandingkan");
-        QCOMPARE(jumlahHalaman(pdfPratinjau), 5);
-        QCOMPARE(jumlahHalaman(nama("alat.pdf")), 5);
-        const QList<QImage> a = halaman(pdfPratinjau, "p");
-        const QList<QImage> b = halaman(nama("alat.pdf"), "t");
+        QCOMPARE(pageCount(previewPdf), 5);
+        QCOMPARE(pageCount(name("alat.pdf")), 5);
+        const QList<QImage> a = page(previewPdf, "p");
+        const QList<QImage> b = page(name("alat.pdf"), "t");
         QCOMPARE(a.size(), 5);
         QCOMPARE(b.size(), 5);
         for (int k = 0; k < 5; ++k) {
@@ -207,11 +207,11 @@ private slots:
             QVERIFY(a[k] != a[0]);
     }
 
-    void cekDataSebelumPratinjau_data() {
+    void checksBeforePreview_data() {
         QTest::addColumn<QString>("npwp");
-        QTest::addColumn<QString>("ttd");
-        QTest::addColumn<QString>("kalimat");
-        QTest::addColumn<bool>("dataWP");
+        QTest::addColumn<QString>("signerName");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<bool>("taxpayerData");
         QTest::newRow("NPWP 14") << "01234567890123"
                                  << "Budi"
                                  << "NPWP harus 15 Angka" << true;
@@ -222,32 +222,32 @@ private slots:
                                             << ""
                                             << "Tanda Tangan Masih Kosong" << false;
     }
-    void cekDataSebelumPratinjau() {
+    void checksBeforePreview() {
         QFETCH(QString, npwp);
-        QFETCH(QString, ttd);
-        tulisLogo();
-        mulai();
+        QFETCH(QString, signerName);
+        writeLogo();
+        begin();
         Form2->Edit1->setMaxLength(16);
         Form2->Edit1->setText(npwp);
-        Form1->ComboBox3->setEditText(ttd);
+        Form1->ComboBox3->setEditText(signerName);
         Form1->mnPratinjau->trigger();
-        QTEST(pesan.join("|"), "kalimat");
-        QTEST(Form2->isVisible(), "dataWP");
+        QTEST(message.join("|"), "sentence");
+        QTEST(Form2->isVisible(), "taxpayerData");
         QCOMPARE(dibuka, 0);
-        QVERIFY(galat.isEmpty());
+        QVERIFY(errors.isEmpty());
     }
 
     // Without the logo the preview reports exactly what printing reports, and is not shown.
-    void tanpaLogoSamaDenganCetak() {
-        mulai();
+    void withoutLogoSameAsPrint() {
+        begin();
         Form1->mnCetak1->trigger();
-        QCOMPARE(galat.size(), 1);
-        QVERIFY(galat[0].contains("logopajak.bmp"));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors[0].contains("logopajak.bmp"));
         Form1->mnPratinjau->trigger();
-        QCOMPARE(galat.size(), 2);
-        QCOMPARE(galat[1], galat[0]);
+        QCOMPARE(errors.size(), 2);
+        QCOMPARE(errors[1], errors[0]);
         QCOMPARE(dibuka, 0);
-        QVERIFY(pesan.isEmpty());
+        QVERIFY(message.isEmpty());
     }
 };
 
@@ -255,8 +255,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    TestPratinjau t;
+    TestPreview t;
     return QTest::qExec(&t, argc, argv);
 }
 
-#include "test_pratinjau.moc"
+#include "test_preview.moc"

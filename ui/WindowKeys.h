@@ -6,11 +6,11 @@
 class QWidget;
 
 // Tab goes from each control of `urutan` to the next (Shift+Tab back).
-void aturUrutanTab(std::initializer_list<QWidget*> urutan);
+void setTabOrderOf(std::initializer_list<QWidget*> order);
 // Esc closes `jendela` as its close box does, whichever of its controls has the focus (a combo
 // box's open list takes the Esc for itself first).
-void tutupDenganEsc(QWidget* jendela);
+void closeOnEscape(QWidget* window);
 // Centres `jendela` in the available area of its screen. A window larger than that area is
 // shrunk to it when its size may change; in any case its top-left corner (and so its title
 // bar) stays on the screen.
-void tengahLayar(QWidget* jendela);
+void centreOnScreen(QWidget* window);

@@ -1,54 +1,54 @@
-#include "ui/Saring.h"
+#include "ui/InputFilters.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
 
-bool SaringAngka::diterima(QChar c) {
+bool DigitFilter::accepted(QChar c) {
     const char16_t u = c.unicode();
     return (u >= '0' && u <= '9') || u == 8 || u == 127;
 }
 
-bool SaringAngka::eventFilter(QObject* obj, QEvent* event) {
+bool DigitFilter::eventFilter(QObject* obj, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
-        const bool kombinasi = key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
-        if (!kombinasi && !text.isEmpty()) {
+        const bool combination = key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+        if (!combination && !text.isEmpty()) {
             const QChar c = text.at(0);
             // Control characters (Tab, Enter, Esc ...) are left to the edit and the window.
             const bool cetak = c.unicode() >= 32 && c.unicode() != 127;
-            if (cetak && !diterima(c))
+            if (cetak && !accepted(c))
                 return true;
         }
     }
     return QObject::eventFilter(obj, event);
 }
 
-void pasangSaringAngka(QWidget* edit) {
-    edit->installEventFilter(new SaringAngka(edit));
+void installDigitFilter(QWidget* edit) {
+    edit->installEventFilter(new DigitFilter(edit));
 }
 
-void gantiTeksJagaKursor(QLineEdit* edit, const QString& teks) {
+void replaceTextKeepingCursor(QLineEdit* edit, const QString& text) {
     const QString lama = edit->text();
-    if (lama == teks)
+    if (lama == text)
         return;
     // The cursor keeps its place among the characters that stay: count those of the new text
     // that match, in order, the old text before the cursor.
-    const int kursorLama = edit->cursorPosition();
-    int baru = 0;
-    for (int i = 0; i < kursorLama && baru < teks.size(); ++i)
-        if (lama.at(i) == teks.at(baru))
-            ++baru;
-    edit->setText(teks);
-    edit->setCursorPosition(baru);
+    const int oldCursor = edit->cursorPosition();
+    int fresh = 0;
+    for (int i = 0; i < oldCursor && fresh < text.size(); ++i)
+        if (lama.at(i) == text.at(fresh))
+            ++fresh;
+    edit->setText(text);
+    edit->setCursorPosition(fresh);
 }
 
 namespace {
-class SaringKlik : public QObject {
+class ClickFilter : public QObject {
 public:
-    SaringKlik(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
+    ClickFilter(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
 
 protected:
     bool eventFilter(QObject* obj, QEvent* event) override {
@@ -64,6 +64,6 @@ private:
 };
 } // namespace
 
-void saatKlik(QWidget* w, std::function<void()> f) {
-    w->installEventFilter(new SaringKlik(w, std::move(f)));
+void onClick(QWidget* w, std::function<void()> f) {
+    w->installEventFilter(new ClickFilter(w, std::move(f)));
 }

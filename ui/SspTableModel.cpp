@@ -1,4 +1,4 @@
-#include "ui/ModelTabelSSP.h"
+#include "ui/SspTableModel.h"
 
 #include "data/EntryView.h"
 #include "data/Report.h"
@@ -8,28 +8,28 @@
 #include <QString>
 #include <algorithm>
 
-void ModelTabelSSP::isi(std::vector<TSSP> entriFileOrder) {
+void SspTableModel::contents(std::vector<TSSP> entriesFileOrder) {
     beginResetModel();
-    entri_ = std::move(entriFileOrder);
-    urutan_ = orderByNumber(entri_); // highest number first, equal numbers in file order
+    entries_ = std::move(entriesFileOrder);
+    order_ = orderByNumber(entries_); // highest number first, equal numbers in file order
     endResetModel();
 }
 
-void ModelTabelSSP::kosongkan() {
+void SspTableModel::clearAll() {
     beginResetModel();
-    entri_.clear();
-    entri_.shrink_to_fit();
-    urutan_.clear();
-    urutan_.shrink_to_fit();
+    entries_.clear();
+    entries_.shrink_to_fit();
+    order_.clear();
+    order_.shrink_to_fit();
     endResetModel();
 }
 
-std::string ModelTabelSSP::teks(const TSSP& r, int kolom) {
-    return entryCell(r, kolom);
+std::string SspTableModel::text(const TSSP& r, int column) {
+    return entryCell(r, column);
 }
 
-QString ModelTabelSSP::judul(int kolom) {
-    static const char* const judul[JumlahKolom] = {"",
+QString SspTableModel::title(int column) {
+    static const char* const title[ColumnCount] = {"",
                                                    "No",
                                                    "Tahun",
                                                    "Tanggal",
@@ -54,74 +54,74 @@ QString ModelTabelSSP::judul(int kolom) {
                                                    "Uraian2",
                                                    "Uraian3",
                                                    "TTD"};
-    return kolom >= 0 && kolom < JumlahKolom ? QString(judul[kolom]) : QString();
+    return column >= 0 && column < ColumnCount ? QString(title[column]) : QString();
 }
 
-int ModelTabelSSP::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(urutan_.size());
+int SspTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(order_.size());
 }
 
-int ModelTabelSSP::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : JumlahKolom;
+int SspTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
 }
 
-QVariant ModelTabelSSP::data(const QModelIndex& index, int role) const {
+QVariant SspTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     if (role == Qt::DisplayRole) {
         // Cells are valid UTF-8: bytes of a stored text that are not show as replacement
         // characters.
-        return QString::fromStdString(teks(index.row(), index.column()));
+        return QString::fromStdString(text(index.row(), index.column()));
     }
     if (role == Qt::TextAlignmentRole) {
         const int k = index.column();
-        if (k == KNo || k == KTahun || k == KNilai)
+        if (k == ColNo || k == ColTahun || k == ColNilai)
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     }
     return {};
 }
 
-QVariant ModelTabelSSP::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant SspTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal)
         return {};
     if (role == Qt::DisplayRole)
-        return judul(section);
+        return title(section);
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(section >= KNo && section <= KNilai
+        return QVariant::fromValue(section >= ColNo && section <= ColNilai
                                        ? Qt::AlignCenter
                                        : (Qt::AlignLeft | Qt::AlignVCenter));
     return {};
 }
 
-void ModelTabelSSP::sort(int column, Qt::SortOrder order) {
-    if (column < 0 || column >= JumlahKolom || urutan_.empty())
+void SspTableModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= ColumnCount || order_.empty())
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList lama = persistentIndexList();
-    std::vector<std::uint32_t> sebelum = urutan_;
+    std::vector<std::uint32_t> before = order_;
 
     // The grid compares cell texts, case-insensitively; keys are made once per row.
-    std::vector<QString> kunci(entri_.size());
-    for (std::uint32_t i : urutan_)
-        kunci[i] = QString::fromStdString(teks(entri_[i], column));
-    auto kurang = [&](std::uint32_t a, std::uint32_t b) {
-        return QString::compare(kunci[a], kunci[b], Qt::CaseInsensitive) < 0;
+    std::vector<QString> keys(entries_.size());
+    for (std::uint32_t i : order_)
+        keys[i] = QString::fromStdString(text(entries_[i], column));
+    auto less = [&](std::uint32_t a, std::uint32_t b) {
+        return QString::compare(keys[a], keys[b], Qt::CaseInsensitive) < 0;
     };
     if (order == Qt::AscendingOrder)
-        std::stable_sort(urutan_.begin(), urutan_.end(), kurang);
+        std::stable_sort(order_.begin(), order_.end(), less);
     else
-        std::stable_sort(urutan_.begin(), urutan_.end(),
-                         [&](std::uint32_t a, std::uint32_t b) { return kurang(b, a); });
+        std::stable_sort(order_.begin(), order_.end(),
+                         [&](std::uint32_t a, std::uint32_t b) { return less(b, a); });
 
     // Keep the view's current row and selection on the same records.
-    std::vector<int> barisBaru(entri_.size());
-    for (std::size_t r = 0; r < urutan_.size(); ++r)
-        barisBaru[urutan_[r]] = static_cast<int>(r);
-    QModelIndexList baru;
-    baru.reserve(lama.size());
+    std::vector<int> newRow(entries_.size());
+    for (std::size_t r = 0; r < order_.size(); ++r)
+        newRow[order_[r]] = static_cast<int>(r);
+    QModelIndexList fresh;
+    fresh.reserve(lama.size());
     for (const QModelIndex& i : lama)
-        baru.append(index(barisBaru[sebelum[static_cast<std::size_t>(i.row())]], i.column()));
-    changePersistentIndexList(lama, baru);
+        fresh.append(index(newRow[before[static_cast<std::size_t>(i.row())]], i.column()));
+    changePersistentIndexList(lama, fresh);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

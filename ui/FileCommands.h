@@ -6,39 +6,39 @@
 
 class TForm1;
 
-namespace perintahfile {
+namespace filecommands {
 
 // A data file name ends in ".dssp" in any letter case.
-bool lolosEkstensi(const std::string& nama);
+bool extensionAllowed(const std::string& name);
 // `nama`, with ".dssp" appended when it does not pass the extension test.
-std::string denganEkstensi(const std::string& nama);
+std::string withExtension(const std::string& name);
 
 // Copies `dari` byte for byte to `ke`, replacing any file of that name. The bytes go to a
 // temporary file in the target's folder, which is synced and then renamed over the target, so
 // a failure never leaves a half-written target; on failure the temporary file is removed and
 // FileError is thrown.
-void salinFile(const std::string& dari, const std::string& ke);
+void copyFile(const std::string& from, const std::string& to);
 
 // Makes `nama` the data file in use of `form`. The new file is opened and read through first;
 // only when that succeeds does it replace the file in use. Throws FileError and leaves the
 // file in use, its names and everything shown unchanged when the new file cannot be opened
 // or read.
-void gantiDataFile(TForm1& form, const std::string& nama);
+void switchDataFile(TForm1& form, const std::string& name);
 // The same for a new file: creates `nama` empty (or empties it) and makes it the file in use.
 // Throws FileError, the file in use unchanged, when it cannot be created.
-void buatDataFile(TForm1& form, const std::string& nama);
+void createDataFile(TForm1& form, const std::string& name);
 
 // Shows the file just opened: the table, the taxpayer window's data and signers, the caption,
 // the next entry number, the date defaults and the signer box.
-void tampilkanDataFile(TForm1& form);
+void showDataFile(TForm1& form);
 
 // The recent-files choice: opens `nama` (no extension test, the file in use is opened
 // again), shows it and records it in the history. False, with nothing changed, when the file
 // cannot be opened or read; `pesan` then holds the message for a file open in another window
 // (empty for any other failure).
-bool bukaDariSejarah(const std::string& nama, std::string* pesan = nullptr);
+bool openFromHistory(const std::string& name, std::string* message = nullptr);
 
 // Today's date and time from the clock as a TDateTime.
-double waktuSekarang();
+double currentTime();
 
-} // namespace perintahfile
+} // namespace filecommands

@@ -1,4 +1,4 @@
-#include "ui/Cetak.h"
+#include "ui/PrintRunner.h"
 
 #include "print/PrinterResolution.h"
 #include "print/QtCanvas.h"
@@ -18,13 +18,15 @@
 
 namespace {
 
-const QString ApaCetak = QStringLiteral("Mencetak SSP");
+const QString PrintingWhat = QStringLiteral("Mencetak SSP");
 
 // Messages in message boxes; an NPWP of the wrong length also shows the taxpayer window.
-CetakHooks hooksJendela() {
-    CetakHooks hooks;
-    hooks.pesan = [](const std::string& kalimat) { seams::pesan(QString::fromStdString(kalimat)); };
-    hooks.tampilkanDataWP = [] {
+PrintHooks windowHooks() {
+    PrintHooks hooks;
+    hooks.message = [](const std::string& sentence) {
+        seams::message(QString::fromStdString(sentence));
+    };
+    hooks.showTaxpayerWindow = [] {
         if (!Form2)
             return;
         QWidget* w = Form2;
@@ -38,7 +40,7 @@ CetakHooks hooksJendela() {
 // Gives the print dialog that the preview window opens for its "Print" button the same file
 // suggestion as the print commands' dialog: watches the preview's new children until one of
 // them is shown as a print dialog.
-class SaranFilePratinjau : public QObject {
+class PreviewFileSuggestion : public QObject {
 public:
     using QObject::QObject;
 
@@ -48,20 +50,20 @@ protected:
             static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
         else if (event->type() == QEvent::Show)
             if (auto* dialog = qobject_cast<QPrintDialog*>(obj))
-                sarankanFileCetak(*dialog);
+                suggestPrintFile(*dialog);
         return QObject::eventFilter(obj, event);
     }
 };
 
 } // namespace
 
-void sarankanFileCetak(QPrintDialog& dialog) {
+void suggestPrintFile(QPrintDialog& dialog) {
     QPrinter* printer = dialog.printer();
-    auto* nama = dialog.findChild<QLineEdit*>("filename");
-    if (!printer || !nama)
+    auto* name = dialog.findChild<QLineEdit*>("filename");
+    if (!printer || !name)
         return;
-    const std::string judul = printer->docName().toStdString();
-    nama->setText(QDir::current().absoluteFilePath(QString::fromStdString(namaFilePdf(judul))));
+    const std::string title = printer->docName().toStdString();
+    name->setText(QDir::current().absoluteFilePath(QString::fromStdString(pdfFileName(title))));
 }
 
 QPrinter& printerSSP() {
@@ -71,59 +73,59 @@ QPrinter& printerSSP() {
     return *printer;
 }
 
-void jalankanCetak(int perintah, const PageInputs& isi, QWidget* induk) {
-    aman(ApaCetak, [&] {
+void runPrint(int command, const PageInputs& contents, QWidget* parent) {
+    guarded(PrintingWhat, [&] {
         // The dialog offers printing to a file named after the run.
         printerSSP().setDocName(QString::fromStdString(
-            judulRangkaian(DaftarPerintahCetak.at(static_cast<std::size_t>(perintah - 1)).lembar)));
+            runTitle(PrintCommandList.at(static_cast<std::size_t>(command - 1)).sheet)));
         QtPrinterPort port(printerSSP(),
-                           [induk](QPrinter* p) { return seams::dialogCetak(induk, p); });
-        cetakPerintah(perintah, port, isi, hooksJendela());
+                           [parent](QPrinter* p) { return seams::printDialog(parent, p); });
+        runPrintCommand(command, port, contents, windowHooks());
     });
 }
 
-void jalankanPratinjau(const PageInputs& isi, QWidget* induk) {
-    aman(ApaCetak, [&] {
-        const CetakHooks hooks = hooksJendela();
+void runPreview(const PageInputs& contents, QWidget* parent) {
+    guarded(PrintingWhat, [&] {
+        const PrintHooks hooks = windowHooks();
         QPrinter& printer = printerSSP();
         // The checks of the print commands on the printer chosen last, before anything is
         // shown: the data, the paper, and the logo that every copy draws.
         printer.setPageOrientation(QPageLayout::Portrait);
         printer.setResolution(printerResolution(printer));
-        if (!CekCetak(isi, hooks))
+        if (!CekCetak(contents, hooks))
             return;
-        const float faktor = faktorSkala(printer.logicalDpiX());
+        const float faktor = scaleFactor(printer.logicalDpiX());
         if (!Pkertas(printer.height(), faktor, hooks) || !Lkertas(printer.width(), faktor, hooks))
             return;
-        muatBmp(NamaFileLogo);
+        loadBmp(LogoFileName);
         // Without a printer the preview prints to a PDF file, offered under its own name in the
         // working folder.
         if (printer.outputFormat() == QPrinter::PdfFormat)
             printer.setOutputFileName(QDir::current().absoluteFilePath(
-                QString::fromStdString(namaFilePdf(judulPratinjau()))));
+                QString::fromStdString(pdfFileName(previewTitle()))));
 
-        QPrintPreviewDialog dialog(&printer, induk);
+        QPrintPreviewDialog dialog(&printer, parent);
         dialog.setObjectName("PratinjauCetak");
-        dialog.installEventFilter(new SaranFilePratinjau(&dialog));
-        dialog.setWindowTitle(QString::fromStdString(judulPratinjau()));
-        if (QScreen* s = induk ? induk->screen() : QGuiApplication::primaryScreen()) {
-            const QRect layar = s->availableGeometry();
-            dialog.resize(std::min(900, layar.width() * 9 / 10),
-                          std::min(760, layar.height() * 9 / 10));
+        dialog.installEventFilter(new PreviewFileSuggestion(&dialog));
+        dialog.setWindowTitle(QString::fromStdString(previewTitle()));
+        if (QScreen* s = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+            const QRect screen = s->availableGeometry();
+            dialog.resize(std::min(900, screen.width() * 9 / 10),
+                          std::min(760, screen.height() * 9 / 10));
         }
         // The preview asks for its pages whenever it is shown or its printer changes, and once
         // more with the printer chosen when the user prints from it. Messages of a failed check
         // wait until the drawing is over.
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                         [isi](QPrinter* p) {
-                             CetakHooks tunda;
-                             tunda.pesan = [](const std::string& kalimat) {
-                                 const QString k = QString::fromStdString(kalimat);
+                         [contents](QPrinter* p) {
+                             PrintHooks delay;
+                             delay.message = [](const std::string& sentence) {
+                                 const QString k = QString::fromStdString(sentence);
                                  QMetaObject::invokeMethod(
-                                     qApp, [k] { seams::pesan(k); }, Qt::QueuedConnection);
+                                     qApp, [k] { seams::message(k); }, Qt::QueuedConnection);
                              };
-                             aman(ApaCetak, [&] { cetakPratinjau(*p, isi, tunda); });
+                             guarded(PrintingWhat, [&] { printPreview(*p, contents, delay); });
                          });
-        seams::pratinjauCetak(&dialog);
+        seams::printPreviewDialog(&dialog);
     });
 }

@@ -4,7 +4,7 @@
 // The application object. Every event handler runs its work through `aman`; this is the last
 // net under it: an exception that still escapes a handler is reported through the central error
 // report instead of ending the program.
-class Aplikasi : public QApplication {
+class Application : public QApplication {
 public:
     using QApplication::QApplication;
     bool notify(QObject* receiver, QEvent* event) override;

@@ -2,7 +2,7 @@
 // pixels). Every window opens on the screen, is drawn at twice the pixels, and every control
 // lies inside its window with room for its text. With SSP_TANGKAP_LAYAR=FOLDER each window is
 // also saved there as a PNG picture.
-#include "Panggung.h"
+#include "Stage.h"
 
 #include "ui/Forms.h"
 #include "ui/Seams.h"
@@ -29,29 +29,29 @@
 #include <QtTest>
 #include <memory>
 
-class TestSkala : public QObject, public Panggung {
+class TestScaling : public QObject, public Stage {
     Q_OBJECT
 
     // Every shown control of `w` lies inside it, and labels and buttons are wide and tall
     // enough for their text.
-    static void periksaJendela(QWidget* w) {
+    static void checkWindow(QWidget* w) {
         QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
         QCOMPARE(w->devicePixelRatioF(), 2.0);
-        const QRect layar = w->screen()->availableGeometry();
-        QVERIFY2(layar.contains(w->geometry()), qPrintable(QString("%1 di luar layar: %2,%3 %4x%5")
-                                                               .arg(w->objectName())
-                                                               .arg(w->x())
-                                                               .arg(w->y())
-                                                               .arg(w->width())
-                                                               .arg(w->height())));
+        const QRect screen = w->screen()->availableGeometry();
+        QVERIFY2(screen.contains(w->geometry()), qPrintable(QString("%1 di luar layar: %2,%3 %4x%5")
+                                                                .arg(w->objectName())
+                                                                .arg(w->x())
+                                                                .arg(w->y())
+                                                                .arg(w->width())
+                                                                .arg(w->height())));
         for (QWidget* c : w->findChildren<QWidget*>()) {
             if (!c->isVisibleTo(w) || c->isWindow())
                 continue;
-            bool diGulir = false; // inside a scrolled area, where parts may lie out of view
+            bool scrolled = false; // inside a scrolled area, where parts may lie out of view
             for (QWidget* p = c->parentWidget(); p && p != w; p = p->parentWidget())
-                diGulir = diGulir || qobject_cast<QAbstractScrollArea*>(p);
+                scrolled = scrolled || qobject_cast<QAbstractScrollArea*>(p);
             const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
-            if (!diGulir)
+            if (!scrolled)
                 QVERIFY2(
                     w->rect().contains(r),
                     qPrintable(
@@ -60,16 +60,16 @@ class TestSkala : public QObject, public Panggung {
             auto* l = qobject_cast<QLabel*>(c);
             if ((b && !b->text().isEmpty()) || (l && !l->text().isEmpty() && !l->wordWrap())) {
                 // A button needs its text and a little room at each side; a label its size hint.
-                const QSize perlu = b ? QSize(b->fontMetrics().horizontalAdvance(b->text()) + 6,
-                                              b->fontMetrics().height() + 2)
-                                      : c->minimumSizeHint();
-                QVERIFY2(perlu.width() <= c->width() + 2 && perlu.height() <= c->height() + 2,
+                const QSize needed = b ? QSize(b->fontMetrics().horizontalAdvance(b->text()) + 6,
+                                               b->fontMetrics().height() + 2)
+                                       : c->minimumSizeHint();
+                QVERIFY2(needed.width() <= c->width() + 2 && needed.height() <= c->height() + 2,
                          qPrintable(QString("%1/%2 terlalu kecil untuk tulisannya: %3x%4 < %5x%6")
                                         .arg(w->objectName(), c->objectName())
                                         .arg(c->width())
                                         .arg(c->height())
-                                        .arg(perlu.width())
-                                        .arg(perlu.height())));
+                                        .arg(needed.width())
+                                        .arg(needed.height())));
             }
         }
         const QString folder = qEnvironmentVariable("SSP_TANGKAP_LAYAR");
@@ -79,56 +79,56 @@ class TestSkala : public QObject, public Panggung {
 
 private slots:
     void init() {
-        pasangPanggung();
-        seams::hooks().jalankanModal = [](QDialog* d) {
+        setUpStage();
+        seams::hooks().runModal = [](QDialog* d) {
             d->show();
-            periksaJendela(d);
+            checkWindow(d);
             d->hide();
             return int(QDialog::Rejected);
         };
     }
-    void cleanup() { bongkarPanggung(); }
+    void cleanup() { tearDownStage(); }
 
-    void layarBerskala() {
+    void scaledScreen() {
         QScreen* s = QGuiApplication::primaryScreen();
         QCOMPARE(s->devicePixelRatio(), 2.0);
         QCOMPARE(s->geometry().size(), QSize(960, 540));
     }
 
-    void semuaJendela() {
-        buatJendela();
+    void allWindows() {
+        createWindows();
         Form1->show();
-        periksaJendela(Form9); // shown at start-up
+        checkWindow(Form9); // shown at start-up
         Form9->close();
-        periksaJendela(Form1);
+        checkWindow(Form1);
         QVERIFY(Form1->height() <= 540);
 
         Form1->mnDataWP->trigger();
-        periksaJendela(Form2);
+        checkWindow(Form2);
         Form2->close();
         Form1->MenuItem1->trigger();
-        periksaJendela(Form3);
+        checkWindow(Form3);
         Form3->close();
         Form1->mnLap->trigger();
-        periksaJendela(Form6);
+        checkWindow(Form6);
         Form6->close();
         Form1->Button19->click();
-        periksaJendela(Form7);
+        checkWindow(Form7);
         Form7->close();
         Form1->MenuItem5->trigger();
-        periksaJendela(Form11);
+        checkWindow(Form11);
         Form11->close();
         for (QDialog* d : {static_cast<QDialog*>(Form4), static_cast<QDialog*>(Form5),
                            static_cast<QDialog*>(Form8)})
-            seams::jalankanModal(d);
+            seams::runModal(d);
         QVERIFY(Form1->isEnabled());
     }
 };
 
 int main(int argc, char** argv) {
     // A 1920 x 1080 screen at 200 %, set before the application starts.
-    QTemporaryDir konfigurasi;
-    const QString json = konfigurasi.filePath("layar.json");
+    QTemporaryDir configuration;
+    const QString json = configuration.filePath("layar.json");
     QFile f(json);
     if (!f.open(QIODevice::WriteOnly))
         return 2;
@@ -138,8 +138,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + json).toLocal8Bit());
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
-    TestSkala t;
+    TestScaling t;
     return QTest::qExec(&t, argc, argv);
 }
 
-#include "test_skala.moc"
+#include "test_scaling.moc"

@@ -3,8 +3,8 @@
 #include "data/EntryView.h"
 #include "text/Text.h"
 #include "ui/ErrorReport.h"
-#include "ui/ModelTabelSSP.h"
 #include "ui/Seams.h"
+#include "ui/SspTableModel.h"
 #include "ui/Unit1.h"
 #include "ui/Unit8.h"
 
@@ -21,43 +21,42 @@
 #include <algorithm>
 
 namespace {
-constexpr int AtasTabel = 376; // the table's top edge in the designed layout
+constexpr int TableTop = 376; // the table's top edge in the designed layout
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 } // namespace
 
-void TForm1::bangunTabel() {
-    using M = ModelTabelSSP;
-    ModelSSP = new ModelTabelSSP(this);
+void TForm1::buildTable() {
+    SspModel = new SspTableModel(this);
     StringGrid2 = new QTableView(centralWidget());
     StringGrid2->setObjectName("StringGrid2");
-    StringGrid2->setModel(ModelSSP);
+    StringGrid2->setModel(SspModel);
     StringGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid2->setAlternatingRowColors(true);
     StringGrid2->setWordWrap(false);
-    QHeaderView* baris = StringGrid2->verticalHeader();
-    baris->hide();
-    baris->setSectionResizeMode(QHeaderView::Fixed);
-    baris->setDefaultSectionSize(25);
-    QHeaderView* judul = StringGrid2->horizontalHeader();
-    judul->setMinimumSectionSize(0);
-    judul->setSectionResizeMode(QHeaderView::Interactive);
-    judul->setHighlightSections(false);
-    const int lebar[M::JumlahKolom] = {0, 50, 50, 120, 150, 70, 50, 200, 0,   0,   0,   0,  0,
-                                       0, 0,  0,  0,   0,   0,  0,  0,   100, 100, 100, 100};
+    QHeaderView* lines = StringGrid2->verticalHeader();
+    lines->hide();
+    lines->setSectionResizeMode(QHeaderView::Fixed);
+    lines->setDefaultSectionSize(25);
+    QHeaderView* title = StringGrid2->horizontalHeader();
+    title->setMinimumSectionSize(0);
+    title->setSectionResizeMode(QHeaderView::Interactive);
+    title->setHighlightSections(false);
+    const int width[EntryColumnCount] = {0, 50, 50, 120, 150, 70, 50, 200, 0,   0,   0,   0,  0,
+                                         0, 0,  0,  0,   0,   0,  0,  0,   100, 100, 100, 100};
     // A shown column is at least as wide as its title, so that every title reads in full.
-    for (int k = 0; k < M::JumlahKolom; ++k)
+    for (int k = 0; k < EntryColumnCount; ++k)
         StringGrid2->setColumnWidth(k,
-                                    lebar[k] ? std::max(lebar[k], judul->sectionSizeHint(k)) : 0);
+                                    width[k] ? std::max(width[k], title->sectionSizeHint(k)) : 0);
     // No_Ketetapan, the twelve month flags and Bayar are carried for the row click only.
-    for (int k = M::KNoKetetapan; k <= M::KBayar; ++k)
+    for (int k = ColNoKetetapan; k <= ColBayar; ++k)
         StringGrid2->setColumnHidden(k, true);
     StringGrid2->setSortingEnabled(true);
-    judul->setSortIndicator(-1, Qt::AscendingOrder);
+    title->setSortIndicator(-1, Qt::AscendingOrder);
     StringGrid2->installEventFilter(this); // StringGrid2KeyPress
 
     PopupMenu1 = new QMenu(this);
@@ -77,29 +76,29 @@ void TForm1::bangunTabel() {
     connect(MnAll1, &QAction::triggered, this, [this] { mnAll->trigger(); });
     connect(mnAwal1, &QAction::triggered, this, [this] { mnAwal->trigger(); });
     connect(StringGrid2, &QTableView::clicked, this, &TForm1::StringGrid2Click);
-    aturLetakTabel();
+    layoutTable();
 }
 
 void TForm1::Tampil2() {
     // A failure while reading leaves the rows the table had.
-    std::vector<TSSP> entri = FileSSP.entriesInFileOrder();
+    std::vector<TSSP> entries = FileSSP.entriesInFileOrder();
     StringGrid2->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    ModelSSP->isi(std::move(entri));
-    if (ModelSSP->rowCount() > 0)
-        StringGrid2->setCurrentIndex(ModelSSP->index(0, ModelTabelSSP::KNo));
+    SspModel->contents(std::move(entries));
+    if (SspModel->rowCount() > 0)
+        StringGrid2->setCurrentIndex(SspModel->index(0, ColNo));
 }
 
-void TForm1::kosongkanTabel() {
+void TForm1::clearTable() {
     StringGrid2->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    ModelSSP->kosongkan();
+    SspModel->clearAll();
 }
 
 void TForm1::StringGrid2Click() {
-    if (ModelSSP->rowCount() == 0)
+    if (SspModel->rowCount() == 0)
         return;
     const int r = std::max(0, StringGrid2->currentIndex().row());
     // Every value comes from the row itself, so loading works the same after a sort.
-    const ShownForm f = formFromRow([&](int kolom) { return ModelSSP->teks(r, kolom); });
+    const ShownForm f = formFromRow([&](int column) { return SspModel->text(r, column); });
     Label1->setText(qs(f.NoSSP));
     ComboBox1->setEditText(qs(f.KodeAkun));
     ComboBox2->setEditText(qs(f.KodeSetor));
@@ -117,10 +116,10 @@ void TForm1::StringGrid2Click() {
         Edit13Change();
     Edit15->setText(qs(f.Tanggal));
     for (int m = 1; m <= 12; ++m)
-        tombolBulan(m)->setText(qs(f.Bulan[static_cast<std::size_t>(m - 1)]));
+        monthButtons(m)->setText(qs(f.Bulan[static_cast<std::size_t>(m - 1)]));
     ComboBox3->setEditText(qs(f.TTD));
-    if (!f.nilaiTepat)
-        seams::pesan(qs(amountNotExactMessage(f)));
+    if (!f.amountExact)
+        seams::message(qs(amountNotExactMessage(f)));
 }
 
 void TForm1::StringGrid2KeyPress(int key) {
@@ -129,59 +128,58 @@ void TForm1::StringGrid2KeyPress(int key) {
 }
 
 void TForm1::MenuItem2Click() {
-    using M = ModelTabelSSP;
-    if (ModelSSP->rowCount() == 0)
+    if (SspModel->rowCount() == 0)
         return;
     const int r = std::max(0, StringGrid2->currentIndex().row());
-    const std::string no = ModelSSP->teks(r, M::KNo);
-    if (!aman("Memilih data SSP", [&] { NoPilih = StrToInt(no); }))
+    const std::string no = SspModel->text(r, ColNo);
+    if (!guarded("Memilih data SSP", [&] { NoPilih = StrToInt(no); }))
         return;
-    Form8->Label2->setText("No " + qs(no) + ", Tanggal: " + qs(ModelSSP->teks(r, M::KTanggal)) +
+    Form8->Label2->setText("No " + qs(no) + ", Tanggal: " + qs(SspModel->text(r, ColTanggal)) +
                            ", akan dihapus?");
     // The main window stays disabled until the answer, so NoPilih cannot change meanwhile.
     setEnabled(false);
-    const int jawaban = seams::jalankanModal(Form8);
+    const int answer = seams::runModal(Form8);
     setEnabled(true);
-    if (jawaban != QDialog::Accepted)
+    if (answer != QDialog::Accepted)
         return;
-    if (!dataFileSiap())
+    if (!dataFileReady())
         return;
-    aman("Menghapus data SSP", [this] {
+    guarded("Menghapus data SSP", [this] {
         FileSSP.deleteEntry(static_cast<std::uint16_t>(NoPilih));
         Tampil2();
     });
 }
 
 void TForm1::mnAllClick() {
-    tabelSatuLayar_ = true;
-    aturLetakTabel();
+    tableFitsScreen_ = true;
+    layoutTable();
 }
 
 void TForm1::mnAwalClick() {
     // Back to the designed place, reaching down to the window's bottom edge again.
-    tabelSatuLayar_ = false;
-    aturLetakTabel();
+    tableFitsScreen_ = false;
+    layoutTable();
 }
 
-void TForm1::aturLetakTabel() {
+void TForm1::layoutTable() {
     QWidget* c = centralWidget();
     const int w = c->width(), h = c->height();
-    if (tabelSatuLayar_) {
+    if (tableFitsScreen_) {
         StringGrid2->setGeometry(0, 0, w, std::max(0, std::min(height() - 15, h)));
         StringGrid2->raise();
     } else {
-        StringGrid2->setGeometry(0, AtasTabel, w, std::max(0, h - AtasTabel));
+        StringGrid2->setGeometry(0, TableTop, w, std::max(0, h - TableTop));
     }
     Edit16->setGeometry(8, 330, std::max(100, w - 16), 34);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    aturLetakTabel();
+    layoutTable();
 }
 
-QPushButton* TForm1::tombolBulan(int bulan) const {
+QPushButton* TForm1::monthButtons(int month) const {
     QPushButton* const t[12] = {Button4,  Button5,  Button6,  Button7,  Button8,  Button9,
                                 Button10, Button11, Button12, Button13, Button14, Button15};
-    return bulan >= 1 && bulan <= 12 ? t[bulan - 1] : nullptr;
+    return month >= 1 && month <= 12 ? t[month - 1] : nullptr;
 }

@@ -10,40 +10,25 @@
 #include <string>
 #include <vector>
 
-class ModelTabelSSP : public QAbstractTableModel {
+class SspTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static constexpr int JumlahKolom = EntryColumnCount;
-    // Column numbers.
-    enum Kolom {
-        KNo = ColNo,
-        KTahun = ColTahun,
-        KTanggal = ColTanggal,
-        KNilai = ColNilai,
-        KKodeAkun = ColKodeAkun,
-        KKodeSetor = ColKodeSetor,
-        KUraian = ColUraian,
-        KNoKetetapan = ColNoKetetapan,
-        KJan = ColJan, // 9 .. 20: January .. December
-        KBayar = ColBayar,
-        KUraian2 = ColUraian2,
-        KUraian3 = ColUraian3,
-        KTTD = ColTTD
-    };
+    static constexpr int ColumnCount = EntryColumnCount;
+    // Column numbers: EntryColumn (ColNo .. ColTTD).
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    // Replaces the rows with `entriFileOrder` (the kind-3 records in file order), sorted by
+    // Replaces the rows with `entriesFileOrder` (the kind-3 records in file order), sorted by
     // number from highest to lowest; equal numbers keep their file order.
-    void isi(std::vector<TSSP> entriFileOrder);
-    void kosongkan();
+    void contents(std::vector<TSSP> entriesFileOrder);
+    void clearAll();
 
     // The record shown in `row` (in the current order).
-    const TSSP& entri(int row) const { return entri_[urutan_[static_cast<std::size_t>(row)]]; }
+    const TSSP& entryAt(int row) const { return entries_[order_[static_cast<std::size_t>(row)]]; }
     // The text of a cell (entryCell).
-    static std::string teks(const TSSP& r, int kolom);
-    std::string teks(int row, int kolom) const { return teks(entri(row), kolom); }
-    static QString judul(int kolom);
+    static std::string text(const TSSP& r, int column);
+    std::string text(int row, int column) const { return text(entryAt(row), column); }
+    static QString title(int column);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -55,6 +40,6 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
-    std::vector<TSSP> entri_;           // file order
-    std::vector<std::uint32_t> urutan_; // row -> index into entri_
+    std::vector<TSSP> entries_;        // file order
+    std::vector<std::uint32_t> order_; // row -> index into entri_
 };

@@ -10,20 +10,20 @@ class QWidget;
 // Backspace (8) or Delete (127); any other printable character is dropped before it reaches
 // the edit. Keys without text (arrows, Home, ...) and control combinations (copy, paste) pass;
 // pasted text is not filtered here.
-class SaringAngka : public QObject {
+class DigitFilter : public QObject {
 public:
     using QObject::QObject;
-    static bool diterima(QChar c);
+    static bool accepted(QChar c);
 
 protected:
     bool eventFilter(QObject* obj, QEvent* event) override;
 };
 
 // Installs the digit filter on `edit` (the filter lives as long as the edit).
-void pasangSaringAngka(QWidget* edit);
+void installDigitFilter(QWidget* edit);
 // Writes `teks` back into `edit` when it differs from what the edit shows, keeping the cursor
 // after the characters the user had before it (characters removed before the cursor move it
 // left). Nothing happens when the text is unchanged.
-void gantiTeksJagaKursor(QLineEdit* edit, const QString& teks);
+void replaceTextKeepingCursor(QLineEdit* edit, const QString& text);
 // Runs `f` when `w` is clicked with the mouse (on the button's release).
-void saatKlik(QWidget* w, std::function<void()> f);
+void onClick(QWidget* w, std::function<void()> f);

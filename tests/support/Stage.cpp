@@ -1,4 +1,4 @@
-#include "Panggung.h"
+#include "Stage.h"
 
 #include "ui/Forms.h"
 #include "ui/Seams.h"
@@ -11,44 +11,44 @@
 #include <QPushButton>
 #include <QtTest>
 
-void Panggung::pasangPanggung() {
+void Stage::setUpStage() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
     QVERIFY(QDir::setCurrent(dir->path()));
-    pesan.clear();
-    galat.clear();
-    pertanyaan.clear();
-    jawaban = "Ya";
-    fileDipilih.clear();
-    saringan.clear();
-    tautan.clear();
-    sekarang = jamAwal();
+    message.clear();
+    errors.clear();
+    question.clear();
+    answer = "Ya";
+    chosenFile.clear();
+    filterText.clear();
+    link.clear();
+    now = startTime();
     auto& h = seams::hooks();
     h = {};
-    h.pesan = [this](const QString& t) { pesan << t; };
-    h.laporGalat = [this](const QString& a, const QString& s) { galat << a + " | " + s; };
-    h.sekarang = [this] { return sekarang; };
-    h.pilihFileBuka = [this](const QString&, const QString& s) {
-        saringan << s;
-        return fileDipilih;
+    h.message = [this](const QString& t) { message << t; };
+    h.reportError = [this](const QString& a, const QString& s) { errors << a + " | " + s; };
+    h.now = [this] { return now; };
+    h.chooseOpenFile = [this](const QString&, const QString& s) {
+        filterText << s;
+        return chosenFile;
     };
-    h.pilihFileSimpan = [this](const QString&, const QString& s) {
-        saringan << s;
-        return fileDipilih;
+    h.chooseSaveFile = [this](const QString&, const QString& s) {
+        filterText << s;
+        return chosenFile;
     };
-    h.bukaTautan = [this](const QUrl& u) {
-        tautan << u;
+    h.openLink = [this](const QUrl& u) {
+        link << u;
         return false; // as if no browser could be started
     };
-    h.jalankanModal = [this](QDialog* d) {
+    h.runModal = [this](QDialog* d) {
         d->setResult(0);
         d->show();
         for (QLabel* l : d->findChildren<QLabel*>())
-            pertanyaan << l->text();
+            question << l->text();
         for (QPushButton* b : d->findChildren<QPushButton*>())
-            if (b->text() == jawaban) {
+            if (b->text() == answer) {
                 QTest::mouseClick(b, Qt::LeftButton);
                 break;
             }
@@ -56,20 +56,20 @@ void Panggung::pasangPanggung() {
     };
 }
 
-void Panggung::bongkarPanggung() {
-    hapusJendela();
+void Stage::tearDownStage() {
+    destroyWindows();
     seams::hooks() = {};
     QDir::setCurrent(QDir::tempPath());
     dir.reset();
 }
 
-void Panggung::mulai() {
-    buatJendela();
+void Stage::begin() {
+    createWindows();
     Form1->show();
 }
 
-void Panggung::mulaiSiap() {
-    mulai();
+void Stage::startReady() {
+    begin();
     QVERIFY(Form9->isVisible());
     Form9->close();
     QVERIFY(Form1->isEnabled());

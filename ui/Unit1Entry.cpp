@@ -1,0 +1,192 @@
+// Main window: the SSP entry form. Date defaults (awalan), month marks, the next number, the
+// save command with its confirmation, STran, and the live amount and date displays.
+#include "data/EntrySave.h"
+#include "text/Text.h"
+#include "ui/ErrorReport.h"
+#include "ui/InputFilters.h"
+#include "ui/Seams.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit5.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <stdexcept>
+
+namespace {
+// Year, month and day last decoded from a date (by awalan and the calendar).
+std::uint16_t CurYear = 0, CurMonth = 0, CurDay = 0;
+
+std::string utf8(const QString& s) {
+    return s.toStdString();
+}
+
+// A conversion of a form field, with the field's name in the report when it fails.
+template <typename F> auto converted(const char* medan, F&& f) {
+    try {
+        return f();
+    } catch (const ConvertError& e) {
+        throw std::runtime_error(std::string(medan) + ": " + e.what());
+    }
+}
+} // namespace
+
+void TForm1::awalan() {
+    const QDate date = seams::today();
+    Calendar1->setSelectedDate(date);
+    CurYear = static_cast<std::uint16_t>(date.year());
+    CurMonth = static_cast<std::uint16_t>(date.month());
+    CurDay = static_cast<std::uint16_t>(date.day());
+    // In January the tax year is still the previous year.
+    Edit12->setText(QString::number(CurMonth == 1 ? CurYear - 1 : CurYear));
+    Edit15->setText(QString::fromStdString(TanggalTeks(CurYear, CurMonth, CurDay)));
+    // Mark the previous month; the other marks stay as they are.
+    monthButtons(CurMonth == 1 ? 12 : CurMonth - 1)->setText("X");
+}
+
+void TForm1::MonthClick(int month) {
+    QPushButton* button = monthButtons(month);
+    if (button->text().isEmpty()) {
+        // About to be marked: warn when the month lies after today.
+        const bool valid = guarded("Memeriksa masa pajak", [&] {
+            const int year = converted("Tahun", [&] { return StrToInt(utf8(Edit12->text())); });
+            const QDate start(year, month, 1);
+            if (year < 1 || year > 9999 || !start.isValid())
+                throw std::runtime_error("Tahun: " + std::to_string(year) +
+                                         " bukan tahun yang sah");
+            if (start > seams::today())
+                seams::message("Anda Akan membayar pada bulan yang lebih besar dari hari ini");
+        });
+        if (!valid)
+            return;
+    }
+    button->setText(button->text().isEmpty() ? "X" : "");
+}
+
+void TForm1::Button3Click() {
+    if (!dataFileReady())
+        return;
+    guarded("Mencari nomor SSP baru", [this] {
+        try {
+            Label1->setText(QString::number(FileSSP.checkedNoBaru()));
+        } catch (const NumbersExhausted& e) {
+            seams::message(QString::fromUtf8(e.what()));
+        }
+    });
+}
+
+void TForm1::STran() {
+    // Every conversion comes before the record is changed and written, so a field that is
+    // not a number leaves RecSSP and the file as they were.
+    EntryForm form;
+    form.no = utf8(Label1->text());
+    form.accountCode = utf8(ComboBox1->currentText());
+    form.depositCode = utf8(ComboBox2->currentText());
+    form.assessmentNo = utf8(Edit6->text());
+    form.description1 = utf8(Edit7->text());
+    form.description2 = utf8(Edit8->text());
+    form.description3 = utf8(Edit9->text());
+    for (int m = 1; m <= 12; ++m)
+        form.month[static_cast<std::size_t>(m - 1)] = monthButtons(m)->text() == "X";
+    form.year = utf8(Edit12->text());
+    form.amount = utf8(Edit13->text());
+    form.date_ = utf8(Edit15->text());
+    form.signerName = utf8(ComboBox3->currentText());
+    writeEntryAt(FileSSP, FileSSP.PosRec, entryFromForm(form, FileSSP.RecSSP));
+}
+
+void TForm1::Button1Click() {
+    if (auto message =
+            checkBeforeSave(utf8(Form2->Edit1->text()), utf8(ComboBox3->currentText()))) {
+        QWidget* about = nullptr;
+        if (Form2->Edit1->text().size() != 15) {
+            // Shown without disabling the main window; the message sits over it.
+            Form2->show();
+            Form2->raise();
+            about = Form2;
+        }
+        seams::message(QString::fromStdString(*message), about);
+        return;
+    }
+    if (Edit13->text().isEmpty())
+        Edit13->setText("0");
+    if (!dataFileReady())
+        return;
+
+    int no = 0;
+    if (!guarded("Menyimpan SSP",
+                 [&] { no = converted("No", [&] { return StrToInt(utf8(Label1->text())); }); }))
+        return;
+    if (no < 0 || no > MaxNoSSP) {
+        seams::message(QString("Nomor SSP %1 di luar batas 0 sampai %2, data tidak disimpan.")
+                           .arg(no)
+                           .arg(MaxNoSSP));
+        return;
+    }
+
+    bool ada = false;
+    std::int32_t position = 0;
+    if (!guarded("Menyimpan SSP", [&] {
+            ada = FileSSP.findEntry(static_cast<std::uint16_t>(no));
+            position = FileSSP.PosRec;
+        }))
+        return;
+
+    if (ada) {
+        // The confirmation is modal: nothing else can change the number or the file until it
+        // is answered, and "Ya" writes over exactly the record found here.
+        if (seams::runModal(Form5) != QDialog::Accepted)
+            return;
+        guarded("Menyimpan SSP", [&] {
+            FileSSP.PosRec = position;
+            STran();
+            Tampil2();
+        });
+        return;
+    }
+
+    guarded("Menyimpan SSP", [this] {
+        FileSSP.positionForNewEntry(); // the first free record, else the end
+        STran();
+        Tampil2();
+        seams::message("Data Sudah di Simpan");
+    });
+}
+
+void TForm1::Edit13Change() {
+    if (Edit13->text().isEmpty())
+        return;
+    // Cleaning the text raises this handler once more with the cleaned text; the cursor stays
+    // where the user typed.
+    replaceTextKeepingCursor(Edit13, QString::fromStdString(HanyaAngka(utf8(Edit13->text()))));
+    Edit13Click();
+}
+
+void TForm1::Edit13Click() {
+    const std::string text = utf8(Edit13->text());
+    try {
+        LTampak->setText(QString::fromStdString(TitikRibuan(text)));
+        showWords(QString::fromStdString(Terbilang(StrToFloat(text))));
+    } catch (...) {
+        LTampak->setText("0");
+        showWords(QString());
+    }
+}
+
+void TForm1::showWords(const QString& word) {
+    // The words are read from their beginning; the whole text is also the tooltip.
+    Edit16->setText(word);
+    Edit16->setCursorPosition(0);
+    Edit16->setToolTip(word);
+}
+
+void TForm1::Calendar1Click() {
+    const QDate d = Calendar1->selectedDate();
+    CurYear = static_cast<std::uint16_t>(d.year());
+    CurMonth = static_cast<std::uint16_t>(d.month());
+    CurDay = static_cast<std::uint16_t>(d.day());
+    Edit15->setText(QString::fromStdString(TanggalTeks(CurYear, CurMonth, CurDay)));
+}
