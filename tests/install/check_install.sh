@@ -32,7 +32,7 @@ for f in ./usr/bin/temboraya-ssp ./usr/bin/ssp-tool ./usr/share/applications/tem
   grep -q " $f\$" <<<"$listing" || fail "package lacks $f"
 done
 depends="$(dpkg-deb -f "$deb" Depends)"
-for p in libqt6widgets6 libqt6printsupport6 fonts-liberation; do
+for p in libqt6widgets6 libqt6printsupport6 libqt6svg6 libcups2 fonts-liberation; do
   grep -q "$p" <<<"$depends" || fail "package does not depend on $p"
 done
 echo "install and package: ok ($(basename "$deb"))"
