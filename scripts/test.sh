@@ -58,11 +58,20 @@ ctest --test-dir "$src/build" --output-on-failure -j"$jobs" -LE '^long$' || stat
 echo "== sanitizer build (address, undefined)"
 cmake -S "$src" -B "$src/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSSP_SANITIZE=ON -DSSP_BUILD_TESTS=ON >/dev/null
 cmake --build "$src/build-asan" -j"$jobs"
-ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1" \
-LSAN_OPTIONS="suppressions=$src/tests/lsan.supp:print_suppressions=0" \
-UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-  ctest --test-dir "$src/build-asan" --output-on-failure -j"$jobs" -LE '^slow$' \
-  || status=1
+sanitizer_env=(
+  ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+  LSAN_OPTIONS="suppressions=$src/tests/lsan.supp:print_suppressions=0"
+  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+)
+# The memory-size check of the record-by-record reader measures the process's resident size,
+# which the sanitizer's shadow memory makes meaningless; it runs in the ordinary pass.
+env "${sanitizer_env[@]}" \
+  ctest --test-dir "$src/build-asan" --output-on-failure -j"$jobs" -LE '^(slow|desktop)$' \
+  -E 'RecordByRecord' || status=1
+# The real-desktop tests: libxkbcommon-x11 (under Qt's xcb platform) reads a length-limited
+# string with strndup, which strict_string_checks reports, so they run without that check.
+env "${sanitizer_env[@]}" ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
+  ctest --test-dir "$src/build-asan" --output-on-failure -j"$jobs" -L '^desktop$' || status=1
 # The slow tests are left out here: the package check only packs the much larger instrumented
 # programs, and the kill, concurrency and CUPS tests drive whole processes whose own work the
 # ordinary pass already checks; under the sanitizers they would take most of the CI time.
