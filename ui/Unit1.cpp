@@ -9,6 +9,7 @@
 #include "ui/Desktop.h"
 #include "ui/ErrorReport.h"
 #include "ui/InputFilters.h"
+#include "ui/MainWindowLock.h"
 #include "ui/Seams.h"
 #include "ui/Shortcuts.h"
 #include "ui/SspTableModel.h"
@@ -396,12 +397,11 @@ bool TForm1::dataFileReady() {
 // --- Other windows ----------------------------------------------------------------------
 
 void TForm1::showWindow(QWidget* window) {
-    // Whichever way the window is closed, its hiding enables this window again.
-    window->installEventFilter(this);
+    // The window enables this one again when it closes (mainwindow::enableWhenClosed).
     window->show();
     window->raise();
     window->activateWindow();
-    setEnabled(false);
+    mainwindow::disable();
 }
 
 bool TForm1::eventFilter(QObject* obj, QEvent* event) {
@@ -410,9 +410,6 @@ bool TForm1::eventFilter(QObject* obj, QEvent* event) {
         StringGrid2KeyPress(27);
         return true;
     }
-    if (event->type() == QEvent::Hide && !event->spontaneous() && obj != this &&
-        obj->isWidgetType() && static_cast<QWidget*>(obj)->isWindow())
-        setEnabled(true);
     return QMainWindow::eventFilter(obj, event);
 }
 

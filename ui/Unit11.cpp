@@ -3,6 +3,7 @@
 #include "print/SSPPage.h"
 #include "text/Text.h"
 #include "ui/ErrorReport.h"
+#include "ui/MainWindowLock.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
 #include "ui/WindowKeys.h"
@@ -27,6 +28,7 @@ QFont charPx(const QWidget* w, int px) {
 } // namespace
 
 TForm11::TForm11(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
+    mainwindow::enableWhenClosed(this); // FormClose
     setObjectName("Form11");
     setWindowTitle(QString());
     setFixedSize(640, 369);
@@ -106,8 +108,6 @@ void TForm11::showEvent(QShowEvent* event) {
         return;
     centreOnScreen(this);
     showWholeHelp();
-    if (Form1)
-        static_cast<QWidget*>(Form1)->setEnabled(false);
 }
 
 void TForm11::showWholeHelp() {
@@ -126,16 +126,4 @@ void TForm11::showWholeHelp() {
     Label9->move(Label9->x(), y);
     ComboBox2->move(ComboBox2->x(), y);
     Button1->move(Button1->x(), y);
-}
-
-void TForm11::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    // Closed (or hidden) by any means, not merely minimised.
-    if (!event->spontaneous())
-        FormClose();
-}
-
-void TForm11::FormClose() {
-    if (Form1)
-        static_cast<QWidget*>(Form1)->setEnabled(true);
 }

@@ -30,13 +30,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     // Makes the help text show whole, down to its last line.
     void showWholeHelp();
     // Closing the window in any way enables the main window again.
-    void FormClose();
 };
 
 extern TForm11* Form11;

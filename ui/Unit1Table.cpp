@@ -3,6 +3,7 @@
 #include "data/EntryView.h"
 #include "text/Text.h"
 #include "ui/ErrorReport.h"
+#include "ui/MainWindowLock.h"
 #include "ui/Seams.h"
 #include "ui/SspTableModel.h"
 #include "ui/Unit1.h"
@@ -137,9 +138,7 @@ void TForm1::MenuItem2Click() {
     Form8->Label2->setText("No " + qs(no) + ", Tanggal: " + qs(SspModel->text(r, ColTanggal)) +
                            ", akan dihapus?");
     // The main window stays disabled until the answer, so NoPilih cannot change meanwhile.
-    setEnabled(false);
-    const int answer = seams::runModal(Form8);
-    setEnabled(true);
+    const int answer = mainwindow::runModalOver(Form8);
     if (answer != QDialog::Accepted)
         return;
     if (!dataFileReady())

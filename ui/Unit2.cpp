@@ -3,6 +3,7 @@
 #include "text/Text.h"
 #include "ui/ErrorReport.h"
 #include "ui/InputFilters.h"
+#include "ui/MainWindowLock.h"
 #include "ui/Seams.h"
 #include "ui/TypingLimit.h"
 #include "ui/Unit1.h"
@@ -52,6 +53,7 @@ QLineEdit* edit(QWidget* parent, const char* name, int maxLength, const QString&
 } // namespace
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent) {
+    mainwindow::enableWhenClosed(this); // FormClose
     setObjectName("Form2");
     setWindowTitle("Data WP");
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -298,17 +300,4 @@ void TForm2::showEvent(QShowEvent* event) {
         centreOnScreen(this);
     }
     QWidget::showEvent(event);
-}
-
-void TForm2::closeEvent(QCloseEvent* event) {
-    if (Form1)
-        Form1->setEnabled(true);
-    QWidget::closeEvent(event);
-}
-
-void TForm2::hideEvent(QHideEvent* event) {
-    // Closing the window in any way enables the main window again.
-    if (Form1 && !event->spontaneous())
-        Form1->setEnabled(true);
-    QWidget::hideEvent(event);
 }

@@ -58,8 +58,6 @@ public slots:
     void mnHapusClick();
 
 protected:
-    void closeEvent(QCloseEvent* event) override; // FormClose
-    void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* obj, QEvent* event) override; // StringGrid1KeyPress
 

@@ -6,6 +6,7 @@
 #include "text/Titles.h"
 #include "ui/ColumnSort.h"
 #include "ui/ErrorReport.h"
+#include "ui/MainWindowLock.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
 #include "ui/WindowKeys.h"
@@ -109,6 +110,7 @@ void contents(QComboBox* c, const std::vector<std::string>& texts) {
 } // namespace
 
 TForm6::TForm6(QWidget* parent) : QWidget(parent) {
+    mainwindow::enableWhenClosed(this); // FormClose
     setObjectName("Form6");
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     resize(800, 419);
@@ -215,8 +217,7 @@ void TForm6::FormShow() {
     StringGrid1->horizontalHeader()->setSortIndicatorShown(false);
     Edit1->clear();
     last_.reset();
-    if (Form1)
-        Form1->setEnabled(false);
+    mainwindow::disable();
     setWindowTitle(QString::fromUtf8(JudulJendela));
 }
 
@@ -296,19 +297,6 @@ void TForm6::showEvent(QShowEvent* event) {
         FormShow();
     }
     QWidget::showEvent(event);
-}
-
-void TForm6::closeEvent(QCloseEvent* event) {
-    if (Form1)
-        Form1->setEnabled(true);
-    QWidget::closeEvent(event);
-}
-
-void TForm6::hideEvent(QHideEvent* event) {
-    // Closing the window in any way enables the main window again.
-    if (Form1 && !event->spontaneous())
-        Form1->setEnabled(true);
-    QWidget::hideEvent(event);
 }
 
 void TForm6::resizeEvent(QResizeEvent* event) {

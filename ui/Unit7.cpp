@@ -7,6 +7,7 @@
 #include "ui/ColumnSort.h"
 #include "ui/ErrorReport.h"
 #include "ui/InputFilters.h"
+#include "ui/MainWindowLock.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
 #include "ui/WindowKeys.h"
@@ -59,6 +60,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int
 } // namespace
 
 TForm7::TForm7(QWidget* parent) : QWidget(parent) {
+    mainwindow::enableWhenClosed(this); // FormClose
     setObjectName("Form7");
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     resize(701, 536);
@@ -220,19 +222,6 @@ void TForm7::showEvent(QShowEvent* event) {
         FormShow();
     }
     QWidget::showEvent(event);
-}
-
-void TForm7::closeEvent(QCloseEvent* event) {
-    if (Form1)
-        Form1->setEnabled(true);
-    QWidget::closeEvent(event);
-}
-
-void TForm7::hideEvent(QHideEvent* event) {
-    // Closing the window in any way enables the main window again.
-    if (Form1 && !event->spontaneous())
-        Form1->setEnabled(true);
-    QWidget::hideEvent(event);
 }
 
 void TForm7::resizeEvent(QResizeEvent* event) {

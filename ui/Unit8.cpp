@@ -1,7 +1,6 @@
 #include "ui/Unit8.h"
 
 #include "ui/ConfirmationLayout.h"
-#include "ui/Unit1.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,10 +23,4 @@ void TForm8::Button1Click() {
 
 void TForm8::Button2Click() {
     reject();
-}
-
-void TForm8::hideEvent(QHideEvent* event) {
-    if (Form1)
-        Form1->setEnabled(true);
-    QDialog::hideEvent(event);
 }

@@ -5,9 +5,8 @@ class QLabel;
 class QPushButton;
 
 // Confirmation of a deletion from the SSP table. The main window sets Label2 to the question,
-// disables itself and runs this window with seams::runModal; "Ya" gives QDialog::Accepted,
-// "Tidak" and the close box Rejected. Hiding the window in any way enables the main window
-// again.
+// and runs this window over the disabled main window (mainwindow::runModalOver), which enables
+// it again once answered; "Ya" gives QDialog::Accepted, "Tidak" and the close box Rejected.
 class TForm8 : public QDialog {
     Q_OBJECT
 public:
@@ -20,9 +19,6 @@ public:
 public slots:
     void Button1Click();
     void Button2Click();
-
-protected:
-    void hideEvent(QHideEvent* event) override; // FormClose
 };
 
 extern TForm8* Form8;

@@ -4,6 +4,7 @@
 #include "text/Text.h"
 #include "ui/ErrorReport.h"
 #include "ui/FileCommands.h"
+#include "ui/MainWindowLock.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
 #include "ui/WindowKeys.h"
@@ -39,6 +40,7 @@ public:
 } // namespace
 
 TForm9::TForm9(QWidget* parent) : QWidget(parent) {
+    mainwindow::enableWhenClosed(this); // FormClose
     setObjectName("Form9");
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     resize(657, 441);
@@ -129,19 +131,6 @@ void TForm9::showEvent(QShowEvent* event) {
         centreOnScreen(this);
     }
     QWidget::showEvent(event);
-}
-
-void TForm9::closeEvent(QCloseEvent* event) {
-    if (Form1)
-        Form1->setEnabled(true);
-    QWidget::closeEvent(event);
-}
-
-void TForm9::hideEvent(QHideEvent* event) {
-    // Closing the window in any way enables the main window again.
-    if (Form1 && !event->spontaneous())
-        Form1->setEnabled(true);
-    QWidget::hideEvent(event);
 }
 
 void TForm9::resizeEvent(QResizeEvent* event) {

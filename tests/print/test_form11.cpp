@@ -114,11 +114,14 @@ private slots:
 
     void mainWindowDisabledWhileShown() {
         QVERIFY(Form1->isEnabled());
-        Form11->show();
+        Form1->MenuItem5Click(); // "Pengaturan tebal garis pada cetakan"
+        QVERIFY(Form11->isVisible());
         QVERIFY(!Form1->isEnabled());
         Form11->close();
         QVERIFY(Form1->isEnabled());
-        Form11->show();
+        Form1->MenuItem5Click();
+        QVERIFY(!Form1->isEnabled());
+        Form11->showMinimized(); // minimising is not closing
         QVERIFY(!Form1->isEnabled());
         Form11->hide();
         QVERIFY(Form1->isEnabled());
