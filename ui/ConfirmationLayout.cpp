@@ -1,4 +1,5 @@
 #include "ui/ConfirmationLayout.h"
+#include "ui/Widgets.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -38,9 +39,7 @@ void buildConfirmation(QDialog* dialog, QSize size, const QString& question, QLa
     label->setTextFormat(Qt::PlainText); // the question quotes stored texts
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    QFont f = label->font();
-    f.setPixelSize(18);
-    label->setFont(f);
+    setPixelFont(label, 18);
     label->setGeometry(16, 24, size.width() - 32, size.height() / 2 - 24);
 
     const int width = 100, height = 36;

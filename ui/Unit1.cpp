@@ -19,6 +19,7 @@
 #include "ui/Unit6.h"
 #include "ui/Unit7.h"
 #include "ui/Unit9.h"
+#include "ui/Widgets.h"
 #include "ui/WindowKeys.h"
 
 #include <QAction>
@@ -43,39 +44,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 const char* const DefaultDataFileName = "tanpajudul1.dssp";
-
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w = 100,
-              int h = 20) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText); // texts from files and the user are never markup
-    l->setGeometry(x, y, w, h);
-    return l;
-}
-
-QLineEdit* edit(QWidget* parent, const char* name, int maxLength, const QString& text, int x, int y,
-                int w) {
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(name);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    e->setGeometry(x, y, w, 24);
-    return e;
-}
-
-QComboBox* combo(QWidget* parent, const char* name, int maxLength, int x, int y, int w) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->lineEdit()->setMaxLength(maxLength);
-    c->setGeometry(x, y, w, 26);
-    return c;
-}
 
 QAction* item(QMenu* menu, const char* name, const QString& caption) {
     QAction* a = menu->addAction(caption);
@@ -113,39 +81,42 @@ TForm1::~TForm1() = default;
 
 void TForm1::buildForm() {
     QWidget* c = centralWidget();
+    buildCodeRow(c);
+    buildDescriptionLines(c);
+    buildMonthRow(c);
+    buildAmountRows(c);
+    buildDateAndSigner(c);
+    buildCalendarPanel(c);
+    buildLinkAndWords(c);
+    connectForm();
+}
 
-    Label14 = label(c, "Label14", "No", 8, 8, 26);
-    Label1 = label(c, "Label1", "1", 36, 4, 60, 26);
+void TForm1::buildCodeRow(QWidget* c) {
+    Label14 = makeLabel(c, "Label14", "No", {8, 8, 26, 20});
+    Label1 = makeLabel(c, "Label1", "1", {36, 4, 60, 26});
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label1->setAutoFillBackground(true);
-    {
-        QPalette p = Label1->palette();
-        p.setColor(QPalette::Window, Qt::red);
-        p.setColor(QPalette::WindowText, Qt::white);
-        Label1->setPalette(p);
-        QFont f = Label1->font();
-        f.setBold(true);
-        f.setPixelSize(16);
-        Label1->setFont(f);
-    }
-    Label8 = label(c, "Label8", "Kode Akun Pajak", 104, 8, 110);
-    ComboBox1 = combo(c, "ComboBox1", 6, 214, 4, 92);
+    setColours(Label1, Qt::red, Qt::white);
+    setPixelFont(Label1, 16, true);
+    Label8 = makeLabel(c, "Label8", "Kode Akun Pajak", {104, 8, 110, 20});
+    ComboBox1 = makeCombo(c, "ComboBox1", true, {214, 4, 92, 26}, 6);
     ComboBox1->addItem(QString());
     ComboBox1->setEditText("411128");
-    Button19 = new QPushButton("...", c);
-    Button19->setObjectName("Button19");
-    Button19->setGeometry(308, 4, 30, 26);
-    Label9 = label(c, "Label9", "Kode Jenis Setoran", 346, 8, 120);
-    ComboBox2 = combo(c, "ComboBox2", 3, 468, 4, 62);
+    Button19 = makeButton(c, "Button19", "...", {308, 4, 30, 26});
+    Label9 = makeLabel(c, "Label9", "Kode Jenis Setoran", {346, 8, 120, 20});
+    ComboBox2 = makeCombo(c, "ComboBox2", true, {468, 4, 62, 26}, 3);
     ComboBox2->addItems({"100", "199", "200", "300", "310", "390", "401", "402", "420"});
     ComboBox2->setCurrentIndex(ComboBox2->count() - 1);
+}
 
-    Label10 = label(c, "Label10", "Uraian\nPembayaran", 8, 36, 80, 40);
+void TForm1::buildDescriptionLines(QWidget* c) {
+    Label10 = makeLabel(c, "Label10", "Uraian\nPembayaran", {8, 36, 80, 40});
     Label10->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Edit7 = edit(c, "Edit7", 50, "PPh Final PP46", 95, 36, 435);
-    Edit8 = edit(c, "Edit8", 50, "", 95, 62, 435);
-    Edit9 = edit(c, "Edit9", 50, "", 95, 88, 435);
+    Edit7 = makeEdit(c, "Edit7", 50, "PPh Final PP46", {95, 36, 435, 24});
+    Edit8 = makeEdit(c, "Edit8", 50, "", {95, 62, 435, 24});
+    Edit9 = makeEdit(c, "Edit9", 50, "", {95, 88, 435, 24});
+}
 
+void TForm1::buildMonthRow(QWidget* c) {
     const char* const monthTitles[12] = {"Jan", "Feb", "Mar", "Apr", "Mei", "Jun",
                                          "Jul", "Ags", "Sep", "Okt", "Nov", "Des"};
     const char* const labelNames[12] = {"Label7",  "Label17", "Label18", "Label19",
@@ -153,50 +124,46 @@ void TForm1::buildForm() {
                                         "Label24", "Label25", "Label26", "Label27"};
     QPushButton** button[12] = {&Button4,  &Button5,  &Button6,  &Button7,  &Button8,  &Button9,
                                 &Button10, &Button11, &Button12, &Button13, &Button14, &Button15};
-    Label11 = label(c, "Label11", "Masa Pajak", 8, 138, 85);
+    Label11 = makeLabel(c, "Label11", "Masa Pajak", {8, 138, 85, 20});
     for (int i = 0; i < 12; ++i) {
         const int x = 95 + i * 36;
-        MonthLabels[i] = label(c, labelNames[i], monthTitles[i], x, 116, 34);
+        MonthLabels[i] = makeLabel(c, labelNames[i], monthTitles[i], {x, 116, 34, 20});
         MonthLabels[i]->setAlignment(Qt::AlignCenter);
-        auto* b = new QPushButton(QString(), c);
-        b->setObjectName(QString("Button%1").arg(i + 4));
-        b->setGeometry(x, 134, 34, 26);
-        *button[i] = b;
-        connect(b, &QPushButton::clicked, this, [this, i] { MonthClick(i + 1); });
+        *button[i] =
+            makeButton(c, qPrintable(QString("Button%1").arg(i + 4)), QString(), {x, 134, 34, 26});
+        connect(*button[i], &QPushButton::clicked, this, [this, i] { MonthClick(i + 1); });
     }
+}
 
-    Label12 = label(c, "Label12", "Tahun", 8, 170, 80);
-    Edit12 = edit(c, "Edit12", 0, "", 95, 166, 70);
+void TForm1::buildAmountRows(QWidget* c) {
+    Label12 = makeLabel(c, "Label12", "Tahun", {8, 170, 80, 20});
+    Edit12 = makeEdit(c, "Edit12", 0, "", {95, 166, 70, 24});
     Edit12->setAlignment(Qt::AlignRight);
     installDigitFilter(Edit12); // Edit12KeyPress
-    Label28 = label(c, "Label28", "Nomor Ketetapan", 180, 170, 110);
-    Edit6 = edit(c, "Edit6", 15, "", 290, 166, 140);
+    Label28 = makeLabel(c, "Label28", "Nomor Ketetapan", {180, 170, 110, 20});
+    Edit6 = makeEdit(c, "Edit6", 15, "", {290, 166, 140, 24});
 
-    Label13 = label(c, "Label13", "Jumlah Pembayaran", 8, 200, 130);
-    Edit13 = edit(c, "Edit13", 15, "1000000", 140, 196, 150);
+    Label13 = makeLabel(c, "Label13", "Jumlah Pembayaran", {8, 200, 130, 20});
+    Edit13 = makeEdit(c, "Edit13", 15, "1000000", {140, 196, 150, 24});
     Edit13->setAlignment(Qt::AlignRight);
     installDigitFilter(Edit13); // Edit13KeyPress
-    LTampak = label(c, "LTampak", QString(), 296, 192, 234, 32);
+    // The typed amount grouped in thousands, beside the edit.
+    LTampak = makeLabel(c, "LTampak", QString(), {296, 192, 234, 32});
     LTampak->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LTampak->setWordWrap(true);
-    LTampak->setAutoFillBackground(true);
-    {
-        QFont f = LTampak->font();
-        f.setPixelSize(19);
-        f.setBold(true);
-        LTampak->setFont(f);
-        QPalette p = LTampak->palette();
-        p.setColor(QPalette::Window, QColor(255, 255, 200));
-        p.setColor(QPalette::WindowText, Qt::black); // readable on a dark desktop theme too
-        LTampak->setPalette(p);
-    }
+    setPixelFont(LTampak, 19, true);
+    setColours(LTampak, QColor(255, 255, 200), Qt::black);
+}
 
-    Label15 = label(c, "Label15", "Tanggal", 8, 230, 80);
-    Edit15 = edit(c, "Edit15", 25, "", 95, 226, 200);
-    Label16 = label(c, "Label16", "Tanda Tangan", 8, 260, 85);
-    ComboBox3 = combo(c, "ComboBox3", 30, 95, 256, 250);
+void TForm1::buildDateAndSigner(QWidget* c) {
+    Label15 = makeLabel(c, "Label15", "Tanggal", {8, 230, 80, 20});
+    Edit15 = makeEdit(c, "Edit15", 25, "", {95, 226, 200, 24});
+    Label16 = makeLabel(c, "Label16", "Tanda Tangan", {8, 260, 85, 20});
+    ComboBox3 = makeCombo(c, "ComboBox3", true, {95, 256, 250, 26}, 30);
     ComboBox3->setEditText("Budi Santoso");
+}
 
+void TForm1::buildCalendarPanel(QWidget* c) {
     Calendar1 = new QCalendarWidget(c);
     Calendar1->setObjectName("Calendar1");
     Calendar1->setGeometry(540, 4, 252, 188);
@@ -208,18 +175,16 @@ void TForm1::buildForm() {
     Panel1->setObjectName("Panel1");
     Panel1->setGeometry(540, 196, 252, 74);
     Panel1->setFrameShape(QFrame::StyledPanel);
-    Button3 = new QPushButton("No/SSP Baru", Panel1);
-    Button3->setObjectName("Button3");
-    Button3->setGeometry(6, 4, 240, 32);
+    Button3 = makeButton(Panel1, "Button3", "No/SSP Baru", {6, 4, 240, 32});
     Button3->setStyleSheet("background-color: #d03030; color: white; font-weight: bold;");
-    Button1 = new QPushButton("Simpan  SSP", Panel1);
-    Button1->setObjectName("Button1");
-    Button1->setGeometry(6, 38, 240, 32);
+    Button1 = makeButton(Panel1, "Button1", "Simpan  SSP", {6, 38, 240, 32});
     Button1->setStyleSheet("background-color: #30a040; color: white; font-weight: bold;");
     Button2 = new QPushButton("Cetak", c);
     Button2->setObjectName("Button2");
     Button2->hide();
+}
 
+void TForm1::buildLinkAndWords(QWidget* c) {
     Label29 = new QLabel(c);
     Label29->setObjectName("Label29");
     Label29->move(540, 276);
@@ -232,12 +197,10 @@ void TForm1::buildForm() {
     // may select them, Tab passes them by.
     Edit16->setReadOnly(true);
     Edit16->setFocusPolicy(Qt::ClickFocus);
-    {
-        QFont f = Edit16->font();
-        f.setPixelSize(19);
-        Edit16->setFont(f);
-    }
+    setPixelFont(Edit16, 19);
+}
 
+void TForm1::connectForm() {
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Button19, &QPushButton::clicked, this, &TForm1::Button19Click);

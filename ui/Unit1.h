@@ -180,7 +180,16 @@ protected:
     bool eventFilter(QObject* obj, QEvent* event) override;
 
 private:
+    // The entry form, block by block as it is laid out from the top.
     void buildForm();
+    void buildCodeRow(QWidget* c);
+    void buildDescriptionLines(QWidget* c);
+    void buildMonthRow(QWidget* c);
+    void buildAmountRows(QWidget* c);
+    void buildDateAndSigner(QWidget* c);
+    void buildCalendarPanel(QWidget* c);
+    void buildLinkAndWords(QWidget* c);
+    void connectForm();
     void buildTable();
     void buildMenu();
     void layoutTable();

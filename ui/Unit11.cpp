@@ -6,6 +6,7 @@
 #include "ui/MainWindowLock.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
+#include "ui/Widgets.h"
 #include "ui/WindowKeys.h"
 
 #include <QComboBox>
@@ -18,14 +19,6 @@
 #include <QShowEvent>
 
 TForm11* Form11 = nullptr;
-
-namespace {
-QFont charPx(const QWidget* w, int px) {
-    QFont f = w->font();
-    f.setPixelSize(px);
-    return f;
-}
-} // namespace
 
 TForm11::TForm11(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
     mainwindow::enableWhenClosed(this); // FormClose
@@ -42,7 +35,8 @@ TForm11::TForm11(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStays
     Memo1->setObjectName("Memo1");
     Memo1->setGeometry(16, 16, 609, 184);
     // A narrow face keeps each line of the help text on one line of the memo at 16 pixels.
-    QFont memoFont = charPx(Memo1, 16);
+    setPixelFont(Memo1, 16);
+    QFont memoFont = Memo1->font();
     memoFont.setFamilies({"Liberation Sans", "Arial", memoFont.family()});
     Memo1->setFont(memoFont);
     Memo1->setReadOnly(true);
@@ -58,13 +52,13 @@ TForm11::TForm11(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStays
 
     Label9 = new QLabel("Tebal Garis", this);
     Label9->setObjectName("Label9");
-    Label9->setFont(charPx(Label9, 16));
+    setPixelFont(Label9, 16);
     Label9->move(16, 224);
     Label9->adjustSize();
 
     ComboBox2 = new QComboBox(this);
     ComboBox2->setObjectName("ComboBox2");
-    ComboBox2->setFont(charPx(ComboBox2, 16));
+    setPixelFont(ComboBox2, 16);
     ComboBox2->setGeometry(136, 224, 98, ComboBox2->sizeHint().height());
     for (int i = 0; i <= 10; ++i)
         ComboBox2->addItem(QString::number(i));
@@ -72,7 +66,7 @@ TForm11::TForm11(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStays
 
     Button1 = new QPushButton("Simpan", this);
     Button1->setObjectName("Button1");
-    Button1->setFont(charPx(Button1, 21));
+    setPixelFont(Button1, 21);
     Button1->setGeometry(256, 224, 128, 32);
     connect(Button1, &QPushButton::clicked, this, &TForm11::Button1Click);
     closeOnEscape(this);

@@ -8,6 +8,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit5.h"
+#include "ui/Widgets.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -19,11 +20,6 @@
 namespace {
 // Year, month and day last decoded from a date (by awalan and the calendar).
 std::uint16_t CurYear = 0, CurMonth = 0, CurDay = 0;
-
-std::string utf8(const QString& s) {
-    return s.toStdString();
-}
-
 // A conversion of a form field, with the field's name in the report when it fails.
 template <typename F> auto converted(const char* medan, F&& f) {
     try {

@@ -8,6 +8,7 @@
 #include "ui/SspTableModel.h"
 #include "ui/Unit1.h"
 #include "ui/Unit8.h"
+#include "ui/Widgets.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,10 +24,6 @@
 
 namespace {
 constexpr int TableTop = 376; // the table's top edge in the designed layout
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 } // namespace
 
 void TForm1::buildTable() {

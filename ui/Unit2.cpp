@@ -7,6 +7,7 @@
 #include "ui/Seams.h"
 #include "ui/TypingLimit.h"
 #include "ui/Unit1.h"
+#include "ui/Widgets.h"
 #include "ui/WindowKeys.h"
 
 #include <QAction>
@@ -29,27 +30,6 @@ constexpr int NameColumn = 2;
 // The stored name's bytes, kept beside the shown text: a name that is not valid UTF-8 (cut in
 // the middle of a character by an older file) is still found and deleted as it was stored.
 constexpr int NameRole = Qt::UserRole;
-
-std::string utf8(const QLineEdit* e) {
-    return e->text().toStdString();
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText); // texts from files and the user are never markup
-    l->setGeometry(x, y + 3, 100, 20);
-    return l;
-}
-
-QLineEdit* edit(QWidget* parent, const char* name, int maxLength, const QString& text, int x, int y,
-                int w) {
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(name);
-    e->setMaxLength(maxLength);
-    e->setGeometry(x, y, w, 24);
-    return e;
-}
 } // namespace
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent) {
@@ -65,46 +45,30 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     LTampak->setTextFormat(Qt::PlainText); // echoes what the user types
     LTampak->setGeometry(0, 0, 670, 48);
     LTampak->setWordWrap(true);
-    LTampak->setAutoFillBackground(true);
     LTampak->setIndent(8);
-    {
-        QFont f = LTampak->font();
-        f.setPixelSize(27);
-        LTampak->setFont(f);
-        QPalette p = LTampak->palette();
-        p.setColor(QPalette::Window, QColor(255, 255, 210));
-        p.setColor(QPalette::WindowText, Qt::black); // readable on a dark desktop theme too
-        LTampak->setPalette(p);
-    }
+    setPixelFont(LTampak, 27);
+    setColours(LTampak, QColor(255, 255, 210), Qt::black);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName("Panel1");
     Panel1->setGeometry(0, 48, 670, 250);
-    Panel1->setAutoFillBackground(true);
-    {
-        QPalette p = Panel1->palette();
-        p.setColor(QPalette::Window, QColor(166, 202, 240)); // sky blue
-        p.setColor(QPalette::WindowText, Qt::black);
-        Panel1->setPalette(p);
-    }
+    setColours(Panel1, QColor(166, 202, 240), Qt::black); // sky blue
     const int x = 110, w = 540;
-    Label1 = label(Panel1, "Label1", "NPWP", 10, 8);
-    Edit1 = edit(Panel1, "Edit1", 15, "", x, 8, 160);
-    Label2 = label(Panel1, "Label2", "Nama WP", 10, 34);
-    Edit2 = edit(Panel1, "Edit2", 50, "PT Temboraya Sejahtera", x, 34, w);
-    Label3 = label(Panel1, "Label3", "Alamat", 10, 60);
-    Edit3 = edit(Panel1, "Edit3", 75, "Jl. Merdeka No. 17", x, 60, w);
-    Edit7 = edit(Panel1, "Edit7", 75, "Kecamatan Sukamaju", x, 86, w);
-    Label4 = label(Panel1, "Label4", "NOP", 10, 112);
-    Edit4 = edit(Panel1, "Edit4", 18, "", x, 112, 200);
-    Edit5 = edit(Panel1, "Edit5", 75, "", x, 138, w);
-    Label5 = label(Panel1, "Label5", "Alamat OP", 10, 164);
-    Edit6 = edit(Panel1, "Edit6", 50, "", x, 164, w);
-    Label14 = label(Panel1, "Label14", "Kota", 10, 190);
-    Edit14 = edit(Panel1, "Edit14", 50, "Bandung", x, 190, 300);
-    Button1 = new QPushButton("Simpan", Panel1);
-    Button1->setObjectName("Button1");
-    Button1->setGeometry(550, 214, 100, 30);
+    Label1 = makeLabel(Panel1, "Label1", "NPWP", {10, 11, 100, 20});
+    Edit1 = makeEdit(Panel1, "Edit1", 15, "", {x, 8, 160, 24});
+    Label2 = makeLabel(Panel1, "Label2", "Nama WP", {10, 37, 100, 20});
+    Edit2 = makeEdit(Panel1, "Edit2", 50, "PT Temboraya Sejahtera", {x, 34, w, 24});
+    Label3 = makeLabel(Panel1, "Label3", "Alamat", {10, 63, 100, 20});
+    Edit3 = makeEdit(Panel1, "Edit3", 75, "Jl. Merdeka No. 17", {x, 60, w, 24});
+    Edit7 = makeEdit(Panel1, "Edit7", 75, "Kecamatan Sukamaju", {x, 86, w, 24});
+    Label4 = makeLabel(Panel1, "Label4", "NOP", {10, 115, 100, 20});
+    Edit4 = makeEdit(Panel1, "Edit4", 18, "", {x, 112, 200, 24});
+    Edit5 = makeEdit(Panel1, "Edit5", 75, "", {x, 138, w, 24});
+    Label5 = makeLabel(Panel1, "Label5", "Alamat OP", {10, 167, 100, 20});
+    Edit6 = makeEdit(Panel1, "Edit6", 50, "", {x, 164, w, 24});
+    Label14 = makeLabel(Panel1, "Label14", "Kota", {10, 193, 100, 20});
+    Edit14 = makeEdit(Panel1, "Edit14", 50, "Bandung", {x, 190, 300, 24});
+    Button1 = makeButton(Panel1, "Button1", "Simpan", {550, 214, 100, 30});
     installDigitFilter(Edit1);
     // The name and the second tax-object line take 50 typed characters, but their fields hold
     // 75 bytes: a longer stored text is shown, printed and saved again whole.
@@ -114,19 +78,11 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     Panel2 = new QFrame(this);
     Panel2->setObjectName("Panel2");
     Panel2->setGeometry(0, 298, 670, 182);
-    Panel2->setAutoFillBackground(true);
-    {
-        QPalette p = Panel2->palette();
-        p.setColor(QPalette::Window, QColor(0, 128, 128)); // teal
-        p.setColor(QPalette::WindowText, Qt::white);
-        Panel2->setPalette(p);
-    }
-    Label16 = label(Panel2, "Label16", "Nama Tanda tangan", 10, 8);
+    setColours(Panel2, QColor(0, 128, 128), Qt::white); // teal
+    Label16 = makeLabel(Panel2, "Label16", "Nama Tanda tangan", {10, 11, 100, 20});
     Label16->setFixedWidth(130);
-    Edit16 = edit(Panel2, "Edit16", 50, "Budi Santoso", 140, 8, 300);
-    Button2 = new QPushButton("Tambah", Panel2);
-    Button2->setObjectName("Button2");
-    Button2->setGeometry(450, 6, 100, 28);
+    Edit16 = makeEdit(Panel2, "Edit16", 50, "Budi Santoso", {140, 8, 300, 24});
+    Button2 = makeButton(Panel2, "Button2", "Tambah", {450, 6, 100, 28});
 
     StringGrid1 = new QTableWidget(0, 3, Panel2);
     StringGrid1->setObjectName("StringGrid1");

@@ -4,6 +4,7 @@
 #include "ui/InputFilters.h"
 #include "ui/Seams.h"
 #include "ui/Shortcuts.h"
+#include "ui/Widgets.h"
 #include "ui/WindowKeys.h"
 
 #include <QLabel>
@@ -54,14 +55,10 @@ void openLinkAddress() {
 }
 
 void linkStyle(QLabel* label, int pixel) {
-    label->setAutoFillBackground(true);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, Qt::yellow);
-    p.setColor(QPalette::WindowText, LinkColour);
-    label->setPalette(p);
+    setColours(label, Qt::yellow, LinkColour);
+    setPixelFont(label, pixel);
     QFont f = label->font();
     f.setUnderline(true);
-    f.setPixelSize(pixel);
     label->setFont(f);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/MainWindowLock.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
+#include "ui/Widgets.h"
 #include "ui/WindowKeys.h"
 
 #include <QComboBox>
@@ -28,32 +29,6 @@ TForm6* Form6 = nullptr;
 namespace {
 // The designed pixel size of the total's font.
 constexpr int TotalSize = 28;
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w) {
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText); // texts from files and the user are never markup
-    l->setObjectName(name);
-    l->setGeometry(x, y, w, 24);
-    return l;
-}
-
-QComboBox* combo(QWidget* parent, const char* name, bool editable, int x, int y, int w) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setEditable(editable);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setGeometry(x, y, w, 24);
-    return c;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, int x, int y, int w) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setGeometry(x, y, w, 28);
-    b->setAutoDefault(false);
-    return b;
-}
-
 // A cell that sorts by its number ("No", "Tahun", "Nilai") rather than by its text; a text
 // without digits ("Nilai Terlalu Besar") sorts above every number.
 class NumberCell : public QTableWidgetItem {
@@ -86,11 +61,6 @@ void showTotal(QLineEdit* box, const QString& text, int px) {
     box->setText(text);
     box->setCursorPosition(0);
 }
-
-std::string utf8(const QComboBox* c) {
-    return c->currentText().toStdString();
-}
-
 // Removes all items and the text.
 void clearAll(QComboBox* c) {
     c->clear();
@@ -115,41 +85,36 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     resize(800, 419);
 
-    Label1 = label(this, "Label1", "Dari Tahun", 10, 10, 80);
-    ComboBox1 = combo(this, "ComboBox1", true, 95, 10, 80);
-    Label2 = label(this, "Label2", "s/d", 185, 10, 30);
-    Label3 = label(this, "Label3", "Tahun", 215, 10, 45);
-    ComboBox2 = combo(this, "ComboBox2", true, 265, 10, 80);
-    Button1 = button(this, "Button1", "Total Pembayaran Tahunan", 355, 8, 210);
+    Label1 = makeLabel(this, "Label1", "Dari Tahun", {10, 10, 80, 24});
+    ComboBox1 = makeCombo(this, "ComboBox1", true, {95, 10, 80, 24});
+    Label2 = makeLabel(this, "Label2", "s/d", {185, 10, 30, 24});
+    Label3 = makeLabel(this, "Label3", "Tahun", {215, 10, 45, 24});
+    ComboBox2 = makeCombo(this, "ComboBox2", true, {265, 10, 80, 24});
+    Button1 = makeButton(this, "Button1", "Total Pembayaran Tahunan", {355, 8, 210, 28});
 
-    Label8 = label(this, "Label8", "Kode Akun Pajak", 10, 42, 120);
-    ComboBox3 = combo(this, "ComboBox3", true, 130, 42, 90);
+    Label8 = makeLabel(this, "Label8", "Kode Akun Pajak", {10, 42, 120, 24});
+    ComboBox3 = makeCombo(this, "ComboBox3", true, {130, 42, 90, 24});
     ComboBox3->lineEdit()->setMaxLength(6);
-    Label9 = label(this, "Label9", "Kode Jenis Setoran", 235, 42, 130);
-    ComboBox4 = combo(this, "ComboBox4", true, 370, 42, 80);
+    Label9 = makeLabel(this, "Label9", "Kode Jenis Setoran", {235, 42, 130, 24});
+    ComboBox4 = makeCombo(this, "ComboBox4", true, {370, 42, 80, 24});
     ComboBox4->lineEdit()->setMaxLength(5);
 
-    Label13 = label(this, "Label13", "Bulan", 10, 74, 45);
-    ComboBox5 = combo(this, "ComboBox5", false, 60, 74, 60);
+    Label13 = makeLabel(this, "Label13", "Bulan", {10, 74, 45, 24});
+    ComboBox5 = makeCombo(this, "ComboBox5", false, {60, 74, 60, 24});
     for (int b = 1; b <= 12; ++b)
         ComboBox5->addItem(QString::number(b));
     ComboBox5->setCurrentIndex(0);
-    Label12 = label(this, "Label12", "Tahun", 130, 74, 45);
-    ComboBox6 = combo(this, "ComboBox6", false, 180, 74, 80);
-    Button2 = button(this, "Button2", "Total Pembayaran Bulanan", 270, 72, 210);
-    Button3 = button(this, "Button3", "Ekspor CSV", 490, 72, 110);
-    Button4 = button(this, "Button4", "Ekspor Excel", 605, 72, 110);
+    Label12 = makeLabel(this, "Label12", "Tahun", {130, 74, 45, 24});
+    ComboBox6 = makeCombo(this, "ComboBox6", false, {180, 74, 80, 24});
+    Button2 = makeButton(this, "Button2", "Total Pembayaran Bulanan", {270, 72, 210, 28});
+    Button3 = makeButton(this, "Button3", "Ekspor CSV", {490, 72, 110, 28});
+    Button4 = makeButton(this, "Button4", "Ekspor Excel", {605, 72, 110, 28});
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Edit1->setReadOnly(true);
-    {
-        QFont f = Edit1->font();
-        f.setPixelSize(TotalSize);
-        f.setBold(true);
-        Edit1->setFont(f);
-    }
+    setPixelFont(Edit1, TotalSize, true);
     Edit1->setGeometry(580, 8, 210, 60);
 
     StringGrid1 = new QTableWidget(0, 11, this);

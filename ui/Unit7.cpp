@@ -10,6 +10,7 @@
 #include "ui/MainWindowLock.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
+#include "ui/Widgets.h"
 #include "ui/WindowKeys.h"
 
 #include <QAction>
@@ -37,26 +38,6 @@ enum SheetColumn {
 QString text(const std::string& s) {
     return QString::fromStdString(validUtf8(s));
 }
-std::string utf8(const QLineEdit* e) {
-    return e->text().toStdString();
-}
-
-QLineEdit* edit(QWidget* parent, const char* name, int maxLength, const QString& text, int x, int y,
-                int w) {
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(name);
-    e->setMaxLength(maxLength);
-    e->setGeometry(x, y, w, 24);
-    return e;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int y, int w) {
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText); // texts from files and the user are never markup
-    l->setObjectName(name);
-    l->setGeometry(x, y, w, 24);
-    return l;
-}
 } // namespace
 
 TForm7::TForm7(QWidget* parent) : QWidget(parent) {
@@ -65,22 +46,18 @@ TForm7::TForm7(QWidget* parent) : QWidget(parent) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     resize(701, 536);
 
-    Label8 = label(this, "Label8", "Kode Akun Pajak", 10, 10, 140);
-    Edit1 = edit(this, "Edit1", 6, "411128", 160, 10, 90);
-    Label9 = label(this, "Label9", "Kode Jenis Setoran", 10, 40, 140);
-    Edit2 = edit(this, "Edit2", 3, "420", 160, 40, 60);
-    Label10 = label(this, "Label10", "Uraian\nPembayaran", 10, 70, 140);
+    Label8 = makeLabel(this, "Label8", "Kode Akun Pajak", {10, 10, 140, 24});
+    Edit1 = makeEdit(this, "Edit1", 6, "411128", {160, 10, 90, 24});
+    Label9 = makeLabel(this, "Label9", "Kode Jenis Setoran", {10, 40, 140, 24});
+    Edit2 = makeEdit(this, "Edit2", 3, "420", {160, 40, 60, 24});
+    Label10 = makeLabel(this, "Label10", "Uraian\nPembayaran", {10, 70, 140, 24});
     Label10->setFixedHeight(40);
     Label10->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Edit3 = edit(this, "Edit3", 50, "PPh Final PP46", 160, 70, 420);
-    Edit4 = edit(this, "Edit4", 50, "", 160, 98, 420);
-    Edit5 = edit(this, "Edit5", 50, "", 160, 126, 420);
-    Button1 = new QPushButton("Simpan", this);
-    Button1->setObjectName("Button1");
-    Button1->setGeometry(590, 124, 100, 28);
-    Button2 = new QPushButton("Tambah Kode Umum", this);
-    Button2->setObjectName("Button2");
-    Button2->setGeometry(490, 8, 200, 28);
+    Edit3 = makeEdit(this, "Edit3", 50, "PPh Final PP46", {160, 70, 420, 24});
+    Edit4 = makeEdit(this, "Edit4", 50, "", {160, 98, 420, 24});
+    Edit5 = makeEdit(this, "Edit5", 50, "", {160, 126, 420, 24});
+    Button1 = makeButton(this, "Button1", "Simpan", {590, 124, 100, 28});
+    Button2 = makeButton(this, "Button2", "Tambah Kode Umum", {490, 8, 200, 28});
     Button2->setToolTip("Menambahkan kode akun pajak dan kode jenis setoran yang umum, dengan "
                         "namanya sebagai uraian. Kode yang sudah ada tidak diubah.");
     installDigitFilter(Edit1);

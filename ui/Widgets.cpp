@@ -1,0 +1,80 @@
+#include "ui/Widgets.h"
+
+#include <QColor>
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setGeometry(place);
+    return l;
+}
+
+QLineEdit* makeEdit(QWidget* parent, const char* name, int maxLength, const QString& text,
+                    const QRect& place) {
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    e->setGeometry(place);
+    return e;
+}
+
+QComboBox* makeCombo(QWidget* parent, const char* name, bool editable, const QRect& place,
+                     int maxLength) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(editable);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    if (editable && maxLength > 0)
+        c->lineEdit()->setMaxLength(maxLength);
+    c->setGeometry(place);
+    return c;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text,
+                        const QRect& place) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setGeometry(place);
+    b->setAutoDefault(false);
+    return b;
+}
+
+void setColours(QWidget* widget, const QColor& background, const QColor& text) {
+    widget->setAutoFillBackground(true);
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::WindowText, text);
+    widget->setPalette(p);
+}
+
+void setPixelFont(QWidget* widget, int pixelSize, bool bold) {
+    QFont f = widget->font();
+    f.setPixelSize(pixelSize);
+    if (bold)
+        f.setBold(true);
+    widget->setFont(f);
+}
+
+QString qs(std::string_view utf8Text) {
+    return QString::fromUtf8(utf8Text.data(), static_cast<qsizetype>(utf8Text.size()));
+}
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+std::string utf8(const QLineEdit* edit) {
+    return utf8(edit->text());
+}
+
+std::string utf8(const QComboBox* box) {
+    return utf8(box->currentText());
+}
