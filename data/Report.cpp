@@ -36,10 +36,10 @@ ReportRow lines(const TSSP& r) {
 
 template <typename Matcher>
 ReportResult compute(const std::vector<TSSP>& entries, std::string_view account,
-                     std::string_view deposit, Matcher cocok) {
+                     std::string_view deposit, Matcher matches) {
     ReportResult h;
     for (const TSSP& r : entries) {
-        if (r.Jenis != kind::Entry || !cocok(r) || !passesFilter(account, r.KodeAkun.str()) ||
+        if (r.Jenis != kind::Entry || !matches(r) || !passesFilter(account, r.KodeAkun.str()) ||
             !passesFilter(deposit, r.KodeSetor.str()))
             continue;
         h.lines.push_back(lines(r));

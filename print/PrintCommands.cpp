@@ -75,16 +75,16 @@ bool CekCetak(const PageInputs& contents, const PrintHooks& hooks) {
     return true;
 }
 
-bool Pkertas(int printableHeight, float faktor, const PrintHooks& hooks) {
-    if (printableHeight < Skala(3220, faktor)) {
+bool Pkertas(int printableHeight, float factor, const PrintHooks& hooks) {
+    if (printableHeight < Skala(3220, factor)) {
         display(hooks, "Panjang kertas kurang dari 27,9 cm (Letter)");
         return false;
     }
     return true;
 }
 
-bool Lkertas(int printableWidth, float faktor, const PrintHooks& hooks) {
-    if (printableWidth < Skala(2350, faktor)) {
+bool Lkertas(int printableWidth, float factor, const PrintHooks& hooks) {
+    if (printableWidth < Skala(2350, factor)) {
         display(hooks, "Lebar kertas kurang dari 21 cm (A4)");
         return false;
     }
@@ -118,9 +118,9 @@ bool printSheets(const std::vector<int>& sheet, PrinterPort& printer, const Page
                  const PrintHooks& hooks) {
     if (!SiapCetak(printer, contents, hooks))
         return false;
-    struct Selesai {
+    struct FinishOnExit {
         PrinterPort& p;
-        ~Selesai() { p.finishPrint(); }
+        ~FinishOnExit() { p.finishPrint(); }
     } finish{printer};
     for (int n : sheet)
         CetakHal(n, printer, contents);

@@ -62,9 +62,9 @@ std::string pdfFileName(const std::string& title);
 // (Gagal) after showing the message; an NPWP of the wrong length also shows the taxpayer window.
 bool CekCetak(const PageInputs& contents, const PrintHooks& hooks);
 // The paper length test: the printable height must reach Skala(3220).
-bool Pkertas(int printableHeight, float faktor, const PrintHooks& hooks);
+bool Pkertas(int printableHeight, float factor, const PrintHooks& hooks);
 // The paper width test: the printable width must reach Skala(2350).
-bool Lkertas(int printableWidth, float faktor, const PrintHooks& hooks);
+bool Lkertas(int printableWidth, float factor, const PrintHooks& hooks);
 
 // The preparation shared by all commands: CekCetak, the print dialog (cancel stops silently),
 // FaktorSkala from the printer's horizontal resolution, Pkertas, Lkertas. True when printing

@@ -13,9 +13,9 @@ float scaleFactor(int dpi) {
     return static_cast<float>(static_cast<long double>(dpi) / 300.0L);
 }
 
-int Skala(int v, float faktor) {
+int Skala(int v, float factor) {
     return static_cast<int>(
-        std::trunc(static_cast<long double>(v) * static_cast<long double>(faktor)));
+        std::trunc(static_cast<long double>(v) * static_cast<long double>(factor)));
 }
 
 namespace {
@@ -59,14 +59,14 @@ bool nil(const std::string& amount) {
 // One page being drawn: the frame values and the conversions.
 class PageOf {
 public:
-    PageOf(PageDevice& printer, float faktor) : c(printer), faktor(faktor) {
+    PageOf(PageDevice& printer, float factor) : c(printer), factor(factor) {
         L = s(100);
         T = s(100);
         R = s(2350);
         B = s(3220);
     }
 
-    int s(int v) const { return Skala(v, faktor); }
+    int s(int v) const { return Skala(v, factor); }
 
     void character(int size, bool thickness = false, bool miring = false) {
         c.setFontSize(size);
@@ -166,7 +166,7 @@ public:
     void drawClosingBlock();
 
     PageDevice& c;
-    float faktor;
+    float factor;
     int L = 0, T = 0, R = 0, B = 0;
     int Y = 0; // the row cursor
 };

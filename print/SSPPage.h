@@ -51,8 +51,8 @@ extern std::uint8_t TebalGaris;
 
 // The scale factor of a printer of `dpi` dots per inch across.
 float scaleFactor(int dpi);
-// Units of 1/300 inch to device pixels: Trunc(v * faktor), formed in extended precision.
-int Skala(int v, float faktor);
+// Units of 1/300 inch to device pixels: Trunc(v * factor), formed in extended precision.
+int Skala(int v, float factor);
 
 // The logo file drawn in the header.
 inline const std::string LogoFileName = "logopajak.bmp";

@@ -16,7 +16,7 @@ namespace {
 constexpr const char* TooLargeWords = "Nilai Terlalu besar";
 constexpr const char* TooLargeNumber = "Nilai Terlalu Besar";
 
-constexpr std::array<const char*, 20> Angka = {
+constexpr std::array<const char*, 20> NumberWords = {
     "",           "satu",       "dua",         "tiga",          "empat",
     "lima",       "enam",       "tujuh",       "delapan",       "sembilan",
     "sepuluh",    "sebelas",    "dua belas",   "tiga belas",    "empat belas",
@@ -83,11 +83,11 @@ std::string Terbilang(long double value) {
         if (d == 1)
             g = (i == 1 || i == 2) ? "se" : "satu ";
         else if (d <= 19)
-            g = std::string(Angka[d]) + " ";
+            g = std::string(NumberWords[d]) + " ";
         else if (d <= 99) {
-            g = std::string(Angka[d / 10]) + " puluh ";
+            g = std::string(NumberWords[d / 10]) + " puluh ";
             if (d % 10 > 0)
-                g += std::string(Angka[d % 10]) + " ";
+                g += std::string(NumberWords[d % 10]) + " ";
         } else
             g = Terbilang(static_cast<long double>(d)) + " ";
         s = g + Units[i] + " " + s;
@@ -133,12 +133,12 @@ std::string HanyaAngka(std::string_view text) {
 }
 
 std::string NamaBulan(int month) {
-    static constexpr std::array<const char*, 12> Nama = {
+    static constexpr std::array<const char*, 12> MonthNames = {
         "Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
         "Juli",    "Agustus",  "September", "Oktober", "November", "Desember"};
     if (month < 1 || month > 12)
         return "";
-    return Nama[month - 1];
+    return MonthNames[month - 1];
 }
 
 std::string TanggalTeks(int year, int month, int day) {

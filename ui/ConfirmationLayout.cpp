@@ -28,7 +28,7 @@ private:
 } // namespace
 
 void buildConfirmation(QDialog* dialog, QSize size, const QString& question, QLabel*& label,
-                       QPushButton*& yes, QPushButton*& no, InitialFocus fokus) {
+                       QPushButton*& yes, QPushButton*& no, InitialFocus focus) {
     dialog->setWindowTitle("Konfirmasi");
     dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     dialog->setFixedSize(size);
@@ -54,5 +54,5 @@ void buildConfirmation(QDialog* dialog, QSize size, const QString& question, QLa
     yes->setAutoDefault(true);
     no->setAutoDefault(true);
     QWidget::setTabOrder(yes, no);
-    dialog->installEventFilter(new FocusOnShow(dialog, fokus == InitialFocus::Ya ? yes : no));
+    dialog->installEventFilter(new FocusOnShow(dialog, focus == InitialFocus::Yes ? yes : no));
 }

@@ -24,7 +24,7 @@ namespace filecommands {
 
 namespace {
 
-bool fileAda(const std::string& name) {
+bool fileExists(const std::string& name) {
     struct stat st {};
     return ::stat(name.c_str(), &st) == 0;
 }
@@ -165,7 +165,7 @@ void TForm1::mnsimpan1Click() {
     if (name == NamaFileBuka)
         return; // already the file in use
     name = withExtension(name);
-    if (fileAda(name)) {
+    if (fileExists(name)) {
         // "File akan ditimpa?": nothing changes until it is answered with "Ya".
         if (Form4 && seams::runModal(Form4) == QDialog::Accepted)
             overwriteDataFile(*this, name);
@@ -203,7 +203,7 @@ void TForm1::MnSimpa2Click() {
     const QString choice = seams::chooseSaveFile(this, "Simpan Sebagai", QString());
     if (choice.isEmpty())
         return;
-    if (!fileAda(NamaFileData)) {
+    if (!fileExists(NamaFileData)) {
         seams::message("File data tidak ada");
         return;
     }

@@ -18,8 +18,8 @@ bool DigitFilter::eventFilter(QObject* obj, QEvent* event) {
         if (!combination && !text.isEmpty()) {
             const QChar c = text.at(0);
             // Control characters (Tab, Enter, Esc ...) are left to the edit and the window.
-            const bool cetak = c.unicode() >= 32 && c.unicode() != 127;
-            if (cetak && !accepted(c))
+            const bool printable = c.unicode() >= 32 && c.unicode() != 127;
+            if (printable && !accepted(c))
                 return true;
         }
     }
@@ -31,15 +31,15 @@ void installDigitFilter(QWidget* edit) {
 }
 
 void replaceTextKeepingCursor(QLineEdit* edit, const QString& text) {
-    const QString lama = edit->text();
-    if (lama == text)
+    const QString oldText = edit->text();
+    if (oldText == text)
         return;
     // The cursor keeps its place among the characters that stay: count those of the new text
     // that match, in order, the old text before the cursor.
     const int oldCursor = edit->cursorPosition();
     int fresh = 0;
     for (int i = 0; i < oldCursor && fresh < text.size(); ++i)
-        if (lama.at(i) == text.at(fresh))
+        if (oldText.at(i) == text.at(fresh))
             ++fresh;
     edit->setText(text);
     edit->setCursorPosition(fresh);

@@ -94,8 +94,8 @@ void runPreview(const PageInputs& contents, QWidget* parent) {
         printer.setResolution(printerResolution(printer));
         if (!CekCetak(contents, hooks))
             return;
-        const float faktor = scaleFactor(printer.logicalDpiX());
-        if (!Pkertas(printer.height(), faktor, hooks) || !Lkertas(printer.width(), faktor, hooks))
+        const float factor = scaleFactor(printer.logicalDpiX());
+        if (!Pkertas(printer.height(), factor, hooks) || !Lkertas(printer.width(), factor, hooks))
             return;
         loadBmp(LogoFileName);
         // Without a printer the preview prints to a PDF file, offered under its own name in the

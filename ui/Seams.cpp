@@ -25,16 +25,16 @@ QWidget* messageOwner(QWidget* about) {
         return about->window();
     if (QWidget* active = QApplication::activeWindow())
         return active;
-    QWidget* cadangan = nullptr;
+    QWidget* fallback = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible() || (w->windowFlags() & Qt::Popup) == Qt::Popup)
             continue;
         if (w->windowFlags() & Qt::WindowStaysOnTopHint)
             return w;
-        if (!cadangan)
-            cadangan = w;
+        if (!fallback)
+            fallback = w;
     }
-    return cadangan;
+    return fallback;
 }
 
 void placeOnTop(QWidget* box, QWidget* about) {

@@ -98,7 +98,7 @@ void SspTableModel::sort(int column, Qt::SortOrder order) {
     if (column < 0 || column >= ColumnCount || order_.empty())
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const QModelIndexList lama = persistentIndexList();
+    const QModelIndexList oldIndexes = persistentIndexList();
     std::vector<std::uint32_t> before = order_;
 
     // The grid compares cell texts, case-insensitively; keys are made once per row.
@@ -119,9 +119,9 @@ void SspTableModel::sort(int column, Qt::SortOrder order) {
     for (std::size_t r = 0; r < order_.size(); ++r)
         newRow[order_[r]] = static_cast<int>(r);
     QModelIndexList fresh;
-    fresh.reserve(lama.size());
-    for (const QModelIndex& i : lama)
+    fresh.reserve(oldIndexes.size());
+    for (const QModelIndex& i : oldIndexes)
         fresh.append(index(newRow[before[static_cast<std::size_t>(i.row())]], i.column()));
-    changePersistentIndexList(lama, fresh);
+    changePersistentIndexList(oldIndexes, fresh);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

@@ -247,10 +247,10 @@ void TForm1::buildMenu() {
     MenuItem1 = topItem(bar, "MenuItem1", "Donasi");
 
     // The File commands' work is in FileCommands.cpp, the print commands' in PrintRunner.cpp.
-    QAction* const cetak[9] = {mnCetak1,   mnCetak2,  mnCetak3,  mnCetak4, mnCetak5,
-                               mnCetakall, mnCetak15, MenuItem3, MenuItem4};
+    QAction* const printItems[9] = {mnCetak1,   mnCetak2,  mnCetak3,  mnCetak4, mnCetak5,
+                                    mnCetakall, mnCetak15, MenuItem3, MenuItem4};
     for (int i = 0; i < 9; ++i)
-        connect(cetak[i], &QAction::triggered, this, [this, i] { mnPrintClick(i + 1); });
+        connect(printItems[i], &QAction::triggered, this, [this, i] { mnPrintClick(i + 1); });
     connect(mnPratinjau, &QAction::triggered, this, &TForm1::mnPratinjauClick);
     connect(mnsimpan1, &QAction::triggered, this, &TForm1::mnsimpan1Click);
     connect(mnBuka, &QAction::triggered, this, &TForm1::mnBukaClick);

@@ -21,11 +21,11 @@ namespace {
 // Year, month and day last decoded from a date (by awalan and the calendar).
 std::uint16_t CurYear = 0, CurMonth = 0, CurDay = 0;
 // A conversion of a form field, with the field's name in the report when it fails.
-template <typename F> auto converted(const char* medan, F&& f) {
+template <typename F> auto converted(const char* fieldName, F&& f) {
     try {
         return f();
     } catch (const ConvertError& e) {
-        throw std::runtime_error(std::string(medan) + ": " + e.what());
+        throw std::runtime_error(std::string(fieldName) + ": " + e.what());
     }
 }
 } // namespace

@@ -10,7 +10,7 @@ TForm4* Form4 = nullptr;
 TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     setObjectName("Form4");
     buildConfirmation(this, QSize(375, 200), "File akan ditimpa?", Label1, Button1, Button2,
-                      InitialFocus::Tidak);
+                      InitialFocus::No);
     Label1->setObjectName("Label1");
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);

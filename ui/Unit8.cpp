@@ -10,7 +10,7 @@ TForm8* Form8 = nullptr;
 TForm8::TForm8(QWidget* parent) : QDialog(parent) {
     setObjectName("Form8");
     buildConfirmation(this, QSize(479, 240), "akan dihapus ?", Label2, Button1, Button2,
-                      InitialFocus::Tidak);
+                      InitialFocus::No);
     Label2->setObjectName("Label2");
     setWindowTitle("Hapus Data SSP");
     connect(Button1, &QPushButton::clicked, this, &TForm8::Button1Click);
