@@ -19,7 +19,7 @@
 
 namespace {
 
-// Digits only (no sign), within dari..sampai.
+// Digits only (no sign), within from..until.
 std::optional<int> parseNumber(const std::string& s, int from, int until) {
     if (s.empty() || s[0] == '+' || s[0] == '-')
         return std::nullopt;
@@ -30,21 +30,21 @@ std::optional<int> parseNumber(const std::string& s, int from, int until) {
 }
 
 // "4,3,2,1", "1-5", "5-1", "1,3-4": copy numbers 1 to 5, ranges in either direction.
-std::optional<std::vector<int>> sheetList(const std::string& text) {
+std::optional<std::vector<int>> copyList(const std::string& text) {
     std::vector<int> out;
     std::size_t start = 0;
     while (true) {
         std::size_t comma = text.find(',', start);
         std::string part = text.substr(start, comma == std::string::npos ? comma : comma - start);
-        std::size_t strip = part.find('-');
-        if (strip == std::string::npos) {
+        std::size_t dash = part.find('-');
+        if (dash == std::string::npos) {
             auto n = parseNumber(part, 1, 5);
             if (!n)
                 return std::nullopt;
             out.push_back(*n);
         } else {
-            auto a = parseNumber(part.substr(0, strip), 1, 5);
-            auto b = parseNumber(part.substr(strip + 1), 1, 5);
+            auto a = parseNumber(part.substr(0, dash), 1, 5);
+            auto b = parseNumber(part.substr(dash + 1), 1, 5);
             if (!a || !b)
                 return std::nullopt;
             for (int n = *a;; n += (*b >= *a ? 1 : -1)) {
@@ -106,7 +106,7 @@ int runPrint(const Arguments& args) {
     if (!number)
         return fail("Nomor SSP \"" + field(args.value("--entry")) +
                     "\" harus bilangan bulat 1 sd " + std::to_string(MaxNoSSP) + ".");
-    auto sheet = sheetList(args.value("--copies"));
+    auto sheet = copyList(args.value("--copies"));
     if (!sheet)
         return fail("Daftar lembar \"" + field(args.value("--copies")) +
                     "\" salah; pakai nomor 1 sd 5 dipisah koma, atau rentang seperti 1-5 atau "
