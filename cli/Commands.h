@@ -1,37 +1,75 @@
 #pragma once
-// ssp-tool subcommands register themselves here; each lives in a source of its own.
-#include <initializer_list>
+// ssp-tool's commands: one table (CommandTable.cpp) declares what each command takes, main()
+// reads every command's arguments the same way, and every command writes its output, its
+// warnings and its errors through the routines below.
+#include "data/FileError.h"
+
 #include <map>
-#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
-using CommandArgs = std::vector<std::string>;
-using CommandFn = int (*)(const CommandArgs& args);
+// What a command takes: positional arguments first, then options with a value ("--akun A") and
+// flags without one ("--ganti"), in any order.
+struct Syntax {
+    std::size_t minPositional = 0, maxPositional = 0;
+    std::vector<const char*> options;
+    std::vector<const char*> required; // options that must be given
+    std::vector<const char*> flags;
+};
+
+// A command's arguments as main() read them against its Syntax.
+struct Arguments {
+    std::vector<std::string> positional;
+    std::map<std::string, std::string> options;
+    std::set<std::string> flags;
+
+    bool has(const std::string& option) const { return options.count(option) != 0; }
+    // The option's value; `otherwise` when it was not given.
+    std::string value(const std::string& option, const std::string& otherwise = {}) const;
+};
+
+using CommandFn = int (*)(const Arguments& args);
 
 struct Command {
     const char* name;
-    const char* usage;
+    Syntax syntax;
+    const char* usage; // the sentence shown on a usage error
+    const char* help;  // the command's line(s) in --help
     CommandFn run;
 };
 
-// Adds a subcommand to the table main() dispatches on.
-struct RegisterCommand {
-    RegisterCommand(const char* name, const char* usage, CommandFn run);
+// Every command, in the order --help lists them.
+const std::vector<Command>& commandTable();
+
+// Thrown by a command whose arguments do not go together: main() shows `detail` (if any)
+// followed by the command's usage sentence, with exit status 1.
+struct UsageError {
+    std::string detail;
 };
 
+// Adds `text` to standard output. A failed write makes the command exit with status 1.
+void output(const std::string& text);
+// Writes one Indonesian sentence to standard error (a warning; the command goes on).
+void warn(const std::string& sentence);
 // Writes one Indonesian sentence to standard error and returns exit status 1.
 int fail(const std::string& sentence);
+// `what` ("File", "File data", "File CSV") named by `e` cannot be `verb` ("dibaca",
+// "ditulis"), with the reason in Indonesian; returns exit status 1.
+int fileFailed(const std::string& what, const FileError& e, const std::string& verb);
+
 // A stored text as one output field: TAB and line breaks become spaces.
 std::string field(const std::string& text);
 
-// `FILE --name value ...`: the file and the options, each of them one of `known`. On a missing
-// file, an unknown option or an option without its value, writes the sentence with `usage`
-// to standard error and returns nothing.
-struct FileAndOptions {
-    std::string file;
-    std::map<std::string, std::string> options;
-};
-std::optional<FileAndOptions> readFileAndOptions(const CommandArgs& args,
-                                                 std::initializer_list<const char*> known,
-                                                 const std::string& usage);
+// The commands, one source each.
+int runAdd(const Arguments& args);
+int runCodes(const Arguments& args);
+int runDelete(const Arguments& args);
+int runHistory(const Arguments& args);
+int runImport(const Arguments& args);
+int runList(const Arguments& args);
+int runNext(const Arguments& args);
+int runPrint(const Arguments& args);
+int runReport(const Arguments& args);
+int runTaxpayer(const Arguments& args);
+int runTerbilang(const Arguments& args);

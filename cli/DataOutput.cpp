@@ -1,12 +1,10 @@
 #include "cli/DataOutput.h"
 
 #include "cli/Commands.h"
+#include "text/Characters.h"
 #include "text/Text.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <utility>
+#include <filesystem>
 
 std::string text(const std::string& stored) {
     return field(validUtf8(stored));
@@ -23,29 +21,13 @@ std::string lines(const std::vector<std::string>& fields) {
     return line;
 }
 
-namespace {
-// The common reasons in Indonesian; any other as the system gives it.
-std::string reason(const std::string& reason) {
-    const std::pair<int, const char*> known[] = {
-        {ENOENT, "file tidak ada"},
-        {EACCES, "tidak ada izin membaca"},
-        {EISDIR, "nama itu sebuah folder"},
-    };
-    for (const auto& [err, text] : known)
-        if (reason == std::strerror(err))
-            return text;
-    return validUtf8(reason);
-}
-} // namespace
-
 int readFailed(const FileError& e) {
-    return fail("File \"" + validUtf8(e.fileName()) + "\" tidak dapat dibaca (" +
-                reason(e.reason()) + ").");
+    return fileFailed("File", e, "dibaca");
 }
 
-int write(const std::string& output) {
-    if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() ||
-        std::fflush(stdout) != 0)
-        return fail("Hasil tidak dapat ditulis ke keluaran standar.");
-    return 0;
+bool isRecordFileTarget(const std::string& target, const std::string& dataFile) {
+    const std::string upper = upperAscii(target);
+    std::error_code ec;
+    return upper.ends_with(".DSSP") || upper.ends_with(".KSET") || upper.ends_with(".DSJ") ||
+           std::filesystem::equivalent(target, dataFile, ec);
 }

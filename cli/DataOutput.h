@@ -12,5 +12,6 @@ std::string text(const std::string& stored);
 std::string lines(const std::vector<std::string>& fields);
 // The sentence for a file that cannot be read; returns exit status 1.
 int readFailed(const FileError& e);
-// Writes the whole output at once; a failed write is reported as an error (status 1).
-int write(const std::string& output);
+// Whether writing `target` would replace the data file `dataFile` or one of the program's
+// record files (.dssp, .kset, .dsj, in any case), which an export never does.
+bool isRecordFileTarget(const std::string& target, const std::string& dataFile);

@@ -5,7 +5,6 @@
 #include "text/Text.h"
 
 #include <ctime>
-#include <iostream>
 
 bool openForWriting(SSPFile& file, const std::string& fileName) {
     try {
@@ -14,8 +13,7 @@ bool openForWriting(SSPFile& file, const std::string& fileName) {
     } catch (const FileInUse& e) {
         fail(field(e.message()));
     } catch (const FileError& e) {
-        fail("File data \"" + field(e.fileName()) +
-             "\" tidak dapat dibuka untuk ditulis: " + field(e.reason()) + ".");
+        fileFailed("File data", e, "dibuka untuk ditulis");
     }
     return false;
 }
@@ -72,7 +70,7 @@ void monthWarning(const EntryForm& form) {
     for (int m = 1; m <= 12; ++m)
         if (form.month[static_cast<std::size_t>(m - 1)] &&
             monthAfterToday(year, m, t.tm_year + 1900, t.tm_mon + 1, t.tm_mday)) {
-            std::cerr << "Anda Akan membayar pada bulan yang lebih besar dari hari ini\n";
+            warn("Anda Akan membayar pada bulan yang lebih besar dari hari ini");
             return;
         }
 }

@@ -3,13 +3,11 @@
 #include "cli/DataOutput.h"
 #include "data/TaxCodeFile.h"
 
-namespace {
-int codes(const CommandArgs& args) {
-    if (args.size() > 1)
-        return fail("Pemakaian: ssp-tool codes [FILE].");
+int runCodes(const Arguments& args) {
     std::string out;
     try {
-        TaxCodeContents c = readTaxCodeFileReadOnly(args.empty() ? TaxCodeFileName : args[0]);
+        TaxCodeContents c =
+            readTaxCodeFileReadOnly(args.positional.empty() ? TaxCodeFileName : args.positional[0]);
         int no = 0;
         for (const TMAP& r : c.codes)
             out += lines({std::to_string(++no), text(r.KodeAkun.str()), text(r.KodeSetor.str()),
@@ -19,9 +17,6 @@ int codes(const CommandArgs& args) {
     } catch (const FileError& e) {
         return readFailed(e);
     }
-    return write(out);
+    output(out);
+    return 0;
 }
-
-RegisterCommand reg("codes", "codes [FILE]   (kode pajak dan tebal garis; bawaan Setor.kset)",
-                    codes);
-} // namespace

@@ -5,31 +5,26 @@
 #include "data/SSPFile.h"
 #include "text/Text.h"
 
-namespace {
-int destroy(const CommandArgs& args) {
-    if (args.size() != 2)
-        return fail("Pemakaian: ssp-tool delete FILE NOMOR.");
+int runDelete(const Arguments& args) {
+    const std::string& fileName = args.positional[0];
+    const std::string& number = args.positional[1];
     int no = -1;
     try {
-        no = StrToInt(args[1]);
+        no = StrToInt(number);
     } catch (const ConvertError&) {
     }
     if (no < 0 || no > MaxNoSSP)
-        return fail("Nomor SSP \"" + field(args[1]) + "\" harus bilangan bulat 0 sd " +
+        return fail("Nomor SSP \"" + field(number) + "\" harus bilangan bulat 0 sd " +
                     std::to_string(MaxNoSSP) + ".");
     SSPFile file;
-    if (!openForWriting(file, args[0]))
+    if (!openForWriting(file, fileName))
         return 1;
     try {
         if (!file.deleteEntry(static_cast<std::uint16_t>(no)))
             return fail("Data SSP nomor " + std::to_string(no) + " tidak ada di \"" +
-                        field(args[0]) + "\".");
+                        field(fileName) + "\".");
     } catch (const FileError& e) {
-        return fail("File data \"" + field(e.fileName()) +
-                    "\" tidak dapat ditulis: " + field(e.reason()) + ".");
+        return fileFailed("File data", e, "ditulis");
     }
     return 0;
 }
-
-RegisterCommand reg("delete", "delete FILE NOMOR   (hapus entri SSP bernomor NOMOR)", destroy);
-} // namespace

@@ -3,10 +3,7 @@
 #include "cli/DataOutput.h"
 #include "data/HistoryFile.h"
 
-namespace {
-int history(const CommandArgs& args) {
-    if (!args.empty())
-        return fail("Pemakaian: ssp-tool history (tanpa argumen).");
+int runHistory(const Arguments&) {
     std::string out;
     try {
         for (const HistoryEntry& e : readHistory(HistoryFileName))
@@ -14,9 +11,6 @@ int history(const CommandArgs& args) {
     } catch (const FileError& e) {
         return readFailed(e);
     }
-    return write(out);
+    output(out);
+    return 0;
 }
-
-RegisterCommand reg("history", "history   (file yang terakhir dipakai, terbaru lebih dulu)",
-                    history);
-} // namespace

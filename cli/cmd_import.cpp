@@ -17,9 +17,9 @@ namespace {
 using Row = std::vector<std::string>;
 
 // The columns, named as the options of ssp-tool add.
-const std::set<std::string> SheetColumn = {"akun",    "setor",   "uraian1", "uraian2",
-                                           "uraian3", "bulan",   "tahun",   "ketetapan",
-                                           "nilai",   "tanggal", "ttd"};
+const std::set<std::string> KnownColumns = {"akun",    "setor",   "uraian1", "uraian2",
+                                            "uraian3", "bulan",   "tahun",   "ketetapan",
+                                            "nilai",   "tanggal", "ttd"};
 const char* const RequiredColumns[] = {"akun", "setor", "tahun", "nilai", "ttd"};
 
 // The separator of the header line: a semicolon (as spreadsheets write in many locales) when
@@ -90,31 +90,31 @@ std::string trim(const std::string& s) {
     return s.substr(a, s.find_last_not_of(" \t") - a + 1);
 }
 
-std::string galatBaris(int lines, const std::string& column, const std::string& cause) {
-    return "Baris " + std::to_string(lines) + ", kolom " + column + ": " + cause +
+std::string rowError(int line, const std::string& column, const std::string& cause) {
+    return "Baris " + std::to_string(line) + ", kolom " + column + ": " + cause +
            "; tidak ada data yang disimpan.";
 }
 
 // The entry forms of every row, or the first error's message.
 struct ImportPlan {
     std::vector<EntryForm> forms;
-    std::string errors;
+    std::string error;
 };
 
 ImportPlan checkRows(const std::vector<std::pair<int, Row>>& rows,
                      const std::map<std::string, std::size_t>& position, const std::string& npwp,
-                     int noAwal) {
+                     int firstNumber) {
     ImportPlan r;
     auto cell = [&](const Row& row, const char* name) {
         auto it = position.find(name);
         return it == position.end() ? std::string() : row[it->second];
     };
     for (std::size_t k = 1; k < rows.size(); ++k) {
-        const auto& [lines, row] = rows[k];
+        const auto& [line, row] = rows[k];
         if (row.size() != rows[0].second.size()) {
-            r.errors = "Baris " + std::to_string(lines) + ": " + std::to_string(row.size()) +
-                       " kolom, seharusnya " + std::to_string(rows[0].second.size()) +
-                       "; tidak ada data yang disimpan.";
+            r.error = "Baris " + std::to_string(line) + ": " + std::to_string(row.size()) +
+                      " kolom, seharusnya " + std::to_string(rows[0].second.size()) +
+                      "; tidak ada data yang disimpan.";
             return r;
         }
         EntryForm f;
@@ -132,25 +132,25 @@ ImportPlan checkRows(const std::vector<std::pair<int, Row>>& rows,
         f.signerName = cell(row, "ttd");
         const auto month = readMonths(cell(row, "bulan"));
         if (!month) {
-            r.errors = galatBaris(
-                lines, "bulan", "\"" + field(cell(row, "bulan")) + "\" bukan daftar bulan 1 sd 12");
+            r.error = rowError(line, "bulan",
+                               "\"" + field(cell(row, "bulan")) + "\" bukan daftar bulan 1 sd 12");
             return r;
         }
         f.month = *month;
-        const long no = noAwal + static_cast<long>(r.forms.size());
+        const long no = firstNumber + static_cast<long>(r.forms.size());
         if (no > MaxNoSSP) {
-            r.errors = galatBaris(lines, "no", NumbersExhausted().what());
+            r.error = rowError(line, "no", NumbersExhausted().what());
             return r;
         }
         f.no = std::to_string(no);
         if (auto message = checkBeforeSave(npwp, f.signerName)) {
-            r.errors = galatBaris(lines, f.signerName.empty() ? "ttd" : "npwp", *message);
+            r.error = rowError(line, f.signerName.empty() ? "ttd" : "npwp", *message);
             return r;
         }
         try {
             (void)entryFromForm(f, TSSP{});
         } catch (const EntryFieldError& e) {
-            r.errors = galatBaris(lines, e.field(), field(e.what()));
+            r.error = rowError(line, e.field(), field(e.what()));
             return r;
         }
         r.forms.push_back(f);
@@ -158,12 +158,14 @@ ImportPlan checkRows(const std::vector<std::pair<int, Row>>& rows,
     return r;
 }
 
-int import(const CommandArgs& args) {
-    if (args.size() != 2)
-        return fail("Pemakaian: ssp-tool import FILE CSV.");
+} // namespace
+
+int runImport(const Arguments& args) {
+    const std::string& fileName = args.positional[0];
+    const std::string& csvName = args.positional[1];
     std::string csv;
     try {
-        fileio::File in(args[1], fileio::Mode::ReadOnly);
+        fileio::File in(csvName, fileio::Mode::ReadOnly);
         const std::vector<unsigned char> bytes = in.readAll();
         csv.assign(bytes.begin(), bytes.end());
     } catch (const FileError& e) {
@@ -171,13 +173,13 @@ int import(const CommandArgs& args) {
     }
     const auto rows = readCsv(csv, separator(csv));
     if (rows.empty())
-        return fail("File CSV \"" + field(args[1]) + "\" kosong: baris judul tidak ada.");
+        return fail("File CSV \"" + field(csvName) + "\" kosong: baris judul tidak ada.");
     std::map<std::string, std::size_t> position;
     for (std::size_t k = 0; k < rows[0].second.size(); ++k) {
         std::string name = trim(rows[0].second[k]);
         for (char& c : name)
             c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        if (!SheetColumn.count(name) || position.count(name))
+        if (!KnownColumns.count(name) || position.count(name))
             return fail("Baris 1, kolom " + std::to_string(k + 1) + ": judul \"" + field(name) +
                         "\" tidak dikenal atau ganda; judul yang dikenal: akun, setor, uraian1, "
                         "uraian2, uraian3, bulan, tahun, ketetapan, nilai, tanggal, ttd.");
@@ -188,33 +190,24 @@ int import(const CommandArgs& args) {
             return fail(std::string("Baris 1: kolom ") + required + " tidak ada.");
 
     SSPFile file;
-    if (!openForWriting(file, args[0]))
+    if (!openForWriting(file, fileName))
         return 1;
-    std::string output;
+    std::string saved;
     try {
         const auto taxpayerRecord = file.findTaxpayer();
         const ImportPlan plan =
             checkRows(rows, position, taxpayerRecord ? taxpayerRecord->NPWP.str() : std::string(),
                       file.NoBaru());
-        if (!plan.errors.empty())
-            return fail(plan.errors);
+        if (!plan.error.empty())
+            return fail(plan.error);
         for (const EntryForm& f : plan.forms) {
             writeNewEntry(file, entryFromForm(f, TSSP{}));
-            output += f.no + "\n";
+            saved += f.no + "\n";
         }
     } catch (const FileError& e) {
-        write(output); // the entries saved before the failure
-        return fail("File data \"" + field(e.fileName()) +
-                    "\" tidak dapat ditulis: " + field(e.reason()) + ".");
+        output(saved); // the entries saved before the failure
+        return fileFailed("File data", e, "ditulis");
     }
-    return write(output);
+    output(saved);
+    return 0;
 }
-
-RegisterCommand reg("import",
-                    "import FILE CSV\n"
-                    "      satu entri SSP baru per baris CSV, nomor berikutnya menurut urutan "
-                    "baris; judul kolom: akun, setor, uraian1, uraian2, uraian3, bulan, tahun, "
-                    "ketetapan, nilai, tanggal, ttd; semua baris diperiksa dulu, satu baris "
-                    "salah berarti tidak ada yang disimpan; mencetak nomor yang disimpan",
-                    import);
-} // namespace

@@ -13,21 +13,18 @@ std::string entryRow(const TSSP& r) {
         column.push_back(text(entryCell(r, k)));
     return lines(column);
 }
+} // namespace
 
-int list(const CommandArgs& args) {
-    if (args.size() != 1)
-        return fail("Pemakaian: ssp-tool list FILE.");
+int runList(const Arguments& args) {
     std::string out;
     try {
         SSPFile file;
-        file.openReadOnly(args[0]);
+        file.openReadOnly(args.positional[0]);
         for (const TSSP& r : file.listEntries())
             out += entryRow(r);
     } catch (const FileError& e) {
         return readFailed(e);
     }
-    return write(out);
+    output(out);
+    return 0;
 }
-
-RegisterCommand reg("list", "list FILE   (entri SSP, nomor tertinggi lebih dulu)", list);
-} // namespace

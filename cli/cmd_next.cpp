@@ -3,22 +3,17 @@
 #include "cli/DataOutput.h"
 #include "data/SSPFile.h"
 
-namespace {
-int next(const CommandArgs& args) {
-    if (args.size() != 1)
-        return fail("Pemakaian: ssp-tool next FILE.");
+int runNext(const Arguments& args) {
     int no = 0;
     try {
         SSPFile file;
-        file.openReadOnly(args[0]);
+        file.openReadOnly(args.positional[0]);
         no = file.checkedNoBaru();
     } catch (const FileError& e) {
         return readFailed(e);
     } catch (const NumbersExhausted& e) {
         return fail(e.what());
     }
-    return write(std::to_string(no) + "\n");
+    output(std::to_string(no) + "\n");
+    return 0;
 }
-
-RegisterCommand reg("next", "next FILE   (nomor SSP berikutnya)", next);
-} // namespace

@@ -1,31 +1,25 @@
 // ssp-tool print: one SSP entry printed into a PDF file, page by page as the print commands
 // print it, without the print dialog. Reads the data file and "Setor.kset" only.
 #include "cli/Commands.h"
+#include "cli/DataOutput.h"
 #include "data/EntryView.h"
 #include "data/FileError.h"
 #include "data/FileIO.h"
 #include "data/SSPFile.h"
 #include "data/TaxCodeFile.h"
 #include "print/QtCanvas.h"
-#include "text/Characters.h"
 #include "text/Text.h"
 
 #include <QGuiApplication>
 #include <QString>
 #include <cstdlib>
-#include <cstring>
+#include <exception>
 #include <filesystem>
-#include <iostream>
-#include <map>
 #include <optional>
 
 namespace {
 
-constexpr const char* Pemakaian =
-    "Pemakaian: ssp-tool print FILE --entry NOMOR --copies DAFTAR --pdf KELUARAN.pdf "
-    "[--dpi RESOLUSI] (DAFTAR misalnya 4,3,2,1 atau 1-5 atau 5-1).";
-
-// Digits only (no sign), within dari..sampai.
+// Digits only (no sign), within from..until.
 std::optional<int> parseNumber(const std::string& s, int from, int until) {
     if (s.empty() || s[0] == '+' || s[0] == '-')
         return std::nullopt;
@@ -36,21 +30,21 @@ std::optional<int> parseNumber(const std::string& s, int from, int until) {
 }
 
 // "4,3,2,1", "1-5", "5-1", "1,3-4": copy numbers 1 to 5, ranges in either direction.
-std::optional<std::vector<int>> sheetList(const std::string& text) {
+std::optional<std::vector<int>> copyList(const std::string& text) {
     std::vector<int> out;
     std::size_t start = 0;
     while (true) {
         std::size_t comma = text.find(',', start);
         std::string part = text.substr(start, comma == std::string::npos ? comma : comma - start);
-        std::size_t strip = part.find('-');
-        if (strip == std::string::npos) {
+        std::size_t dash = part.find('-');
+        if (dash == std::string::npos) {
             auto n = parseNumber(part, 1, 5);
             if (!n)
                 return std::nullopt;
             out.push_back(*n);
         } else {
-            auto a = parseNumber(part.substr(0, strip), 1, 5);
-            auto b = parseNumber(part.substr(strip + 1), 1, 5);
+            auto a = parseNumber(part.substr(0, dash), 1, 5);
+            auto b = parseNumber(part.substr(dash + 1), 1, 5);
             if (!a || !b)
                 return std::nullopt;
             for (int n = *a;; n += (*b >= *a ? 1 : -1)) {
@@ -104,41 +98,30 @@ PageInputs contentsFrom(const ShownForm& f, const std::optional<TSSP>& taxpayerR
     return contents;
 }
 
-bool endsWithSuffix(const std::string& s, const std::string& suffix) {
-    return upperAscii(s).ends_with(upperAscii(suffix));
-}
+} // namespace
 
-int print(const CommandArgs& args) {
-    auto readCount = readFileAndOptions(args, {"--entry", "--copies", "--pdf", "--dpi"}, Pemakaian);
-    if (!readCount)
-        return 1;
-    const std::string fileName = readCount->file;
-    std::map<std::string, std::string>& options = readCount->options;
-    if (!options.count("--entry") || !options.count("--copies") || !options.count("--pdf"))
-        return fail(Pemakaian);
-    auto number = parseNumber(options["--entry"], 1, MaxNoSSP);
+int runPrint(const Arguments& args) {
+    const std::string& fileName = args.positional[0];
+    auto number = parseNumber(args.value("--entry"), 1, MaxNoSSP);
     if (!number)
-        return fail("Nomor SSP \"" + field(options["--entry"]) + "\" harus bilangan bulat 1 sd " +
-                    std::to_string(MaxNoSSP) + ".");
-    auto sheet = sheetList(options["--copies"]);
+        return fail("Nomor SSP \"" + field(args.value("--entry")) +
+                    "\" harus bilangan bulat 1 sd " + std::to_string(MaxNoSSP) + ".");
+    auto sheet = copyList(args.value("--copies"));
     if (!sheet)
-        return fail("Daftar lembar \"" + field(options["--copies"]) +
+        return fail("Daftar lembar \"" + field(args.value("--copies")) +
                     "\" salah; pakai nomor 1 sd 5 dipisah koma, atau rentang seperti 1-5 atau "
                     "5-1.");
     int dpi = 300;
-    if (options.count("--dpi")) {
-        auto d = parseNumber(options["--dpi"], 72, 2400);
+    if (args.has("--dpi")) {
+        auto d = parseNumber(args.value("--dpi"), 72, 2400);
         if (!d)
-            return fail("Resolusi \"" + field(options["--dpi"]) +
+            return fail("Resolusi \"" + field(args.value("--dpi")) +
                         "\" harus bilangan bulat 72 sd 2400.");
         dpi = *d;
     }
-    const std::string output = options["--pdf"];
-    // The PDF never replaces one of the program's record files.
-    std::error_code ec;
-    if (endsWithSuffix(output, ".dssp") || endsWithSuffix(output, ".kset") ||
-        endsWithSuffix(output, ".dsj") || std::filesystem::equivalent(output, fileName, ec))
-        return fail("File keluaran \"" + field(output) + "\" bukan file PDF baru.");
+    const std::string pdfName = args.value("--pdf");
+    if (isRecordFileTarget(pdfName, fileName))
+        return fail("File keluaran \"" + field(pdfName) + "\" bukan file PDF baru.");
 
     PageInputs contents;
     std::uint8_t thickness = 0;
@@ -151,16 +134,15 @@ int print(const CommandArgs& args) {
         const ShownForm form = formFromEntry(file.RecSSP);
         // Printed as the window prints it after a click on the row, with the window's warning.
         if (!form.amountExact)
-            std::cerr << amountNotExactMessage(form) << "\n";
+            warn(amountNotExactMessage(form));
         contents = contentsFrom(form, file.findTaxpayer());
     } catch (const FileError& e) {
-        return fail("File data \"" + field(e.fileName()) + "\" tidak dapat dibaca: " + e.reason() +
-                    ".");
+        return fileFailed("File data", e, "dibaca");
     }
     try {
         thickness = readLineThickness();
     } catch (const FileError& e) {
-        return fail("File \"" + field(e.fileName()) + "\" tidak dapat dibaca: " + e.reason() + ".");
+        return readFailed(e);
     }
 
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
@@ -177,21 +159,15 @@ int print(const CommandArgs& args) {
     PrintHooks hooks;
     hooks.message = [&rejected](const std::string& sentence) {
         rejected = true;
-        std::cerr << sentence << "\n";
+        warn(sentence);
     };
     try {
-        if (!printPdf(QString::fromStdString(output), *sheet, dpi, contents, hooks))
+        if (!printPdf(QString::fromStdString(pdfName), *sheet, dpi, contents, hooks))
             return 1;
+    } catch (const FileError& e) {
+        return fileFailed("File PDF", e, "ditulis");
     } catch (const std::exception& e) {
-        return fail(e.what());
+        return fail(field(e.what())); // a picture that cannot be loaded
     }
     return rejected ? 1 : 0;
 }
-
-RegisterCommand reg("print",
-                    "print FILE --entry NOMOR --copies DAFTAR --pdf KELUARAN.pdf [--dpi RESOLUSI]\n"
-                    "      cetak SSP nomor NOMOR ke PDF A4, satu halaman per lembar menurut DAFTAR "
-                    "(mis. 4,3,2,1 atau 1-5 atau 5-1); logopajak.bmp dan gambar cap dari folder "
-                    "kerja, tebal garis dari Setor.kset; resolusi bawaan 300",
-                    print);
-} // namespace

@@ -3,14 +3,11 @@
 #include "cli/DataOutput.h"
 #include "data/SSPFile.h"
 
-namespace {
-int taxpayer(const CommandArgs& args) {
-    if (args.size() != 1)
-        return fail("Pemakaian: ssp-tool taxpayer FILE.");
+int runTaxpayer(const Arguments& args) {
     std::string out;
     try {
         SSPFile file;
-        file.openReadOnly(args[0]);
+        file.openReadOnly(args.positional[0]);
         if (auto t = file.findTaxpayer()) {
             const std::pair<const char*, std::string> fields[] = {
                 {"NPWP", t->NPWP.str()},
@@ -31,8 +28,6 @@ int taxpayer(const CommandArgs& args) {
     } catch (const FileError& e) {
         return readFailed(e);
     }
-    return write(out);
+    output(out);
+    return 0;
 }
-
-RegisterCommand reg("taxpayer", "taxpayer FILE   (data wajib pajak dan penandatangan)", taxpayer);
-} // namespace

@@ -2,22 +2,14 @@
 #include "cli/Commands.h"
 #include "text/Text.h"
 
-#include <iostream>
-
-namespace {
-int words(const CommandArgs& args) {
-    if (args.size() != 1)
-        return fail("Pemakaian: ssp-tool terbilang NILAI (misalnya 1234.05 atau -2500).");
+int runTerbilang(const Arguments& args) {
+    const std::string& value = args.positional[0];
     long double amount = 0;
     try {
-        amount = StrToFloat(args[0]);
+        amount = StrToFloat(value);
     } catch (const ConvertError&) {
-        return fail("Nilai \"" + validUtf8(args[0]) + "\" bukan angka yang sah.");
+        return fail("Nilai \"" + field(validUtf8(value)) + "\" bukan angka yang sah.");
     }
-    std::cout << Terbilang(amount) << "\n";
+    output(Terbilang(amount) + "\n");
     return 0;
 }
-
-RegisterCommand reg("terbilang",
-                    "terbilang NILAI   (nilai dalam kata-kata, mis. 1234.05 atau -2500)", words);
-} // namespace

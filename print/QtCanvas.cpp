@@ -4,13 +4,13 @@
 #include "text/Titles.h"
 
 #include "data/FileIO.h"
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <optional>
@@ -278,22 +278,19 @@ bool printPreview(QPrinter& printer, const PageInputs& contents, const PrintHook
 
 bool printPdf(const QString& fileName, const std::vector<int>& sheet, int dpi,
               const PageInputs& contents, const PrintHooks& hooks) {
-    // The PDF is written beside its target and takes the target's name only when complete and
-    // on the disk: a full disk or a failed write never leaves a truncated PDF behind.
-    QSaveFile output(fileName);
-    if (!output.open(QIODevice::WriteOnly))
-        throw std::runtime_error("File PDF \"" + fileName.toStdString() +
-                                 "\" tidak dapat dibuat: " + output.errorString().toStdString());
+    // The PDF is made in memory and then replaces the target as the report exports do: only
+    // when the whole PDF is on the disk (a full disk or a failed write never leaves a truncated
+    // PDF behind), and a device or a pipe of that name is refused, never replaced by a file.
+    QBuffer output;
+    output.open(QIODevice::WriteOnly);
     {
         PdfPrinterPort port(&output, dpi);
-        if (!printSheets(sheet, port, contents, hooks)) {
-            output.cancelWriting();
+        if (!printSheets(sheet, port, contents, hooks))
             return false;
-        }
         port.finish();
     }
-    if (!output.commit())
-        throw std::runtime_error("File PDF \"" + fileName.toStdString() +
-                                 "\" tidak dapat ditulis: " + output.errorString().toStdString());
+    const QByteArray& pdf = output.data();
+    fileio::replaceContents(fileName.toStdString(),
+                            std::vector<unsigned char>(pdf.begin(), pdf.end()));
     return true;
 }

@@ -166,6 +166,7 @@ bool printPreview(QPrinter& printer, const PageInputs& contents, const PrintHook
 
 // Prints the copies `lembar` in order into the PDF file `fileName` (A4, `dpi`), with the
 // checks of the print commands. Returns false when a check stopped it (message given to
-// hooks.pesan); throws when "logopajak.bmp" cannot be loaded. Pages already drawn are kept.
+// hooks.pesan; nothing is written); throws when "logopajak.bmp" cannot be loaded, and
+// FileError when the PDF cannot be written (an older file of that name then stays whole).
 bool printPdf(const QString& fileName, const std::vector<int>& sheet, int dpi,
               const PageInputs& contents, const PrintHooks& hooks);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
@@ -55,6 +56,34 @@ public:
 
 private:
     std::string path_;
+};
+
+// libxlsxwriter reports a failure on standard error in English words of its own; the caller
+// gets it as a FileError instead, so standard error points nowhere while the workbook is
+// written out.
+class LibraryNotesSilenced {
+public:
+    LibraryNotesSilenced() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int none = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && none >= 0)
+            ::dup2(none, STDERR_FILENO);
+        if (none >= 0)
+            ::close(none);
+    }
+    ~LibraryNotesSilenced() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    LibraryNotesSilenced(const LibraryNotesSilenced&) = delete;
+    LibraryNotesSilenced& operator=(const LibraryNotesSilenced&) = delete;
+
+private:
+    int saved_ = -1;
 };
 
 struct Formats {
@@ -126,9 +155,23 @@ void writeWorkbook(const ReportResult& result, const std::string& path) {
     for (lxw_col_t c = 0; c <= ColMasa; ++c)
         worksheet_set_column(ws, c, c, widths[c], nullptr);
     worksheet_freeze_panes(ws, 1, 0);
-    const lxw_error err = workbook_close(wb);
-    if (err != LXW_NO_ERROR)
-        throw FileError(path, lxw_strerror(err));
+    lxw_error err = LXW_NO_ERROR;
+    int systemError = 0;
+    {
+        const LibraryNotesSilenced quiet;
+        errno = 0;
+        err = workbook_close(wb);
+        systemError = errno;
+    }
+    if (err == LXW_NO_ERROR)
+        return;
+    // A failed file or archive operation leaves the system's reason (a full disk, say).
+    const bool fileOperation =
+        err == LXW_ERROR_CREATING_XLSX_FILE || err == LXW_ERROR_CREATING_TMPFILE ||
+        err == LXW_ERROR_READING_TMPFILE || err == LXW_ERROR_ZIP_FILE_OPERATION ||
+        err == LXW_ERROR_ZIP_FILE_ADD || err == LXW_ERROR_ZIP_CLOSE;
+    throw FileError(path, fileOperation && systemError != 0 ? std::strerror(systemError)
+                                                            : workbookErrorReason(err));
 }
 
 std::vector<unsigned char> readAll(const std::string& path) {
@@ -139,6 +182,30 @@ std::vector<unsigned char> readAll(const std::string& path) {
 }
 
 } // namespace
+
+std::string workbookErrorReason(int error) {
+    switch (error) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        return "memori tidak cukup untuk lembar kerja";
+    case LXW_ERROR_CREATING_XLSX_FILE:
+        return "file lembar kerja tidak dapat dibuat";
+    case LXW_ERROR_CREATING_TMPFILE:
+        return "file sementara lembar kerja tidak dapat dibuat";
+    case LXW_ERROR_READING_TMPFILE:
+        return "file sementara lembar kerja tidak dapat dibaca";
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_PARAMETER_ERROR:
+    case LXW_ERROR_ZIP_BAD_ZIP_FILE:
+    case LXW_ERROR_ZIP_INTERNAL_ERROR:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        return "arsip lembar kerja tidak dapat ditulis";
+    default:
+        // The library's number keeps the rare remaining cases traceable.
+        return "lembar kerja tidak dapat ditulis (galat libxlsxwriter " + std::to_string(error) +
+               ")";
+    }
+}
 
 std::string markedMonths(const std::array<std::uint8_t, 12>& month) {
     std::string out;

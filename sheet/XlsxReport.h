@@ -12,6 +12,9 @@ inline constexpr const char* MonthsColumnTitle = "Masa Pajak";
 // exactly 1); empty when none is marked.
 std::string markedMonths(const std::array<std::uint8_t, 12>& month);
 
+// The reason in Indonesian for a libxlsxwriter error number (lxw_error), for FileError.
+std::string workbookErrorReason(int error);
+
 // Writes the report to `fileName` (created or replaced; an older file stays whole when the
 // writing fails): a title row, one row per counted entry in report order, then a total row.
 // No, Tahun and Nilai are number cells, the amount formatted with thousands grouping (the

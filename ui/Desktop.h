@@ -9,7 +9,6 @@
 // once; needs the application object.
 void setUpDesktop();
 
-// The system's reason for a failed file operation in Indonesian, for the common errors (file
-// not found, access denied, is a folder, disk full, file too large, read-only file system,
-// input/output error); any other reason is returned as the system gave it.
+// The system's reason for a failed file operation in Indonesian (reasonInIndonesian in the
+// core), as the windows show it.
 QString indonesianReason(const std::string& reason);

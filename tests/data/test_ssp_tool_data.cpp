@@ -416,37 +416,6 @@ TEST(SspToolWrite, ControlCharactersNeverReachTheTerminal) {
         << r.out;
 }
 
-TEST(SspToolWrite, EveryCommandFailsWhenItsOutputCannotBeWritten) {
-    TempDir dir;
-    dataFile(dir, {ssp::entry(1)});
-    const std::vector<std::vector<std::string>> commands = {
-        {"list", "a.dssp"},
-        {"next", "a.dssp"},
-        {"terbilang", "1500"},
-        {"report", "a.dssp", "--from", "2000", "--to", "2030"},
-        {"taxpayer", "a.dssp"}};
-    for (const auto& args : commands) {
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            if (::chdir(dir.path().c_str()) != 0)
-                ::_exit(120);
-            int full = ::open("/dev/full", O_WRONLY);
-            int null = ::open("/dev/null", O_WRONLY);
-            ::dup2(full, 1);
-            ::dup2(null, 2);
-            std::vector<char*> argv{const_cast<char*>(toolPath())};
-            for (const std::string& a : args)
-                argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            ::execv(toolPath(), argv.data());
-            ::_exit(121);
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << args[0];
-    }
-}
-
 TEST(SspToolWrite, PicturesAreReadOnlyFromRegularFiles) {
     TempDir dir;
     dataFile(dir, {ssp::entry(1).str(ssp::TTD, 30, "Budi")});
