@@ -5,6 +5,7 @@
 // record layout's offsets on its own and compares them with matchesVersion().
 #include "data/EntrySave.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -22,3 +23,5 @@ int numberAt(const unsigned char* record);
 
 // A taxpayer record (kind 1) with a 15-digit NPWP, so that the save checks pass.
 std::string taxpayerRecord();
+// A fresh data file "tanpajudul1.dssp" in `folder` holding only that record; its path.
+std::string newDataFile(const std::filesystem::path& folder);

@@ -2,6 +2,7 @@
 // window's save) with an ssp-tool add loop. Only one writer may have the file at a time; every
 // save that was reported is in the file, and no number is stored twice.
 #include "CrashRecord.h"
+#include "RecordBytes.h"
 #include "Spawn.h"
 
 #include <gtest/gtest.h>
@@ -58,18 +59,8 @@ std::map<int, int> storedNumbers(const std::string& path) {
 
 class Concurrent : public ::testing::Test {
 protected:
-    fs::path dir;
-    std::string path;
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("ssp-conc-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        path = (dir / "tanpajudul1.dssp").string();
-        std::ofstream(path, std::ios::binary) << taxpayerRecord();
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    testutil::TempDir dir;
+    std::string path = newDataFile(dir.path());
 
     void expectAllReportedOnce(const std::vector<int>& reported) {
         const std::map<int, int> stored = storedNumbers(path);
@@ -108,8 +99,8 @@ TEST_F(Concurrent, ProgramAndSspTool) {
     std::atomic<bool> programRunning{true};
     ChildResult program;
     std::thread tp([&] {
-        program =
-            runChild({CRASH_WINDOW_WRITER, dir.string(), "5", "150"}, SpawnOptions{dir.string()});
+        program = runChild({CRASH_WINDOW_WRITER, dir.path().string(), "5", "150"},
+                           SpawnOptions{dir.path().string()});
         programRunning = false;
     });
     // Wait until the program has the file, then add while it runs.
