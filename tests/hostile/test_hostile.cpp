@@ -146,16 +146,16 @@ class TestHostile : public QObject, public Stage {
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(i).center());
     }
 
-    // What a forked child saw while running `kerja`.
-    struct Anak {
+    // What a forked child saw while running `work`.
+    struct ChildOutcome {
         int status = -1; // exit status; 0 when the work ran to its end
         QStringList message, errors;
         QString dataFileName; // Form1->NamaFileData afterwards
     };
-    // Runs `kerja` in a child process. `batas` >= 0 limits the size of any file the child writes
+    // Runs `work` in a child process. `limit` >= 0 limits the size of any file the child writes
     // (SIGXFSZ ignored, so a write beyond it fails with EFBIG); `nobody` makes the child the
     // unprivileged user 65534 first.
-    Anak inChild(qint64 limit, bool nobody, const std::function<void()>& work) {
+    ChildOutcome inChild(qint64 limit, bool nobody, const std::function<void()>& work) {
         int pipeFds[2];
         if (::pipe(pipeFds) != 0)
             return {};
@@ -173,13 +173,13 @@ class TestHostile : public QObject, public Stage {
             message.clear();
             errors.clear();
             work();
-            const QByteArray exitNow = (message.join('\n') + '\x1e' + errors.join('\n') + '\x1e' +
-                                        QString::fromStdString(Form1->NamaFileData))
-                                           .toUtf8();
+            const QByteArray output = (message.join('\n') + '\x1e' + errors.join('\n') + '\x1e' +
+                                       QString::fromStdString(Form1->NamaFileData))
+                                          .toUtf8();
             qsizetype n = 0;
-            while (n < exitNow.size()) {
-                const ssize_t w = ::write(pipeFds[1], exitNow.constData() + n,
-                                          static_cast<std::size_t>(exitNow.size() - n));
+            while (n < output.size()) {
+                const ssize_t w = ::write(pipeFds[1], output.constData() + n,
+                                          static_cast<std::size_t>(output.size() - n));
                 if (w <= 0)
                     ::_exit(92);
                 n += w;
@@ -197,7 +197,7 @@ class TestHostile : public QObject, public Stage {
             enter.append(buf, n);
         }
         ::close(pipeFds[0]);
-        Anak a;
+        ChildOutcome a;
         int status = 0;
         ::waitpid(pid, &status, 0);
         a.status = WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
@@ -498,7 +498,7 @@ private slots:
             ::chmod(name(f).toLocal8Bit().constData(), 0666);
         chosenFile = "rahasia.dssp";
         // Permission bits do not bind root: the child runs as the unprivileged user.
-        const Anak a = inChild(-1, root(), [] { Form1->mnBuka->trigger(); });
+        const ChildOutcome a = inChild(-1, root(), [] { Form1->mnBuka->trigger(); });
         QCOMPARE(a.status, 0);
         QCOMPARE(a.errors, QStringList{"Buka File gagal. | File rahasia.dssp: " +
                                        indonesianReason(std::strerror(EACCES))});
@@ -511,7 +511,7 @@ private slots:
         QVERIFY(::chmod(name("tanpajudul1.dssp").toLocal8Bit().constData(), 0) == 0);
         QVERIFY(::chmod(dir->path().toLocal8Bit().constData(), 0777) == 0);
         // The program starts in the child, as the unprivileged user when the test runs as root.
-        const Anak a = inChild(-1, root(), [] {
+        const ChildOutcome a = inChild(-1, root(), [] {
             createWindows();
             Form1->show();
         });
@@ -577,7 +577,7 @@ private slots:
             QCOMPARE(before, start); // start-up wrote nothing into it
         const QStringList folder = folderContents();
         chosenFile = "lain.dssp";
-        const Anak a = inChild(before.size() + room, false, [command] {
+        const ChildOutcome a = inChild(before.size() + room, false, [command] {
             switch (command) {
             case 0:
                 Form2->Edit1->setText("012345678901234");
@@ -639,7 +639,7 @@ private slots:
         begin();
         const QStringList folder = folderContents();
         chosenFile = "salinan.dssp";
-        const Anak a = inChild(RecSSP * 2, false, [] { Form1->MnSimpa2->trigger(); });
+        const ChildOutcome a = inChild(RecSSP * 2, false, [] { Form1->MnSimpa2->trigger(); });
         QCOMPARE(a.status, 0);
         QCOMPARE(a.errors, QStringList{"Simpan Sebagai gagal. | File salinan.dssp: " +
                                        indonesianReason(std::strerror(EFBIG))});

@@ -20,7 +20,7 @@ class TestForm11 : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir dir;
-    QString lama;
+    QString previousDir;
     QStringList message;
 
     QByteArray kset() {
@@ -31,7 +31,7 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(dir.isValid());
-        lama = QDir::currentPath();
+        previousDir = QDir::currentPath();
         QDir::setCurrent(dir.path());
         seams::hooks().message = [this](const QString& s) { message << s; };
         seams::hooks().reportError = [this](const QString& a, const QString& b) {
@@ -47,7 +47,7 @@ private slots:
     void cleanup() { destroyWindows(); }
     void cleanupTestCase() {
         seams::hooks() = {};
-        QDir::setCurrent(lama);
+        QDir::setCurrent(previousDir);
     }
 
     void layoutAndHelpText() {

@@ -161,9 +161,9 @@ TEST_F(Report, MonthlyTotalCountsEachMarkedMonthWithTheWholeAmount) {
     const ReportResult jan = monthly(all, "1", "2013");
     EXPECT_EQ(numbers(jan), std::vector<int>{1});
     EXPECT_EQ(jan.totalText, "300.000");
-    const ReportResult febr = monthly(all, "2", "2013");
-    EXPECT_EQ(numbers(febr), (std::vector<int>{1, 2}));
-    EXPECT_EQ(febr.totalText, "350.000");
+    const ReportResult february = monthly(all, "2", "2013");
+    EXPECT_EQ(numbers(february), (std::vector<int>{1, 2}));
+    EXPECT_EQ(february.totalText, "350.000");
     EXPECT_EQ(numbers(monthly(all, "12", "2013")), std::vector<int>{});
     EXPECT_EQ(numbers(monthly(all, "1", "2014")), std::vector<int>{5});
 }

@@ -66,15 +66,15 @@ class TestEntryView : public QObject, public Stage {
 
     QString previewPdf;
 
-    struct Hasil {
+    struct Outcome {
         int status = -1;
         QByteArray out, err;
     };
-    Hasil run(const QString& program, const QStringList& arguments_) {
+    Outcome run(const QString& program, const QStringList& arguments) {
         QProcess p;
         p.setWorkingDirectory(dir->path());
-        p.start(program, arguments_);
-        Hasil h;
+        p.start(program, arguments);
+        Outcome h;
         if (!p.waitForFinished(120000))
             return h;
         h.out = p.readAllStandardOutput();
@@ -83,10 +83,10 @@ class TestEntryView : public QObject, public Stage {
         return h;
     }
 
-    // The text of page `halaman` of `pdf` (pdftotext -raw).
+    // The text of page `page` of `pdf` (pdftotext -raw).
     QString pageText(const QString& pdf, int page) {
-        const Hasil h = run("pdftotext", {"-raw", "-f", QString::number(page), "-l",
-                                          QString::number(page), pdf, "-"});
+        const Outcome h = run("pdftotext", {"-raw", "-f", QString::number(page), "-l",
+                                            QString::number(page), pdf, "-"});
         return QString::fromUtf8(h.out);
     }
 
@@ -120,51 +120,51 @@ private slots:
         QTest::addColumn<QByteArray>("month");        // the twelve stored flag bytes
         QTest::addColumn<QByteArray>("description1"); // stored bytes
         QTest::addColumn<QByteArray>("signerName");   // stored bytes
-        QTest::addColumn<QString>("kolomNilai");      // the table's "Nilai"
+        QTest::addColumn<QString>("nilaiColumn");     // the table's "Nilai"
         QTest::addColumn<QString>("paid");            // the table's "Bayar"
         QTest::addColumn<QString>("edit13");          // the amount edit after the click
         QTest::addColumn<QString>("amountWords");     // the amount as printed
-        const QByteArray maret("\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00", 12);
-        const QByteArray biasa("Uraian biasa");
+        const QByteArray march("\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00", 12);
+        const QByteArray ordinary("Uraian biasa");
         const QByteArray budi("Budi Santoso");
         const double inf = std::numeric_limits<double>::infinity();
-        QTest::newRow("12.5") << 12.5 << maret << biasa << budi << "1.2.5"
+        QTest::newRow("12.5") << 12.5 << march << ordinary << budi << "1.2.5"
                               << "12.5"
                               << "12"
                               << "12,-";
-        QTest::newRow("0.4") << 0.4 << maret << biasa << budi << "0.4"
+        QTest::newRow("0.4") << 0.4 << march << ordinary << budi << "0.4"
                              << "0.4"
                              << "0"
                              << "N i h i l";
-        QTest::newRow("1e15") << 1e15 << maret << biasa << budi << "Nilai Terlalu Besar"
+        QTest::newRow("1e15") << 1e15 << march << ordinary << budi << "Nilai Terlalu Besar"
                               << "1E15"
                               << ""
                               << "N i h i l";
-        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << maret << biasa << budi
-                             << "Nilai Terlalu Besar"
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << march << ordinary
+                             << budi << "Nilai Terlalu Besar"
                              << "NAN"
                              << ""
                              << "N i h i l";
-        QTest::newRow("+inf") << inf << maret << biasa << budi << "Nilai Terlalu Besar"
+        QTest::newRow("+inf") << inf << march << ordinary << budi << "Nilai Terlalu Besar"
                               << "INF"
                               << ""
                               << "N i h i l";
-        QTest::newRow("-inf") << -inf << maret << biasa << budi << "Nilai Terlalu Besar"
+        QTest::newRow("-inf") << -inf << march << ordinary << budi << "Nilai Terlalu Besar"
                               << "-INF"
                               << ""
                               << "N i h i l";
-        QTest::newRow("negatif") << -2500.0 << maret << biasa << budi << "-2.500"
+        QTest::newRow("negatif") << -2500.0 << march << ordinary << budi << "-2.500"
                                  << "-2500"
                                  << ""
                                  << "N i h i l";
         QTest::newRow("bulan 2") << 1000000.0
                                  << QByteArray("\x00\x00\x02\x01\x00\x00\x00\x00\x00\x00\x00\xff",
                                                12)
-                                 << biasa << budi << "1.000.000"
+                                 << ordinary << budi << "1.000.000"
                                  << "1000000"
                                  << "1000000"
                                  << "1.000.000,-";
-        QTest::newRow("UTF-8 rusak") << 5000.0 << maret << QByteArray("Bayar \xff\xfe masa")
+        QTest::newRow("UTF-8 rusak") << 5000.0 << march << QByteArray("Bayar \xff\xfe masa")
                                      << QByteArray("Budi \xc3") << "5.000"
                                      << "5000"
                                      << "5000"
@@ -186,7 +186,7 @@ private slots:
         const ShownForm form = formFromEntry(rec);
 
         // The rule itself, for this value.
-        QTEST(qs(entryCell(rec, ColNilai)), "kolomNilai");
+        QTEST(qs(entryCell(rec, ColNilai)), "nilaiColumn");
         QTEST(qs(entryCell(rec, ColBayar)), "paid");
         QTEST(qs(form.Nilai), "edit13");
         QCOMPARE(form.amountExact, qs(form.Nilai) == qs(form.StoredAmount));
@@ -222,7 +222,7 @@ private slots:
                  form.amountExact ? QStringList() : QStringList{qs(amountNotExactMessage(form))});
 
         // ssp-tool list: the same 24 texts.
-        const Hasil list =
+        const Outcome list =
             run(QString::fromUtf8(testutil::toolPath()), {"list", "tanpajudul1.dssp"});
         QCOMPARE(list.status, 0);
         QStringList column;
@@ -235,11 +235,12 @@ private slots:
         Form1->mnPratinjau->trigger();
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
         QCOMPARE(message, QStringList());
-        const Hasil cetak = run(QString::fromUtf8(testutil::toolPath()),
-                                {"print", "tanpajudul1.dssp", "--entry", QString::number(EntryNo),
-                                 "--copies", "1", "--pdf", "alat.pdf"});
-        QCOMPARE(cetak.status, 0);
-        QCOMPARE(QString::fromUtf8(cetak.err),
+        const Outcome printed =
+            run(QString::fromUtf8(testutil::toolPath()),
+                {"print", "tanpajudul1.dssp", "--entry", QString::number(EntryNo), "--copies", "1",
+                 "--pdf", "alat.pdf"});
+        QCOMPARE(printed.status, 0);
+        QCOMPARE(QString::fromUtf8(printed.err),
                  form.amountExact ? QString() : qs(amountNotExactMessage(form)) + '\n');
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             QSKIP("pdftotext (poppler-utils) tidak ada: halaman tidak dibandingkan");

@@ -41,11 +41,11 @@ namespace {
 // The taxpayer record: identity and a 15-digit NPWP.
 QByteArray fullTaxpayer(const std::string& npwp) {
     return bytes(taxpayer({.npwp = npwp,
-                           .kota = "Bandung",
-                           .namaWP = "PT Contoh Sejahtera",
-                           .alamat1 = "Jl. Merdeka 17",
-                           .alamatOP1 = "Jl. Merdeka 17",
-                           .alamat2 = "Kecamatan Sukajadi",
+                           .city = "Bandung",
+                           .name = "PT Contoh Sejahtera",
+                           .address1 = "Jl. Merdeka 17",
+                           .objectAddress1 = "Jl. Merdeka 17",
+                           .address2 = "Kecamatan Sukajadi",
                            .nop = "327301000100200030"}));
 }
 
@@ -67,7 +67,7 @@ QByteArray fullEntry(std::uint16_t no) {
 class TestPreview : public QObject, public Stage {
     Q_OBJECT
 
-    int dibuka = 0;      // preview windows run
+    int previewsRun = 0; // preview windows run
     int shownPages = -1; // pages the preview window itself shows
     QString title;       // caption of the preview window
     QString previewPdf;  // the preview's paint request rendered at 300 dpi
@@ -116,12 +116,12 @@ class TestPreview : public QObject, public Stage {
     }
 
     // The pages of `pdf` rasterised in grey at 100 dpi.
-    QList<QImage> page(const QString& pdf, const QString& awalan) {
+    QList<QImage> page(const QString& pdf, const QString& prefix) {
         QList<QImage> result;
-        if (run("pdftoppm", {"-r", "100", "-gray", pdf, awalan}) != 0)
+        if (run("pdftoppm", {"-r", "100", "-gray", pdf, prefix}) != 0)
             return result;
         QDir d(dir->path());
-        for (const QString& f : d.entryList({awalan + "-*.pgm"}, QDir::Files, QDir::Name))
+        for (const QString& f : d.entryList({prefix + "-*.pgm"}, QDir::Files, QDir::Name))
             result << QImage(d.filePath(f));
         return result;
     }
@@ -129,7 +129,7 @@ class TestPreview : public QObject, public Stage {
 private slots:
     void init() {
         setUpStage();
-        dibuka = 0;
+        previewsRun = 0;
         shownPages = -1;
         previewPdfPages = -1;
         title.clear();
@@ -137,7 +137,7 @@ private slots:
         auto& h = seams::hooks();
         h.printDialog = [](QPrinter*) { return true; };
         h.printPreviewDialog = [this](QPrintPreviewDialog* d) {
-            ++dibuka;
+            ++previewsRun;
             title = d->windowTitle();
             d->show();
             QCoreApplication::processEvents();
@@ -173,14 +173,14 @@ private slots:
     // and the same picture on every page.
     void sameAsSspToolPrint() {
         writeLogo();
-        QImage cap(193, 118, QImage::Format_RGB32);
-        cap.fill(Qt::darkRed);
-        QVERIFY(cap.save(name("012345678901234.png"), "PNG"));
+        QImage stamp(193, 118, QImage::Format_RGB32);
+        stamp.fill(Qt::darkRed);
+        QVERIFY(stamp.save(name("012345678901234.png"), "PNG"));
         begin();
         Form1->mnPratinjau->trigger();
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join("\n")));
         QVERIFY2(message.isEmpty(), qPrintable(message.join("\n")));
-        QCOMPARE(dibuka, 1);
+        QCOMPARE(previewsRun, 1);
         QCOMPARE(title, QString("Temboraya SSP v4 Hal 1 s/d 5"));
         QCOMPARE(shownPages, 5);
 
@@ -233,7 +233,7 @@ private slots:
         Form1->mnPratinjau->trigger();
         QTEST(message.join("|"), "sentence");
         QTEST(Form2->isVisible(), "taxpayerData");
-        QCOMPARE(dibuka, 0);
+        QCOMPARE(previewsRun, 0);
         QVERIFY(errors.isEmpty());
     }
 
@@ -246,7 +246,7 @@ private slots:
         Form1->mnPratinjau->trigger();
         QCOMPARE(errors.size(), 2);
         QCOMPARE(errors[1], errors[0]);
-        QCOMPARE(dibuka, 0);
+        QCOMPARE(previewsRun, 0);
         QVERIFY(message.isEmpty());
     }
 };

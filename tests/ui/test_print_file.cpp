@@ -48,7 +48,7 @@ QByteArray taxpayerName() {
     return r;
 }
 
-// Runs `langkah` on the modal window of type T once it is up (checked every 50 ms, 20 s at
+// Runs `step` on the modal window of type T once it is up (checked every 50 ms, 20 s at
 // most); what is left after that is closed so that the test never hangs.
 template <typename T> void whenShown(std::function<void(T*)> step, int rest = 400) {
     QTimer::singleShot(50, [step, rest] {
@@ -177,11 +177,11 @@ private slots:
             offered.clear();
         }
         whenShown<QPrintPreviewDialog>([this, &dialogShownName](QPrintPreviewDialog* d) {
-            QAction* cetak = nullptr;
+            QAction* printAction = nullptr;
             for (QAction* a : d->findChildren<QAction*>())
                 if (a->text().remove('&') == "Cetak") // the toolkit's "Print", translated
-                    cetak = a;
-            if (!cetak) {
+                    printAction = a;
+            if (!printAction) {
                 d->reject();
                 return;
             }
@@ -196,7 +196,7 @@ private slots:
                     w->reject();
                 }
             });
-            cetak->trigger();
+            printAction->trigger();
         });
         Form1->mnPratinjau->trigger();
         QCOMPARE(errors, QStringList());

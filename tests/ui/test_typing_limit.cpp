@@ -115,14 +115,14 @@ private slots:
         QFETCH(QString, edit);
         QLineEdit* e = readyToType(Form2->findChild<QLineEdit*>(edit));
         QVERIFY(e);
-        const QString utuh = e->text();
-        QCOMPARE(utuh.size(), 75);
+        const QString whole = e->text();
+        QCOMPARE(whole.size(), 75);
         QTest::keyClicks(e, "xyz");
-        QCOMPARE(e->text(), utuh);
+        QCOMPARE(e->text(), whole);
         QTest::keyClick(e, Qt::Key_Backspace);
-        QCOMPARE(e->text(), utuh.left(74));
+        QCOMPARE(e->text(), whole.left(74));
         QTest::keyClick(e, Qt::Key_Q);
-        QCOMPARE(e->text(), utuh.left(74));
+        QCOMPARE(e->text(), whole.left(74));
 
         e->selectAll();
         QTest::keyClicks(e, QString(60, 'a'));
@@ -138,8 +138,8 @@ private slots:
         QCOMPARE(e->text(), QString(45, 'b') + QString(5, 'c'));
 
         // A text the program sets is whole again.
-        e->setText(utuh);
-        QCOMPARE(e->text(), utuh);
+        e->setText(whole);
+        QCOMPARE(e->text(), whole);
     }
 };
 

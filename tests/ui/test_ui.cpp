@@ -82,7 +82,7 @@ private slots:
         QVERIFY(errors.isEmpty());
     }
 
-    void tanggalAwal_data() {
+    void startDate_data() {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("date_");
@@ -92,7 +92,7 @@ private slots:
         QTest::newRow("1 Maret") << QDate(2014, 3, 1) << "2014"
                                  << "1 Maret 2014" << 2;
     }
-    void tanggalAwal() {
+    void startDate() {
         QFETCH(QDate, date);
         now = QDateTime(date, QTime(9, 0));
         begin();
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(Form1->Calendar1->selectedDate(), date);
     }
 
-    void defaultFileDenganEntri() {
+    void defaultFileWithEntries() {
         write(name("tanpajudul1.dssp"),
               entryBytes(3) + entryBytes(5) + entryBytes(1) + entryBytes(4) + entryBytes(2));
         begin();
@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(Form1->Label1->text(), QString("1")); // no number is computed at start-up
     }
 
-    void nomorSamaTetapUrutanFile() {
+    void sameNumberKeepsFileOrder() {
         write(name("tanpajudul1.dssp"), entryBytes({.no = 5, .date_ = "A"}) +
                                             entryBytes({.no = 9, .date_ = "C"}) +
                                             entryBytes({.no = 5, .date_ = "B"}));
@@ -127,7 +127,7 @@ private slots:
     // The default file exists but cannot be opened for reading and writing (here: it is a
     // folder). The user is told which file and why, and can go on from the recent-files
     // window; commands that need the file say so instead of failing low down.
-    void fileAwalTakBisaDibuka() {
+    void startFileCannotBeOpened() {
         QVERIFY(QDir(dir->path()).mkdir("tanpajudul1.dssp"));
         begin();
         QCOMPARE(message.size(), 1);
@@ -139,27 +139,27 @@ private slots:
         Form9->close();
         message.clear();
 
-        const QString tidakAda = "Data File tidak ada, silahkan membuat file terlebih dahulu.";
+        const QString noDataFile = "Data File tidak ada, silahkan membuat file terlebih dahulu.";
         click(Form1->Button3);
-        QCOMPARE(message, QStringList{tidakAda});
+        QCOMPARE(message, QStringList{noDataFile});
         readyToSave();
         message.clear();
         click(Form1->Button1);
-        QCOMPARE(message, QStringList{tidakAda});
+        QCOMPARE(message, QStringList{noDataFile});
         message.clear();
         Form1->mnDataWP->trigger();
-        QCOMPARE(message, QStringList{tidakAda});
+        QCOMPARE(message, QStringList{noDataFile});
         QVERIFY(!Form2->isVisible());
         message.clear();
         click(Form2->Button1);
         click(Form2->Button2);
-        QCOMPARE(message, (QStringList{tidakAda, tidakAda}));
+        QCOMPARE(message, (QStringList{noDataFile, noDataFile}));
         QVERIFY(errors.isEmpty());
     }
 
     // --- Entry form -------------------------------------------------------------------------
 
-    void simpanEntriBaru() {
+    void saveNewEntry() {
         startReady();
         readyToSave();
         Form1->ComboBox1->setEditText("411211");
@@ -179,7 +179,7 @@ private slots:
         const QByteArray f = dataFile();
         QCOMPARE(f.size(), RecSSP);
         QCOMPARE(int(f[Jenis]), 3);
-        QCOMPARE(numDi<std::uint16_t>(f, 0, NoSSP), 1);
+        QCOMPARE(numAt<std::uint16_t>(f, 0, NoSSP), 1);
         QCOMPARE(textAt(f, 0, KodeAkun), std::string("411211"));
         QCOMPARE(textAt(f, 0, KodeSetor), std::string("100"));
         QCOMPARE(textAt(f, 0, No_Ketetapan), std::string("KET-7"));
@@ -189,8 +189,8 @@ private slots:
         // February is marked by the start of day (15 March), March by the click.
         for (int m = 0; m < 12; ++m)
             QCOMPARE(int(f[Bulan + m]), (m == 1 || m == 2) ? 1 : 0);
-        QCOMPARE(numDi<std::int32_t>(f, 0, Tahun), 2014);
-        QCOMPARE(numDi<double>(f, 0, Nilai), 1500000.0);
+        QCOMPARE(numAt<std::int32_t>(f, 0, Tahun), 2014);
+        QCOMPARE(numAt<double>(f, 0, Nilai), 1500000.0);
         QCOMPARE(textAt(f, 0, Tanggal), std::string("15 Maret 2014"));
         QCOMPARE(textAt(f, 0, TTD), std::string("Budi Santoso"));
 
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(cell(0, ColBayar), QString("1500000"));
     }
 
-    void simpanDitolak_data() {
+    void saveRefused_data() {
         QTest::addColumn<QString>("npwp");
         QTest::addColumn<QString>("signerName");
         QTest::addColumn<QString>("year");
@@ -226,7 +226,7 @@ private slots:
                                            << "65536"
                                            << "65535";
     }
-    void simpanDitolak() {
+    void saveRefused() {
         write(name("tanpajudul1.dssp"), entryBytes(1));
         startReady();
         QFETCH(QString, npwp);
@@ -239,20 +239,20 @@ private slots:
         Form1->Edit12->setText(year);
         Form1->Label1->setText(number);
         click(Form1->Button1);
-        const QStringList all_ = message + errors;
-        QCOMPARE(all_.size(), 1);
-        QVERIFY2(all_[0].contains(messageOrError), qPrintable(all_[0]));
+        const QStringList reported = message + errors;
+        QCOMPARE(reported.size(), 1);
+        QVERIFY2(reported[0].contains(messageOrError), qPrintable(reported[0]));
         QCOMPARE(dataFile(), entryBytes(1)); // nothing written
         QCOMPARE(Form2->isVisible(), npwp.size() != 15);
         QVERIFY(Form1->isEnabled());
     }
 
-    void simpanNomorSama_data() {
+    void saveSameNumber_data() {
         QTest::addColumn<QString>("reply");
         QTest::newRow("Ya") << "Ya";
         QTest::newRow("Tidak") << "Tidak";
     }
-    void simpanNomorSama() {
+    void saveSameNumber() {
         QFETCH(QString, reply);
         startReady();
         readyToSave();
@@ -278,7 +278,7 @@ private slots:
         QVERIFY(!Form5->isVisible());
     }
 
-    void hapusTengahLaluSimpanDiTempatnya() {
+    void deleteMiddleThenSaveInPlace() {
         write(name("tanpajudul1.dssp"), entryBytes({.no = 1, .date_ = "1 Januari 2014"}) +
                                             entryBytes({.no = 2, .date_ = "3 Maret 2014"}) +
                                             entryBytes({.no = 3, .date_ = "4 April 2014"}));
@@ -306,10 +306,10 @@ private slots:
         f = dataFile();
         QCOMPARE(f.size(), 3 * RecSSP);
         QCOMPARE(int(f[1 * RecSSP + Jenis]), 3);
-        QCOMPARE(numDi<std::uint16_t>(f, 1, NoSSP), 4);
+        QCOMPARE(numAt<std::uint16_t>(f, 1, NoSSP), 4);
     }
 
-    void hapusDenganMenuTidak() {
+    void deleteFromMenuAnsweredNo() {
         write(name("tanpajudul1.dssp"), entryBytes({.no = 7, .date_ = "2 Juni 2014"}));
         startReady();
         answer = "Tidak";
@@ -319,7 +319,7 @@ private slots:
         QVERIFY(Form1->isEnabled());
     }
 
-    void tanpaEntriKlikDanHapusTidakBerbuatApa() {
+    void withoutEntriesClickAndDeleteDoNothing() {
         startReady();
         Form1->StringGrid2Click();
         Form1->MenuItem2->trigger();
@@ -328,7 +328,7 @@ private slots:
         QCOMPARE(Form1->Label1->text(), QString("1"));
     }
 
-    void tombolNoBaruHabis() {
+    void noBaruButtonWhenNumbersRunOut() {
         write(name("tanpajudul1.dssp"), entryBytes(65535));
         startReady();
         click(Form1->Button3);
@@ -337,7 +337,7 @@ private slots:
         QCOMPARE(Form1->Label1->text(), QString("1"));
     }
 
-    void tombolTerketikDisaring() {
+    void typedKeysFiltered() {
         startReady();
         Form1->Edit12->clear();
         QTest::keyClicks(Form1->Edit12, "2a0b14");
@@ -353,7 +353,7 @@ private slots:
         QCOMPARE(Form1->Edit13->text(), QString("100000012345678"));
     }
 
-    void tempelKeJumlah() {
+    void pasteIntoAmount() {
         startReady();
         Form1->Edit13->clear();
         QGuiApplication::clipboard()->setText("12a3");
@@ -371,7 +371,7 @@ private slots:
         QCOMPARE(Form1->Edit16->text(), QString());
     }
 
-    void jumlahDikosongkanLaluDiklik() {
+    void amountClearedThenClicked() {
         startReady();
         Form1->Edit13->setText("1234");
         QCOMPARE(Form1->LTampak->text(), QString("1.234"));
@@ -382,7 +382,7 @@ private slots:
         QCOMPARE(Form1->Edit16->text(), QString());
     }
 
-    void kalender() {
+    void calendar() {
         startReady();
         const QDate d(2013, 8, 5);
         Form1->Calendar1->setSelectedDate(d);
@@ -390,7 +390,7 @@ private slots:
         QCOMPARE(Form1->Edit15->text(), QString("5 Agustus 2013"));
     }
 
-    void tandaBulan() {
+    void monthMarks() {
         startReady(); // 15 March 2014, year 2014; February marked
         const QString warnings = "Anda Akan membayar pada bulan yang lebih besar dari hari ini";
         click(Form1->Button7); // April: warns, marks
@@ -410,7 +410,7 @@ private slots:
 
     // --- Table ------------------------------------------------------------------------------
 
-    void tabelUrutanDanKlikSetelahDiurutkan() {
+    void tableOrderAndClickAfterSorting() {
         // 2: March and April marked; 10 and 7 unmarked. Entry 7's date is not valid UTF-8.
         write(name("tanpajudul1.dssp"),
               entryBytes(
@@ -456,7 +456,7 @@ private slots:
         QVERIFY(errors.isEmpty());
     }
 
-    void tampilanSatuLayar() {
+    void oneScreenView() {
         startReady();
         Form1->mnAll->trigger();
         QCOMPARE(Form1->StringGrid2->y(), 0);
@@ -468,7 +468,7 @@ private slots:
 
     // --- Taxpayer window ----------------------------------------------------------------
 
-    void wajibPajakSimpanTambahHapus() {
+    void taxpayerSaveAddDelete() {
         startReady();
         Form1->mnDataWP->trigger();
         QVERIFY(Form2->isVisible());
@@ -523,9 +523,9 @@ private slots:
         QVERIFY(errors.isEmpty());
     }
 
-    void wajibPajakDimuatSaatStart() {
+    void taxpayerLoadedAtStart() {
         const QByteArray taxpayerRecord =
-            bytes(taxpayer({.npwp = "998877665544332", .kota = "Bogor", .namaWP = "CV Maju"}));
+            bytes(taxpayer({.npwp = "998877665544332", .city = "Bogor", .name = "CV Maju"}));
         write(name("tanpajudul1.dssp"), entryBytes(1) + taxpayerRecord + signerBytes("Siti"));
         begin();
         QCOMPARE(Form2->Edit1->text(), QString("998877665544332"));

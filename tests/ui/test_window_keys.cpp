@@ -57,13 +57,13 @@ class TestWindowKeys : public QObject, public Stage {
         QVERIFY(activate(Form1));
     }
 
-    // The control among `urutan` that holds the focus (a combo box or calendar for the part of
+    // The control among `order` that holds the focus (a combo box or calendar for the part of
     // it that has the focus).
-    static QWidget* holder(QWidget* fokus, const QList<QWidget*>& order) {
-        for (QWidget* w = fokus; w; w = w->parentWidget())
+    static QWidget* holder(QWidget* focused, const QList<QWidget*>& order) {
+        for (QWidget* w = focused; w; w = w->parentWidget())
             if (order.contains(w))
                 return w;
-        return fokus;
+        return focused;
     }
     static QString name(QWidget* w) { return w ? w->objectName() : QString("(tidak ada)"); }
 
@@ -91,7 +91,7 @@ private slots:
         setUpStage();
         button.clear();
         initialFocus.clear();
-        // The Ya/Tidak window is shown and answered with the keys of `tombol`, typed into
+        // The Ya/Tidak window is shown and answered with the keys of `button`, typed into
         // whatever has the focus.
         seams::hooks().runModal = [this](QDialog* d) {
             d->setResult(-1);
@@ -191,8 +191,8 @@ private slots:
         QCOMPARE(textAt(d, 0, KodeAkun), std::string("411121"));
         QCOMPARE(textAt(d, 0, KodeSetor), std::string("100"));
         QCOMPARE(textAt(d, 0, Uraian3), std::string("Uraian tiga"));
-        QCOMPARE(numDi<std::int32_t>(d, 0, Tahun), 2013);
-        QCOMPARE(numDi<double>(d, 0, Nilai), 250000.0);
+        QCOMPARE(numAt<std::int32_t>(d, 0, Tahun), 2013);
+        QCOMPARE(numAt<double>(d, 0, Nilai), 250000.0);
         QCOMPARE(textAt(d, 0, Tanggal), std::string("14 Juni 2013"));
         QCOMPARE(textAt(d, 0, TTD), std::string("Ani"));
         QCOMPARE(d[Bulan], char(1)); // January
@@ -203,7 +203,7 @@ private slots:
     // The delete confirmation, reached from the table with Esc and answered by keys.
     void deleteByKey_data() {
         QTest::addColumn<QList<Qt::Key>>("keys");
-        QTest::addColumn<bool>("dihapus");
+        QTest::addColumn<bool>("deleted");
         // The question opens on "Tidak": Enter alone never deletes.
         QTest::newRow("Enter pada Tidak") << QList<Qt::Key>{Qt::Key_Return} << false;
         QTest::newRow("Enter keypad pada Tidak") << QList<Qt::Key>{Qt::Key_Enter} << false;
@@ -215,7 +215,7 @@ private slots:
     }
     void deleteByKey() {
         QFETCH(QList<Qt::Key>, keys);
-        QFETCH(bool, dihapus);
+        QFETCH(bool, deleted);
         write("tanpajudul1.dssp", entryBytes(1) + entryBytes(2));
         begin();
         QCOMPARE(Form1->SspModel->rowCount(), 2);
@@ -229,7 +229,7 @@ private slots:
         QVERIFY(!Form8->isVisible());
         QVERIFY(Form1->isEnabled());
         const QByteArray d = readBack("tanpajudul1.dssp");
-        QCOMPARE(d[RecSSP + Jenis], char(dihapus ? 0 : 3)); // entry 2, the top row
+        QCOMPARE(d[RecSSP + Jenis], char(deleted ? 0 : 3)); // entry 2, the top row
         QCOMPARE(d[Jenis], char(3));
     }
 

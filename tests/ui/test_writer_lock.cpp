@@ -32,7 +32,7 @@ class TestWriterLock : public QObject, public Stage {
         QVERIFY(fd >= 0);
         QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
     }
-    static QString diJendelaLain(const QString& file) {
+    static QString openInAnotherWindow(const QString& file) {
         return "File \"" + file + "\" sedang dibuka di jendela lain.";
     }
     static QByteArray contents(const QString& file) {
@@ -82,23 +82,23 @@ private slots:
 
         chosenFile = lain; // "Buka File"
         Form1->mnBukaClick();
-        QCOMPARE(message.last(), diJendelaLain(lain));
+        QCOMPARE(message.last(), openInAnotherWindow(lain));
         QCOMPARE(QString::fromStdString(Form1->NamaFileBuka), QString("tanpajudul1.dssp"));
 
         message.clear(); // "Baru" over it, answered "Ya": the file is not emptied
         Form1->mnsimpan1Click();
-        QCOMPARE(message.last(), diJendelaLain(lain));
+        QCOMPARE(message.last(), openInAnotherWindow(lain));
         QCOMPARE(contents(lain).size(), 744);
         QCOMPARE(QString::fromStdString(Form1->NamaFileBuka), QString("tanpajudul1.dssp"));
 
         message.clear(); // "Simpan Sebagai" onto it
         Form1->MnSimpa2Click();
-        QCOMPARE(message.last(), diJendelaLain(lain));
+        QCOMPARE(message.last(), openInAnotherWindow(lain));
         QCOMPARE(contents(lain).size(), 744);
 
         message.clear(); // a double-click in the recent-files list
         chooseHistory(lain);
-        QCOMPARE(message.last(), diJendelaLain(lain));
+        QCOMPARE(message.last(), openInAnotherWindow(lain));
 
         // The file in use stays in use and takes saves.
         message.clear();
