@@ -6,7 +6,9 @@
 // row clicked, the print dialog choosing the queue by name. It checks what the scheduler got:
 // the jobs in order with their titles (page log), each job's document (one A4 page of the right
 // copy, kept in the spool) and the PostScript the queue wrote to its device file.
+#include "EntryTable.h"
 #include "FileBytes.h"
+#include "PrintFixtures.h"
 
 #include "print/PrinterResolution.h"
 #include "print/SSPPage.h"
@@ -21,19 +23,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMultiMap>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -77,16 +76,8 @@ QByteArray setting() {
     return filebytes::bytes(testutil::tmap::settings("3"));
 }
 
-bool write(const QString& name, const QByteArray& contents) {
-    QFile f(name);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           f.write(contents) == contents.size();
-}
-
-QByteArray readBack(const QString& name) {
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using filebytes::readBack;
+using filebytes::write;
 
 // ---- The private scheduler ---------------------------------------------------------------
 
@@ -162,21 +153,14 @@ QString folderCups() {
 // `transcript`.
 int run(const QString& program, const QStringList& arguments, QString* output = nullptr,
         QString* transcript = nullptr) {
-    QProcess p;
-    p.start(program, arguments);
-    const bool finish = p.waitForFinished(30000);
-    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    const printtest::ProgramRun r = printtest::runProgram(program, arguments, {}, 30000);
+    const QString out = QString::fromLocal8Bit(r.out);
     if (output)
         *output = out;
     if (transcript)
-        *transcript = program + ' ' + arguments.join(' ') + ": " + out + err + p.errorString();
-    if (!finish) {
-        p.kill();
-        p.waitForFinished(5000);
-        return -1;
-    }
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        *transcript = program + ' ' + arguments.join(' ') + ": " + out +
+                      QString::fromLocal8Bit(r.err) + r.error;
+    return r.status;
 }
 
 class PrivateCups {
@@ -401,29 +385,16 @@ class TestCups : public QObject {
 
     QString name(const QString& f) const { return dir->filePath(f); }
 
-    // The logo: a small BMP picture made here.
-    void writeLogo() {
-        QImage logo(60, 60, QImage::Format_RGB32);
-        logo.fill(Qt::white);
-        QPainter p(&logo);
-        p.fillRect(5, 5, 50, 20, Qt::darkBlue);
-        p.fillRect(20, 30, 20, 25, Qt::darkYellow);
-        p.end();
-        QVERIFY(logo.save(name("logopajak.bmp"), "BMP"));
-    }
-
     // Starts the program on the data file and clicks the entry's row.
     void startProgram() {
         QVERIFY(write(name("tanpajudul1.dssp"), taxpayerName() + entryBytes(7)));
         QVERIFY(write(name("Setor.kset"), setting()));
-        writeLogo();
+        QVERIFY(printtest::writeLogo(dir->path()));
         createWindows();
         Form1->show();
         Form9->close();
-        QTableView* t = Form1->StringGrid2;
         QCOMPARE(Form1->SspModel->rowCount(), 1);
-        const QRect r = t->visualRect(Form1->SspModel->index(0, ColNo));
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
+        clickEntryRow(0);
         QCOMPARE(Form1->Label1->text(), QString("7"));
         QCOMPARE(Form2->Edit1->text(), QString("012345678901234"));
     }

@@ -3,6 +3,7 @@
 // working directory; messages, error reports, dialogs and the clock go through the seams. Cases
 // that need limits a test cannot undo (a file size limit, another user) run the window's
 // command in a forked child, which sends back what was shown.
+#include "EntryTable.h"
 #include "FileBytes.h"
 #include "Stage.h"
 
@@ -135,15 +136,6 @@ class TestHostile : public QObject, public Stage {
     }
     QStringList folderContents() const {
         return QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
-    }
-    QString cell(int row, int col) const {
-        return Form1->SspModel->data(Form1->SspModel->index(row, col)).toString();
-    }
-    void clickRow(int row) {
-        QTableView* t = Form1->StringGrid2;
-        const QModelIndex i = Form1->SspModel->index(row, ColNo);
-        t->scrollTo(i);
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(i).center());
     }
 
     // What a forked child saw while running `work`.
@@ -304,25 +296,25 @@ private slots:
         // The table (Tampil2 at start-up).
         QCOMPARE(Form1->SspModel->rowCount(), lines);
         if (lines > 0 && amount != "*")
-            QCOMPARE(cell(0, ColNilai), amount);
+            QCOMPARE(tableCell(0, ColNilai), amount);
         // Every text cell is within its field's capacity (a byte that is not UTF-8 shows as one
         // replacement character).
         for (int r = 0; r < lines; ++r) {
-            QVERIFY(cell(r, ColTanggal).size() <= 25);
-            QVERIFY(cell(r, ColUraian).size() <= 50);
+            QVERIFY(tableCell(r, ColTanggal).size() <= 25);
+            QVERIFY(tableCell(r, ColUraian).size() <= 50);
         }
 
         // A click on each row loads it into the entry form.
         for (int r = 0; r < lines; ++r) {
-            clickRow(r);
-            QCOMPARE(Form1->Label1->text(), cell(r, ColNo));
-            QCOMPARE(Form1->Edit12->text(), cell(r, ColTahun));
-            QCOMPARE(Form1->ComboBox3->currentText(), cell(r, ColTTD));
+            clickEntryRow(r);
+            QCOMPARE(Form1->Label1->text(), tableCell(r, ColNo));
+            QCOMPARE(Form1->Edit12->text(), tableCell(r, ColTahun));
+            QCOMPARE(Form1->ComboBox3->currentText(), tableCell(r, ColTTD));
             // Only digits reach the amount edit; the words follow what it shows.
             const QString amountWords = Form1->Edit13->text();
             QCOMPARE(amountWords, QString::fromStdString(HanyaAngka(amountWords.toStdString())));
             // An amount that is not whole rupiah is pointed out, not silently changed.
-            const std::string paid = cell(r, ColBayar).toStdString();
+            const std::string paid = tableCell(r, ColBayar).toStdString();
             if (paid.empty() || HanyaAngka(paid) != paid) {
                 QCOMPARE(message.size(), 1);
                 QVERIFY(message[0].contains("bukan rupiah bulat"));
@@ -376,10 +368,10 @@ private slots:
     void amountUnreadable() {
         write(name("tanpajudul1.dssp"), entryBytes(1, 2014, NaN) + entryBytes(2, 2014, 1234));
         begin();
-        clickRow(0); // 1234
+        clickEntryRow(0); // 1234
         QCOMPARE(Form1->Edit13->text(), QString("1234"));
         QCOMPARE(Form1->Edit16->text(), QString("seribu dua ratus tiga puluh empat"));
-        clickRow(1); // NaN: no digits at all
+        clickEntryRow(1); // NaN: no digits at all
         QCOMPARE(Form1->Edit13->text(), QString());
         QCOMPARE(Form1->Edit16->text(), QString());
         QCOMPARE(errors, QStringList());
@@ -400,13 +392,13 @@ private slots:
         QFETCH(QString, box);
         write(name("tanpajudul1.dssp"), entryBytes(4, 2014, amount));
         begin();
-        clickRow(0);
+        clickEntryRow(0);
         QTEST(Form1->Edit13->text(), "box");
         const bool whole = box == "999999999999999";
         QCOMPARE(message.size(), whole ? 0 : 1);
         if (!whole)
             QCOMPARE(message[0], "Jumlah Pembayaran SSP No 4 tersimpan sebagai " +
-                                     cell(0, ColBayar) +
+                                     tableCell(0, ColBayar) +
                                      ", bukan rupiah bulat; periksa Jumlah Pembayaran sebelum "
                                      "menyimpan.");
     }

@@ -1,5 +1,6 @@
 // The line-thickness window, driven on the offscreen platform in a folder of its own.
 #include "FileBytes.h"
+#include "WindowTestMain.h"
 
 #include "print/SSPPage.h"
 #include "ui/Forms.h"
@@ -126,11 +127,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestForm11 t;
-    return QTest::qExec(&t, argc, argv);
+    return runWindowTest<TestForm11>(argc, argv);
 }
 
 #include "test_form11.moc"

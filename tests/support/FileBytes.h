@@ -26,8 +26,8 @@ template <typename T> T digitsAt(const QByteArray& f, int off) {
 
 // The whole file; empty when it cannot be read.
 QByteArray readBack(const QString& name);
-// Replaces the file with `contents`.
-void write(const QString& name, const QByteArray& contents);
+// Replaces the file with `contents`; false when it cannot be written whole.
+bool write(const QString& name, const QByteArray& contents);
 
 inline QByteArray bytes(const testutil::Record& r) {
     return QByteArray(reinterpret_cast<const char*>(r.b.data()),

@@ -2,9 +2,12 @@
 // `ssp-tool print` makes of the same entry. The preview window is run through its seam, which
 // renders the preview's paint requests into a 300 dpi PDF; both PDFs are rasterised with
 // pdftoppm and compared page by page.
+#include "EntryTable.h"
 #include "FileBytes.h"
+#include "PrintFixtures.h"
 #include "Stage.h"
 #include "ToolRun.h"
+#include "WindowTestMain.h"
 
 #include "ui/Forms.h"
 #include "ui/Seams.h"
@@ -21,12 +24,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -80,45 +80,16 @@ class TestPreview : public QObject, public Stage {
         write(name("Setor.kset"), bytes(testutil::tmap::settings("3")));
         Stage::begin();
         Form9->close();
-        QTableView* t = Form1->StringGrid2;
         QCOMPARE(Form1->SspModel->rowCount(), 2);
-        const QRect r = t->visualRect(Form1->SspModel->index(0, ColNo));
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
+        clickEntryRow(0);
         QCOMPARE(Form1->Label1->text(), QString("7"));
-    }
-
-    void writeLogo() {
-        QImage logo(60, 60, QImage::Format_RGB32);
-        logo.fill(Qt::white);
-        QPainter p(&logo);
-        p.fillRect(5, 5, 50, 20, Qt::darkBlue);
-        p.fillRect(20, 30, 20, 25, Qt::darkYellow);
-        p.end();
-        QVERIFY(logo.save(name("logopajak.bmp"), "BMP"));
-    }
-
-    // Runs a program in the working directory; its exit status.
-    int run(const QString& program, const QStringList& arguments_) {
-        QProcess p;
-        p.setWorkingDirectory(dir->path());
-        p.start(program, arguments_);
-        if (!p.waitForFinished(120000))
-            return -1;
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    }
-
-    int pageCount(const QString& pdf) {
-        QProcess p;
-        p.start("pdfinfo", {pdf});
-        p.waitForFinished(60000);
-        const auto m = QRegularExpression("Pages:\\s+(\\d+)").match(p.readAllStandardOutput());
-        return m.hasMatch() ? m.captured(1).toInt() : -1;
     }
 
     // The pages of `pdf` rasterised in grey at 100 dpi.
     QList<QImage> page(const QString& pdf, const QString& prefix) {
         QList<QImage> result;
-        if (run("pdftoppm", {"-r", "100", "-gray", pdf, prefix}) != 0)
+        if (printtest::runProgram("pdftoppm", {"-r", "100", "-gray", pdf, prefix}, dir->path())
+                .status != 0)
             return result;
         QDir d(dir->path());
         for (const QString& f : d.entryList({prefix + "-*.pgm"}, QDir::Files, QDir::Name))
@@ -143,16 +114,7 @@ private slots:
             QCoreApplication::processEvents();
             if (auto* w = d->findChild<QPrintPreviewWidget*>())
                 shownPages = w->pageCount();
-            // What the preview draws, asked of it as it asks when printing: into a PDF of A4
-            // pages at 300 dpi whose canvas starts at the paper's corner, as ssp-tool's does.
-            QPrinter pdf(QPrinter::HighResolution);
-            pdf.setOutputFormat(QPrinter::PdfFormat);
-            pdf.setOutputFileName(previewPdf);
-            pdf.setResolution(300);
-            pdf.setFullPage(true);
-            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                          QMarginsF(0, 0, 0, 0)));
-            emit d->paintRequested(&pdf);
+            printtest::drawPreviewToPdf(d, previewPdf);
             d->close();
         };
     }
@@ -172,7 +134,7 @@ private slots:
     // The preview's five pages are the pages ssp-tool prints for the same entry: same count,
     // and the same picture on every page.
     void sameAsSspToolPrint() {
-        writeLogo();
+        QVERIFY(printtest::writeLogo(dir->path()));
         QImage stamp(193, 118, QImage::Format_RGB32);
         stamp.fill(Qt::darkRed);
         QVERIFY(stamp.save(name("012345678901234.png"), "PNG"));
@@ -192,8 +154,8 @@ private slots:
         if (QStandardPaths::findExecutable("pdftoppm").isEmpty() ||
             QStandardPaths::findExecutable("pdfinfo").isEmpty())
             QSKIP("pdftoppm dan pdfinfo (poppler-utils) tidak ada: halaman tidak dibandingkan");
-        QCOMPARE(pageCount(previewPdf), 5);
-        QCOMPARE(pageCount(name("alat.pdf")), 5);
+        QCOMPARE(printtest::pdfPageCount(previewPdf), 5);
+        QCOMPARE(printtest::pdfPageCount(name("alat.pdf")), 5);
         const QList<QImage> a = page(previewPdf, "p");
         const QList<QImage> b = page(name("alat.pdf"), "t");
         QCOMPARE(a.size(), 5);
@@ -225,7 +187,7 @@ private slots:
     void checksBeforePreview() {
         QFETCH(QString, npwp);
         QFETCH(QString, signerName);
-        writeLogo();
+        QVERIFY(printtest::writeLogo(dir->path()));
         begin();
         Form2->Edit1->setMaxLength(16);
         Form2->Edit1->setText(npwp);
@@ -252,11 +214,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestPreview t;
-    return QTest::qExec(&t, argc, argv);
+    return runWindowTest<TestPreview>(argc, argv);
 }
 
 #include "test_preview.moc"

@@ -3,6 +3,7 @@
 // again byte for byte by "Simpan", while typing stays limited to 50.
 #include "FileBytes.h"
 #include "Stage.h"
+#include "WindowTestMain.h"
 
 #include "ui/Forms.h"
 #include "ui/Seams.h"
@@ -144,11 +145,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestTypingLimit t;
-    return QTest::qExec(&t, argc, argv);
+    return runWindowTest<TestTypingLimit>(argc, argv);
 }
 
 #include "test_typing_limit.moc"

@@ -1,6 +1,7 @@
 // The main window, the SSP entry form, the table and the taxpayer window, driven through their
 // real controls on the offscreen platform. Every case starts the program in a fresh working
 // directory; messages and Ya/Tidak answers go through the seams.
+#include "EntryTable.h"
 #include "FileBytes.h"
 #include "Stage.h"
 
@@ -38,14 +39,6 @@ class TestUI : public QObject, public Stage {
 
     QByteArray dataFile() const { return readBack(name("tanpajudul1.dssp")); }
     void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-    QString cell(int row, int col) const {
-        return Form1->SspModel->data(Form1->SspModel->index(row, col)).toString();
-    }
-    void clickRow(int row) {
-        QTableView* t = Form1->StringGrid2;
-        const QRect r = t->visualRect(Form1->SspModel->index(row, ColNo));
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
-    }
     // A valid NPWP and signer, so that a save goes ahead.
     void readyToSave() {
         Form2->Edit1->setText("012345678901234");
@@ -110,7 +103,7 @@ private slots:
         begin();
         QCOMPARE(Form1->SspModel->rowCount(), 5);
         for (int r = 0; r < 5; ++r)
-            QCOMPARE(cell(r, ColNo), QString::number(5 - r));
+            QCOMPARE(tableCell(r, ColNo), QString::number(5 - r));
         QCOMPARE(Form1->Label1->text(), QString("1")); // no number is computed at start-up
     }
 
@@ -119,9 +112,9 @@ private slots:
                                             entryBytes({.no = 9, .date_ = "C"}) +
                                             entryBytes({.no = 5, .date_ = "B"}));
         begin();
-        QCOMPARE(cell(0, ColTanggal), QString("C"));
-        QCOMPARE(cell(1, ColTanggal), QString("A"));
-        QCOMPARE(cell(2, ColTanggal), QString("B"));
+        QCOMPARE(tableCell(0, ColTanggal), QString("C"));
+        QCOMPARE(tableCell(1, ColTanggal), QString("A"));
+        QCOMPARE(tableCell(2, ColTanggal), QString("B"));
     }
 
     // The default file exists but cannot be opened for reading and writing (here: it is a
@@ -195,8 +188,8 @@ private slots:
         QCOMPARE(textAt(f, 0, TTD), std::string("Budi Santoso"));
 
         QCOMPARE(Form1->SspModel->rowCount(), 1);
-        QCOMPARE(cell(0, ColNilai), QString("1.500.000"));
-        QCOMPARE(cell(0, ColBayar), QString("1500000"));
+        QCOMPARE(tableCell(0, ColNilai), QString("1.500.000"));
+        QCOMPARE(tableCell(0, ColBayar), QString("1500000"));
     }
 
     void saveRefused_data() {
@@ -271,7 +264,7 @@ private slots:
         QCOMPARE(f.size(), RecSSP); // the file does not grow
         if (reply == "Ya") {
             QCOMPARE(textAt(f, 0, Uraian1), std::string("Kedua"));
-            QCOMPARE(cell(0, ColUraian), QString("Kedua"));
+            QCOMPARE(tableCell(0, ColUraian), QString("Kedua"));
         } else {
             QCOMPARE(f, before);
         }
@@ -283,8 +276,8 @@ private slots:
                                             entryBytes({.no = 2, .date_ = "3 Maret 2014"}) +
                                             entryBytes({.no = 3, .date_ = "4 April 2014"}));
         startReady();
-        QCOMPARE(cell(1, ColNo), QString("2"));
-        clickRow(1);
+        QCOMPARE(tableCell(1, ColNo), QString("2"));
+        clickEntryRow(1);
         QCOMPARE(Form1->Label1->text(), QString("2"));
         QTest::keyClick(Form1->StringGrid2, Qt::Key_Escape);
         QCOMPARE(question.value(0), QString("No 2, Tanggal: 3 Maret 2014, akan dihapus?"));
@@ -295,8 +288,8 @@ private slots:
         QCOMPARE(f.mid(RecSSP + 1, RecSSP - 1),
                  entryBytes({.no = 2, .date_ = "3 Maret 2014"}).mid(1)); // only the kind byte
         QCOMPARE(Form1->SspModel->rowCount(), 2);
-        QCOMPARE(cell(0, ColNo), QString("3"));
-        QCOMPARE(cell(1, ColNo), QString("1"));
+        QCOMPARE(tableCell(0, ColNo), QString("3"));
+        QCOMPARE(tableCell(1, ColNo), QString("1"));
 
         click(Form1->Button3);
         QCOMPARE(Form1->Label1->text(), QString("4"));
@@ -421,9 +414,9 @@ private slots:
         QCOMPARE(Form1->SspModel->columnCount(), 25);
         QStringList order;
         for (int r = 0; r < 3; ++r)
-            order << cell(r, ColNo);
+            order << tableCell(r, ColNo);
         QCOMPARE(order, (QStringList{"10", "7", "2"}));
-        QVERIFY(cell(1, ColTanggal).contains(QChar(0xFFFD)));
+        QVERIFY(tableCell(1, ColTanggal).contains(QChar(0xFFFD)));
         QCOMPARE(Form1->SspModel->headerData(3, Qt::Horizontal).toString(), QString("Tanggal"));
         QVERIFY(!Form1->StringGrid2->isColumnHidden(7));
         QVERIFY(Form1->StringGrid2->isColumnHidden(8));
@@ -436,12 +429,12 @@ private slots:
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
         order.clear();
         for (int r = 0; r < 3; ++r)
-            order << cell(r, ColNo);
+            order << tableCell(r, ColNo);
         QCOMPARE(order, (QStringList{"2", "7", "10"}));
 
         for (QPushButton* b : {Form1->Button4, Form1->Button12})
             b->setText("X");
-        clickRow(0); // entry 2, after the sort
+        clickEntryRow(0); // entry 2, after the sort
         QCOMPARE(Form1->Label1->text(), QString("2"));
         QCOMPARE(Form1->Edit15->text(), QString("1 Januari 2014"));
         QCOMPARE(Form1->Edit12->text(), QString("2013"));
@@ -451,7 +444,7 @@ private slots:
         QCOMPARE(Form1->ComboBox3->currentText(), QString("Ani"));
         for (int m = 1; m <= 12; ++m)
             QCOMPARE(Form1->monthButtons(m)->text(), QString(m == 3 || m == 4 ? "X" : ""));
-        clickRow(1); // entry 7 with the broken date: shown, no crash
+        clickEntryRow(1); // entry 7 with the broken date: shown, no crash
         QCOMPARE(Form1->Label1->text(), QString("7"));
         QVERIFY(errors.isEmpty());
     }

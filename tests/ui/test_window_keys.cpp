@@ -1,7 +1,9 @@
 // The windows with the keyboard alone: Tab order of the forms, Enter on "Ya"/"Tidak", Esc
 // closing the small windows, and Esc keeping its own meaning in the tables where it deletes.
+#include "EntryTable.h"
 #include "FileBytes.h"
 #include "Stage.h"
+#include "WindowTestMain.h"
 
 #include "ui/Forms.h"
 #include "ui/Seams.h"
@@ -220,10 +222,9 @@ private slots:
         begin();
         QCOMPARE(Form1->SspModel->rowCount(), 2);
         button = keys;
-        QTableView* t = Form1->StringGrid2;
-        const QRect r = t->visualRect(Form1->SspModel->index(0, ColNo));
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::keyClick(t, Qt::Key_Escape); // Esc in the table deletes: it asks first
+        clickEntryRow(0);
+        QTest::keyClick(Form1->StringGrid2,
+                        Qt::Key_Escape); // Esc in the table deletes: it asks first
         QCOMPARE(initialFocus, QString("Button2"));
         QCOMPARE(Form8->Button1->text(), QString("Ya"));
         QVERIFY(!Form8->isVisible());
@@ -354,11 +355,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestWindowKeys t;
-    return QTest::qExec(&t, argc, argv);
+    return runWindowTest<TestWindowKeys>(argc, argv);
 }
 
 #include "test_window_keys.moc"

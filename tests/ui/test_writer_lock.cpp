@@ -2,6 +2,7 @@
 // refused with a message naming it, and the program goes on as after a failed open. Texts from
 // files are shown as plain text.
 #include "Stage.h"
+#include "WindowTestMain.h"
 
 #include "data/HistoryFile.h"
 #include "ui/Forms.h"
@@ -133,11 +134,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestWriterLock t;
-    return QTest::qExec(&t, argc, argv);
+    return runWindowTest<TestWriterLock>(argc, argv);
 }
 
 #include "test_writer_lock.moc"
