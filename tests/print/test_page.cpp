@@ -351,9 +351,9 @@ TEST_P(PageOf, TextStylesOfTheBlocks) {
     EXPECT_EQ(std::make_tuple(date_.x1, date_.y1), std::make_tuple(u(300), u(2550)));
     Op cap = c.text1("  Cap dan tanda tangan");
     EXPECT_EQ(std::make_tuple(cap.x1, cap.y1, cap.size), std::make_tuple(u(1700), u(2600), 8));
-    Op kasih = c.text1("\"Terima Kasih Telah Membayar Pajak - Pajak Untuk Pembangunan Bangsa\"");
-    EXPECT_EQ(kasih.text.size(), 68u);
-    EXPECT_FALSE(kasih.bold);
+    Op thanks = c.text1("\"Terima Kasih Telah Membayar Pajak - Pajak Untuk Pembangunan Bangsa\"");
+    EXPECT_EQ(thanks.text.size(), 68u);
+    EXPECT_FALSE(thanks.bold);
     Op form = c.text1("F.2.0.32.01");
     EXPECT_EQ(std::make_tuple(form.x1, form.y1, form.size), std::make_tuple(u(110), u(3170), 8));
     EXPECT_TRUE(c.hasLine(u(1325), u(2900), u(1325), u(2480)));

@@ -243,15 +243,15 @@ private slots:
         for (int form : {4, 5}) {
             const QByteArray n = QByteArray::number(form);
             const int enter = form == 5 ? QDialog::Accepted : QDialog::Rejected;
-            const int lain = form == 5 ? QDialog::Rejected : QDialog::Accepted;
+            const int otherButton = form == 5 ? QDialog::Rejected : QDialog::Accepted;
             QTest::newRow("TForm" + n + " Enter")
                 << form << QList<Qt::Key>{Qt::Key_Return} << enter;
             QTest::newRow("TForm" + n + " Tab Enter")
-                << form << QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Enter} << lain;
+                << form << QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Enter} << otherButton;
             QTest::newRow("TForm" + n + " Esc")
                 << form << QList<Qt::Key>{Qt::Key_Escape} << int(QDialog::Rejected);
             QTest::newRow("TForm" + n + " Tab Space")
-                << form << QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Space} << lain;
+                << form << QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Space} << otherButton;
         }
     }
     void yesNo() {

@@ -74,32 +74,32 @@ private slots:
 
     void openNewAndHistoryRefuseAFileInUse() {
         startReady();
-        const QString lain = name("lain.dssp");
-        QFile f(lain);
+        const QString otherFile = name("lain.dssp");
+        QFile f(otherFile);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(744, '\0'));
         f.close();
-        otherOpens(lain);
+        otherOpens(otherFile);
 
-        chosenFile = lain; // "Buka File"
+        chosenFile = otherFile; // "Buka File"
         Form1->mnBukaClick();
-        QCOMPARE(message.last(), openInAnotherWindow(lain));
+        QCOMPARE(message.last(), openInAnotherWindow(otherFile));
         QCOMPARE(QString::fromStdString(Form1->NamaFileBuka), QString("tanpajudul1.dssp"));
 
         message.clear(); // "Baru" over it, answered "Ya": the file is not emptied
         Form1->mnsimpan1Click();
-        QCOMPARE(message.last(), openInAnotherWindow(lain));
-        QCOMPARE(contents(lain).size(), 744);
+        QCOMPARE(message.last(), openInAnotherWindow(otherFile));
+        QCOMPARE(contents(otherFile).size(), 744);
         QCOMPARE(QString::fromStdString(Form1->NamaFileBuka), QString("tanpajudul1.dssp"));
 
         message.clear(); // "Simpan Sebagai" onto it
         Form1->MnSimpa2Click();
-        QCOMPARE(message.last(), openInAnotherWindow(lain));
-        QCOMPARE(contents(lain).size(), 744);
+        QCOMPARE(message.last(), openInAnotherWindow(otherFile));
+        QCOMPARE(contents(otherFile).size(), 744);
 
         message.clear(); // a double-click in the recent-files list
-        chooseHistory(lain);
-        QCOMPARE(message.last(), openInAnotherWindow(lain));
+        chooseHistory(otherFile);
+        QCOMPARE(message.last(), openInAnotherWindow(otherFile));
 
         // The file in use stays in use and takes saves.
         message.clear();
