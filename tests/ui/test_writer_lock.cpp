@@ -1,6 +1,7 @@
 // One writer per data file, seen from the windows: a file that another instance has open is
 // refused with a message naming it, and the program goes on as after a failed open. Texts from
 // files are shown as plain text.
+#include "FileBytes.h"
 #include "Stage.h"
 #include "WindowTestMain.h"
 
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -36,10 +36,6 @@ class TestWriterLock : public QObject, public Stage {
     static QString openInAnotherWindow(const QString& file) {
         return "File \"" + file + "\" sedang dibuka di jendela lain.";
     }
-    static QByteArray contents(const QString& file) {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
 
     // A double-click on `file` as the newest entry of the recent-files list.
     static void chooseHistory(const QString& file) {
@@ -58,10 +54,7 @@ private slots:
     }
 
     void startUpWithTheDefaultFileInUse() {
-        QFile f(name("tanpajudul1.dssp"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(744, '\0'));
-        f.close();
+        QVERIFY(filebytes::write(name("tanpajudul1.dssp"), QByteArray(filebytes::RecSSP, '\0')));
         otherOpens("tanpajudul1.dssp");
         begin();
         QVERIFY(!Form1->FileSSP.isOpen());
@@ -69,16 +62,13 @@ private slots:
         QVERIFY2(message[0].contains("tanpajudul1.dssp") &&
                      message[0].contains("sedang dibuka di jendela lain"),
                  qPrintable(message[0]));
-        QCOMPARE(contents(name("tanpajudul1.dssp")).size(), 744);
+        QCOMPARE(filebytes::readBack(name("tanpajudul1.dssp")).size(), filebytes::RecSSP);
     }
 
     void openNewAndHistoryRefuseAFileInUse() {
         startReady();
         const QString otherFile = name("lain.dssp");
-        QFile f(otherFile);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(744, '\0'));
-        f.close();
+        QVERIFY(filebytes::write(otherFile, QByteArray(filebytes::RecSSP, '\0')));
         otherOpens(otherFile);
 
         chosenFile = otherFile; // "Buka File"
@@ -89,13 +79,13 @@ private slots:
         message.clear(); // "Baru" over it, answered "Ya": the file is not emptied
         Form1->mnsimpan1Click();
         QCOMPARE(message.last(), openInAnotherWindow(otherFile));
-        QCOMPARE(contents(otherFile).size(), 744);
+        QCOMPARE(filebytes::readBack(otherFile).size(), filebytes::RecSSP);
         QCOMPARE(QString::fromStdString(Form1->NamaFileBuka), QString("tanpajudul1.dssp"));
 
         message.clear(); // "Simpan Sebagai" onto it
         Form1->MnSimpa2Click();
         QCOMPARE(message.last(), openInAnotherWindow(otherFile));
-        QCOMPARE(contents(otherFile).size(), 744);
+        QCOMPARE(filebytes::readBack(otherFile).size(), filebytes::RecSSP);
 
         message.clear(); // a double-click in the recent-files list
         chooseHistory(otherFile);
@@ -107,7 +97,7 @@ private slots:
         Form1->ComboBox3->setEditText("Budi");
         Form1->Button1Click();
         QCOMPARE(message.last(), QString("Data Sudah di Simpan"));
-        QCOMPARE(contents(name("tanpajudul1.dssp")).size(), 744);
+        QCOMPARE(filebytes::readBack(name("tanpajudul1.dssp")).size(), filebytes::RecSSP);
     }
 
     void theFileInUseCanBeChosenAgain() {
