@@ -98,7 +98,7 @@ QByteArray withKind(QByteArray r, char kind) {
     return r;
 }
 
-QByteArray random_(int n, unsigned seed) {
+QByteArray randomBytes(int n, unsigned seed) {
     std::mt19937 g(seed);
     QByteArray b(n, '\0');
     for (char& c : b)
@@ -107,9 +107,9 @@ QByteArray random_(int n, unsigned seed) {
 }
 
 // Random records that all claim to be entries (kind 3).
-QByteArray randomEntry(int amountWords, int tail, unsigned seed) {
-    QByteArray b = random_(amountWords * RecSSP + tail, seed);
-    for (int i = 0; i < amountWords; ++i)
+QByteArray randomEntry(int count, int tail, unsigned seed) {
+    QByteArray b = randomBytes(count * RecSSP + tail, seed);
+    for (int i = 0; i < count; ++i)
         b[i * RecSSP] = 3;
     return b;
 }
@@ -311,8 +311,8 @@ private slots:
             QCOMPARE(Form1->Edit12->text(), tableCell(r, ColTahun));
             QCOMPARE(Form1->ComboBox3->currentText(), tableCell(r, ColTTD));
             // Only digits reach the amount edit; the words follow what it shows.
-            const QString amountWords = Form1->Edit13->text();
-            QCOMPARE(amountWords, QString::fromStdString(HanyaAngka(amountWords.toStdString())));
+            const QString shownAmount = Form1->Edit13->text();
+            QCOMPARE(shownAmount, QString::fromStdString(HanyaAngka(shownAmount.toStdString())));
             // An amount that is not whole rupiah is pointed out, not silently changed.
             const std::string paid = tableCell(r, ColBayar).toStdString();
             if (paid.empty() || HanyaAngka(paid) != paid) {
@@ -417,8 +417,8 @@ private slots:
         brokenSettings[0] = 9;
         QByteArray hisNaN = history("a.dssp", NaN);
         QByteArray longHistoryName = history(std::string(255, '\xFF'), Inf);
-        QTest::newRow("acak") << random_(3 * CodeRecord + 7, 1) << random_(4 * HistoryRecord + 9, 2)
-                              << -1;
+        QTest::newRow("acak") << randomBytes(3 * CodeRecord + 7, 1)
+                              << randomBytes(4 * HistoryRecord + 9, 2) << -1;
         QTest::newRow("panjang dan NaN")
             << longCode + brokenSettings << hisNaN + longHistoryName + history("b.dssp", -Inf) << 3;
         QTest::newRow("ukuran ganjil") << code("411128", "420", "a").left(100)

@@ -153,9 +153,9 @@ TEST_F(QtBackEnd, PicturesLoadOrFailAsTold) {
     EXPECT_EQ(dev.renderStampHolder("012345678901234.png"), nullptr);
     std::ofstream("012345678901234.png") << "not a picture";
     EXPECT_EQ(dev.renderStampHolder("012345678901234.png"), nullptr);
-    QImage red_(40, 30, QImage::Format_RGB32);
-    red_.fill(QColor(255, 0, 0));
-    ASSERT_TRUE(red_.save("012345678901234.png", "PNG"));
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(QColor(255, 0, 0));
+    ASSERT_TRUE(red.save("012345678901234.png", "PNG"));
     auto cap = dev.renderStampHolder("012345678901234.png");
     ASSERT_NE(cap, nullptr);
     const QImage& holder = static_cast<const QtPicture&>(*cap).image;
@@ -168,9 +168,9 @@ TEST_F(QtBackEnd, PicturesLoadOrFailAsTold) {
 
 TEST_F(QtBackEnd, WholePageOnAnImage) {
     writeBmp("logopajak.bmp", 16, 16, 0, 0, 255);
-    QImage red_(40, 30, QImage::Format_RGB32);
-    red_.fill(QColor(255, 0, 0));
-    ASSERT_TRUE(red_.save("012345678901234.png", "PNG"));
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(QColor(255, 0, 0));
+    ASSERT_TRUE(red.save("012345678901234.png", "PNG"));
 
     // 150 dpi: FaktorSkala 0.5, an A4 page of 1240 x 1754 pixels.
     QImage img = canvas(150, 1240, 1754);
