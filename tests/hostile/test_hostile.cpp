@@ -5,6 +5,7 @@
 // command in a forked child, which sends back what was shown.
 #include "EntryTable.h"
 #include "FileBytes.h"
+#include "PrintFixtures.h"
 #include "Stage.h"
 
 #include "text/Text.h"
@@ -24,7 +25,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -112,13 +112,6 @@ QByteArray randomEntry(int count, int tail, unsigned seed) {
     for (int i = 0; i < count; ++i)
         b[i * RecSSP] = 3;
     return b;
-}
-
-// A small picture for "logopajak.bmp", which the page needs.
-void writeLogo(const QString& name) {
-    QImage img(40, 40, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QVERIFY(img.save(name, "BMP"));
 }
 
 bool root() {
@@ -290,7 +283,7 @@ private slots:
         QFETCH(QString, monthly);
         QFETCH(int, fresh);
         write(name("tanpajudul1.dssp"), taxpayerName("012345678901234") + contents);
-        writeLogo(name("logopajak.bmp"));
+        QVERIFY(printtest::writeLogo(dir->path()));
         begin();
 
         // The table (Tampil2 at start-up).

@@ -32,14 +32,12 @@ const std::string LongName =
 const std::string LongAddress =
     "Kompleks Pergudangan Sentra Niaga Blok C Nomor 17 RT 003 RW 011 Kel. Jatiwa";
 
+// A taxpayer whose name and object address fill their fields.
 QByteArray taxpayerName() {
-    QByteArray r(RecSSP, '\0');
-    r[Jenis] = 1;
-    putText(r, NPWP, "012345678901234");
-    putText(r, Kota, "Bandung");
-    putText(r, NamaWP, LongName);
-    putText(r, AlamatOP2, LongAddress);
-    return r;
+    return bytes(taxpayer({.npwp = "012345678901234",
+                           .city = "Bandung",
+                           .name = LongName,
+                           .objectAddress2 = LongAddress}));
 }
 
 QString qs(const std::string& s) {
