@@ -3,6 +3,7 @@
 #include "RecordBytes.h"
 
 #include <fstream>
+#include <iterator>
 
 EntryForm crashForm(int n, int v) {
     EntryForm f;
@@ -75,4 +76,18 @@ std::string newDataFile(const std::filesystem::path& folder) {
     const std::string path = (folder / "tanpajudul1.dssp").string();
     std::ofstream(path, std::ios::binary) << taxpayerRecord();
     return path;
+}
+
+std::string fileContents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void forEachEntry(const std::string& path, const std::function<void(const unsigned char*)>& f) {
+    const std::string bytes = fileContents(path);
+    for (std::size_t i = 0; i + RecordSize <= bytes.size(); i += RecordSize) {
+        auto* r = reinterpret_cast<const unsigned char*>(bytes.data() + i);
+        if (kindAt(r) == 3)
+            f(r);
+    }
 }

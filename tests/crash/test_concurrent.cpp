@@ -46,14 +46,8 @@ void addLoop(const std::string& path, int count, Loop& loop) {
 
 // number -> how often it is stored as an entry
 std::map<int, int> storedNumbers(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::map<int, int> numbers;
-    for (std::size_t i = 0; i + RecordSize <= bytes.size(); i += RecordSize) {
-        auto* r = reinterpret_cast<const unsigned char*>(bytes.data() + i);
-        if (kindAt(r) == 3)
-            ++numbers[numberAt(r)];
-    }
+    forEachEntry(path, [&](const unsigned char* r) { ++numbers[numberAt(r)]; });
     return numbers;
 }
 

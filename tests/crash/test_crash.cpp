@@ -102,8 +102,7 @@ protected:
         if (fs::exists(path + ".journal"))
             ++figures.journalsLeft;
 
-        std::ifstream in(path, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string bytes = fileContents(path);
         if (bytes.size() % RecordSize != 0)
             ++figures.torn; // a partial record
         std::map<int, int> actual;
