@@ -298,7 +298,7 @@ TEST_P(PageOf, LongAmountInWordsWrapsAtTheWidthLimit) {
 
 TEST_P(PageOf, CentringRoundsHalvesToEven) {
     PageInputs contents = sampleContents();
-    const std::string date_ = "Bandung, Tanggal 14 November 2013";
+    const std::string dateLine = "Bandung, Tanggal 14 November 2013";
     const std::string validation = "Ruang Validasi Kantor Penerima Pembayaran";
     // (width, x at 300 dpi, x at 600 dpi)
     struct {
@@ -307,9 +307,9 @@ TEST_P(PageOf, CentringRoundsHalvesToEven) {
       centre[] = {{1001, 724, 1950}, {999, 726, 1950}, {1003, 724, 1948}, {1000, 725, 1950}};
     for (const auto& row : right) {
         c.ops.clear();
-        c.specialWidth = {{date_, row.w}};
+        c.specialWidth = {{dateLine, row.w}};
         image(contents);
-        Op op = c.text1(date_);
+        Op op = c.text1(dateLine);
         EXPECT_EQ(op.x1, k == 1 ? row.x300 : row.x600) << "w " << row.w;
         EXPECT_EQ(op.y1, u(2550));
         EXPECT_TRUE(op.bold);
@@ -346,11 +346,12 @@ TEST_P(PageOf, TextStylesOfTheBlocks) {
     EXPECT_EQ(c.text1("PT Contoh").x1, u(520));
     EXPECT_EQ(c.text1("Tahun 2013").y1, u(1570));
     EXPECT_EQ(c.text1("Tahun").x1, u(2050));
-    Op date_ = c.text1("Tanggal \xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6"
-                       "\xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6");
-    EXPECT_EQ(std::make_tuple(date_.x1, date_.y1), std::make_tuple(u(300), u(2550)));
-    Op cap = c.text1("  Cap dan tanda tangan");
-    EXPECT_EQ(std::make_tuple(cap.x1, cap.y1, cap.size), std::make_tuple(u(1700), u(2600), 8));
+    Op dateCaption = c.text1("Tanggal \xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6"
+                             "\xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6");
+    EXPECT_EQ(std::make_tuple(dateCaption.x1, dateCaption.y1), std::make_tuple(u(300), u(2550)));
+    Op stampCaption = c.text1("  Cap dan tanda tangan");
+    EXPECT_EQ(std::make_tuple(stampCaption.x1, stampCaption.y1, stampCaption.size),
+              std::make_tuple(u(1700), u(2600), 8));
     Op thanks = c.text1("\"Terima Kasih Telah Membayar Pajak - Pajak Untuk Pembangunan Bangsa\"");
     EXPECT_EQ(thanks.text.size(), 68u);
     EXPECT_FALSE(thanks.bold);

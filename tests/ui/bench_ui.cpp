@@ -70,9 +70,9 @@ int main(int argc, char** argv) {
     Form1->Button1Click();
     QApplication::processEvents();
     const double saveMs = t.nsecsElapsed() / 1e6;
-    const bool stored_ = message.contains("Data Sudah di Simpan") &&
-                         Form1->SspModel->rowCount() == 65535 &&
-                         Form1->SspModel->text(0, ColNo) == "65535";
+    const bool saved = message.contains("Data Sudah di Simpan") &&
+                       Form1->SspModel->rowCount() == 65535 &&
+                       Form1->SspModel->text(0, ColNo) == "65535";
 
     // Editing entry 65,535 in place: "Data SSP akan diedit?" answered "Ya", the record
     // overwritten through the rollback journal, the table rebuilt.
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     std::printf("table rebuild (Tampil2), mean of %d:                %8.1f ms  (target < 150)\n",
                 repeat, openMs);
     std::printf("save entry 65535 (scans, write, rebuild):           %8.1f ms  (target < 250)%s\n",
-                saveMs, stored_ ? "" : "  NOT SAVED");
+                saveMs, saved ? "" : "  NOT SAVED");
     std::printf("edit entry 65535 in place (journal, write, rebuild): %8.1f ms%s\n", editMs,
                 edited ? "" : "  NOT EDITED");
     std::printf("row click, mean of %d:                             %8.3f ms\n", repeat, clickMs);
@@ -115,5 +115,5 @@ int main(int argc, char** argv) {
     std::printf("peak memory (max RSS):                              %8.1f MB  (target < 200)\n",
                 ru.ru_maxrss / 1024.0);
     destroyWindows();
-    return stored_ && edited ? 0 : 1;
+    return saved && edited ? 0 : 1;
 }

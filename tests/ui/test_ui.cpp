@@ -78,7 +78,7 @@ private slots:
     void startDate_data() {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("year");
-        QTest::addColumn<QString>("date_");
+        QTest::addColumn<QString>("dateShown");
         QTest::addColumn<int>("monthX");
         QTest::newRow("15 Januari") << QDate(2014, 1, 15) << "2013"
                                     << "15 Januari 2014" << 12;
@@ -90,7 +90,7 @@ private slots:
         now = QDateTime(date, QTime(9, 0));
         begin();
         QTEST(Form1->Edit12->text(), "year");
-        QTEST(Form1->Edit15->text(), "date_");
+        QTEST(Form1->Edit15->text(), "dateShown");
         QFETCH(int, monthX);
         for (int m = 1; m <= 12; ++m)
             QCOMPARE(Form1->monthButtons(m)->text(), QString(m == monthX ? "X" : ""));
