@@ -1,6 +1,9 @@
 #include "CrashRecord.h"
 
-#include <cstring>
+#include "RecordBytes.h"
+
+#include <fstream>
+#include <iterator>
 
 EntryForm crashForm(int n, int v) {
     EntryForm f;
@@ -23,35 +26,28 @@ EntryForm crashForm(int n, int v) {
 }
 
 namespace {
+using namespace testutil::ssp;
+
 // A length-prefixed text at `off` with room for `cap` bytes.
 std::string text(const unsigned char* r, std::size_t off, std::size_t cap) {
     std::size_t len = r[off] > cap ? cap : r[off];
     return std::string(reinterpret_cast<const char*>(r + off + 1), len);
 }
-long long i32(const unsigned char* r, std::size_t off) {
-    std::uint32_t v = r[off] | r[off + 1] << 8 | r[off + 2] << 16 | std::uint32_t(r[off + 3]) << 24;
-    return static_cast<std::int32_t>(v);
-}
-double f64(const unsigned char* r, std::size_t off) {
-    std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i)
-        bits = bits << 8 | r[off + static_cast<std::size_t>(i)];
-    double d;
-    std::memcpy(&d, &bits, sizeof d);
-    return d;
+template <typename T> T number(const unsigned char* r, std::size_t off) {
+    return testutil::getLE<T>(reinterpret_cast<const char*>(r + off));
 }
 } // namespace
 
 int kindAt(const unsigned char* r) {
-    return r[0];
+    return r[Jenis];
 }
 
 int numberAt(const unsigned char* r) {
-    return r[2] | r[3] << 8;
+    return number<std::uint16_t>(r, NoSSP);
 }
 
 std::optional<int> claimedVersion(const unsigned char* r) {
-    const std::string k = text(r, 684, 15);
+    const std::string k = text(r, No_Ketetapan, 15);
     if (k.size() < 2 || k[0] != 'v' || k.find_first_not_of("0123456789", 1) != std::string::npos)
         return std::nullopt;
     return std::stoi(k.substr(1));
@@ -59,22 +55,39 @@ std::optional<int> claimedVersion(const unsigned char* r) {
 
 bool matchesVersion(const unsigned char* r, int n, int v) {
     const EntryForm f = crashForm(n, v);
-    bool ok = kindAt(r) == 3 && numberAt(r) == n && text(r, 46, 25) == f.date_ &&
-              text(r, 72, 50) == f.description1 && text(r, 123, 50) == f.description2 &&
-              text(r, 174, 50) == f.description3 && text(r, 605, 30) == f.signerName &&
-              text(r, 655, 6) == f.accountCode && text(r, 662, 3) == f.depositCode &&
-              i32(r, 680) == std::stoll(f.year) && text(r, 684, 15) == f.assessmentNo &&
-              f64(r, 704) == std::stod(f.amount);
-    for (int m = 0; m < 12 && ok; ++m)
-        ok = r[666 + m] == (f.month[static_cast<std::size_t>(m)] ? 1 : 0);
+    bool ok = kindAt(r) == 3 && numberAt(r) == n && text(r, Tanggal, 25) == f.date_ &&
+              text(r, Uraian1, 50) == f.description1 && text(r, Uraian2, 50) == f.description2 &&
+              text(r, Uraian3, 50) == f.description3 && text(r, TTD, 30) == f.signerName &&
+              text(r, KodeAkun, 6) == f.accountCode && text(r, KodeSetor, 3) == f.depositCode &&
+              number<std::int32_t>(r, Tahun) == std::stoll(f.year) &&
+              text(r, No_Ketetapan, 15) == f.assessmentNo &&
+              number<double>(r, Nilai) == std::stod(f.amount);
+    for (std::size_t m = 0; m < 12 && ok; ++m)
+        ok = r[Bulan + m] == (f.month[m] ? 1 : 0);
     return ok;
 }
 
 std::string taxpayerRecord() {
-    std::string r(RecordSize, '\0');
-    r[0] = 1;
-    const std::string npwp = "012345678901234";
-    r[4] = static_cast<char>(npwp.size());
-    r.replace(5, npwp.size(), npwp);
-    return r;
+    const testutil::Bytes r = testutil::ssp::taxpayer({.npwp = "012345678901234"}).b;
+    return std::string(r.begin(), r.end());
+}
+
+std::string newDataFile(const std::filesystem::path& folder) {
+    const std::string path = (folder / "tanpajudul1.dssp").string();
+    std::ofstream(path, std::ios::binary) << taxpayerRecord();
+    return path;
+}
+
+std::string fileContents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void forEachEntry(const std::string& path, const std::function<void(const unsigned char*)>& f) {
+    const std::string bytes = fileContents(path);
+    for (std::size_t i = 0; i + RecordSize <= bytes.size(); i += RecordSize) {
+        auto* r = reinterpret_cast<const unsigned char*>(bytes.data() + i);
+        if (kindAt(r) == 3)
+            f(r);
+    }
 }

@@ -3,12 +3,15 @@
 // and the fields lie all over the record, so a record made of two versions matches neither.
 // The writers fill the entry form from crashForm(); the checker reads the file's bytes at the
 // record layout's offsets on its own and compares them with matchesVersion().
+#include "RecordBytes.h"
 #include "data/EntrySave.h"
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
-constexpr std::size_t RecordSize = 744;
+constexpr std::size_t RecordSize = testutil::ssp::Size;
 
 EntryForm crashForm(int n, int v);
 
@@ -22,3 +25,10 @@ int numberAt(const unsigned char* record);
 
 // A taxpayer record (kind 1) with a 15-digit NPWP, so that the save checks pass.
 std::string taxpayerRecord();
+// A fresh data file "tanpajudul1.dssp" in `folder` holding only that record; its path.
+std::string newDataFile(const std::filesystem::path& folder);
+
+// The whole file at `path` ("" when it cannot be read).
+std::string fileContents(const std::string& path);
+// Calls `f` with each whole entry record (kind 3) of the file at `path`.
+void forEachEntry(const std::string& path, const std::function<void(const unsigned char*)>& f);

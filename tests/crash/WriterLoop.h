@@ -21,14 +21,10 @@ struct WriterOps {
 
 // The entries the file holds now: number -> version.
 inline std::map<int, int> entriesIn(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::map<int, int> entries;
-    for (std::size_t i = 0; i + RecordSize <= bytes.size(); i += RecordSize) {
-        auto* r = reinterpret_cast<const unsigned char*>(bytes.data() + i);
-        if (kindAt(r) == 3)
-            entries[numberAt(r)] = claimedVersion(r).value_or(0);
-    }
+    forEachEntry(path, [&](const unsigned char* r) {
+        entries[numberAt(r)] = claimedVersion(r).value_or(0);
+    });
     return entries;
 }
 

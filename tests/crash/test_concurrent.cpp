@@ -2,6 +2,7 @@
 // window's save) with an ssp-tool add loop. Only one writer may have the file at a time; every
 // save that was reported is in the file, and no number is stored twice.
 #include "CrashRecord.h"
+#include "RecordBytes.h"
 #include "Spawn.h"
 
 #include <gtest/gtest.h>
@@ -45,31 +46,15 @@ void addLoop(const std::string& path, int count, Loop& loop) {
 
 // number -> how often it is stored as an entry
 std::map<int, int> storedNumbers(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::map<int, int> numbers;
-    for (std::size_t i = 0; i + RecordSize <= bytes.size(); i += RecordSize) {
-        auto* r = reinterpret_cast<const unsigned char*>(bytes.data() + i);
-        if (kindAt(r) == 3)
-            ++numbers[numberAt(r)];
-    }
+    forEachEntry(path, [&](const unsigned char* r) { ++numbers[numberAt(r)]; });
     return numbers;
 }
 
 class Concurrent : public ::testing::Test {
 protected:
-    fs::path dir;
-    std::string path;
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("ssp-conc-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        path = (dir / "tanpajudul1.dssp").string();
-        std::ofstream(path, std::ios::binary) << taxpayerRecord();
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    testutil::TempDir dir;
+    std::string path = newDataFile(dir.path());
 
     void expectAllReportedOnce(const std::vector<int>& reported) {
         const std::map<int, int> stored = storedNumbers(path);
@@ -108,8 +93,8 @@ TEST_F(Concurrent, ProgramAndSspTool) {
     std::atomic<bool> programRunning{true};
     ChildResult program;
     std::thread tp([&] {
-        program =
-            runChild({CRASH_WINDOW_WRITER, dir.string(), "5", "150"}, SpawnOptions{dir.string()});
+        program = runChild({CRASH_WINDOW_WRITER, dir.path().string(), "5", "150"},
+                           SpawnOptions{dir.path().string()});
         programRunning = false;
     });
     // Wait until the program has the file, then add while it runs.

@@ -6,6 +6,7 @@
 // checks every record's bytes at the layout's offsets against the versions that may be there:
 // the last one reported saved, or the one being written when the kill came.
 #include "CrashRecord.h"
+#include "RecordBytes.h"
 #include "Spawn.h"
 
 #include <gtest/gtest.h>
@@ -42,22 +43,11 @@ struct Figures {
 
 class KillTest : public ::testing::Test {
 protected:
-    fs::path dir;
-    std::string path;
+    testutil::TempDir dir;
+    std::string path = newDataFile(dir.path());
     std::map<int, int> saved;                 // the file's entries as last confirmed
     std::map<int, std::set<Version>> pending; // the entry being written when the kill came
     Figures figures;
-
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("ssp-kill-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        path = (dir / "tanpajudul1.dssp").string();
-        std::ofstream(path, std::ios::binary) << taxpayerRecord();
-    }
-    void TearDown() override { fs::remove_all(dir); }
 
     Version current(int n) const {
         auto it = saved.find(n);
@@ -112,8 +102,7 @@ protected:
         if (fs::exists(path + ".journal"))
             ++figures.journalsLeft;
 
-        std::ifstream in(path, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string bytes = fileContents(path);
         if (bytes.size() % RecordSize != 0)
             ++figures.torn; // a partial record
         std::map<int, int> actual;
@@ -276,7 +265,7 @@ TEST_F(KillTest, SspToolKilledAtRandom) {
 }
 
 TEST_F(KillTest, MainWindowKilledAtRandom) {
-    killLoopWriter({CRASH_WINDOW_WRITER, dir.string()}, envInt("SSP_KILLS_WINDOW", 6), 300, 1500,
-                   dir.string());
+    killLoopWriter({CRASH_WINDOW_WRITER, dir.path().string()}, envInt("SSP_KILLS_WINDOW", 6), 300,
+                   1500, dir.path().string());
     report("main window");
 }

@@ -6,7 +6,9 @@
 // row clicked, the print dialog choosing the queue by name. It checks what the scheduler got:
 // the jobs in order with their titles (page log), each job's document (one A4 page of the right
 // copy, kept in the spool) and the PostScript the queue wrote to its device file.
+#include "EntryTable.h"
 #include "FileBytes.h"
+#include "PrintFixtures.h"
 
 #include "print/PrinterResolution.h"
 #include "print/SSPPage.h"
@@ -21,19 +23,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMultiMap>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,10 +54,10 @@ namespace {
 
 QByteArray taxpayerName() {
     return filebytes::bytes(testutil::ssp::taxpayer({.npwp = "012345678901234",
-                                                     .kota = "Bandung",
-                                                     .namaWP = "PT Contoh Sejahtera",
-                                                     .alamat1 = "Jl. Merdeka 17",
-                                                     .alamat2 = "Kecamatan Sukajadi"}));
+                                                     .city = "Bandung",
+                                                     .name = "PT Contoh Sejahtera",
+                                                     .address1 = "Jl. Merdeka 17",
+                                                     .address2 = "Kecamatan Sukajadi"}));
 }
 
 QByteArray entryBytes(std::uint16_t no) {
@@ -77,16 +76,8 @@ QByteArray setting() {
     return filebytes::bytes(testutil::tmap::settings("3"));
 }
 
-bool write(const QString& name, const QByteArray& contents) {
-    QFile f(name);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           f.write(contents) == contents.size();
-}
-
-QByteArray readBack(const QString& name) {
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using filebytes::readBack;
+using filebytes::write;
 
 // ---- The private scheduler ---------------------------------------------------------------
 
@@ -158,25 +149,18 @@ QString folderCups() {
 }
 
 // Runs a CUPS client program against the private scheduler; its exit status (-1 when it could
-// not be run or did not finish within 30 s), standard output in `keluar`, both streams in
-// `semua`.
-int run(const QString& program, const QStringList& arguments_, QString* exitNow = nullptr,
-        QString* all_ = nullptr) {
-    QProcess p;
-    p.start(program, arguments_);
-    const bool finish = p.waitForFinished(30000);
-    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
-    if (exitNow)
-        *exitNow = out;
-    if (all_)
-        *all_ = program + ' ' + arguments_.join(' ') + ": " + out + err + p.errorString();
-    if (!finish) {
-        p.kill();
-        p.waitForFinished(5000);
-        return -1;
-    }
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+// not be run or did not finish within 30 s), standard output in `output`, both streams in
+// `transcript`.
+int run(const QString& program, const QStringList& arguments, QString* output = nullptr,
+        QString* transcript = nullptr) {
+    const printtest::ProgramRun r = printtest::runProgram(program, arguments, {}, 30000);
+    const QString out = QString::fromLocal8Bit(r.out);
+    if (output)
+        *output = out;
+    if (transcript)
+        *transcript = program + ' ' + arguments.join(' ') + ": " + out +
+                      QString::fromLocal8Bit(r.err) + r.error;
+    return r.status;
 }
 
 class PrivateCups {
@@ -265,17 +249,17 @@ public:
 
         // Ready when its socket answers.
         QDeadlineTimer limit(30000);
-        QString all_;
+        QString transcript;
         while (!limit.hasExpired()) {
-            QString exitNow;
-            if (QFile::exists(socketPath()) && run("lpstat", {"-r"}, &exitNow, &all_) == 0 &&
-                exitNow.contains("scheduler is running"))
+            QString output;
+            if (QFile::exists(socketPath()) && run("lpstat", {"-r"}, &output, &transcript) == 0 &&
+                output.contains("scheduler is running"))
                 return {};
             if (process_->state() == QProcess::NotRunning)
                 break;
             QThread::msleep(100);
         }
-        return "the private cupsd did not come up: " + all_ +
+        return "the private cupsd did not come up: " + transcript +
                "\ncupsd: " + QString::fromLocal8Bit(process_->readAll()) + "\nerror_log:\n" +
                errorLog();
     }
@@ -295,7 +279,7 @@ private:
     std::unique_ptr<QProcess> process_;
 };
 
-// One line of the page log: a page of job `id`, titled `judul`, printed on `printer`.
+// One line of the page log: a page of job `id`, titled `title`, printed on `printer`.
 struct PageOf {
     QString printer;
     int id;
@@ -315,24 +299,24 @@ QList<PageOf> readPageLog(const QString& file) {
 
 // What a PDF says of itself (pdfinfo) and its text (pdftotext -layout).
 QString pdfinfo(const QString& file) {
-    QString exitNow;
-    run("pdfinfo", {file}, &exitNow);
-    return exitNow;
+    QString output;
+    run("pdfinfo", {file}, &output);
+    return output;
 }
 QString pdftotext(const QString& file) {
-    QString exitNow;
-    run("pdftotext", {"-layout", file, "-"}, &exitNow);
-    return exitNow;
+    QString output;
+    run("pdftotext", {"-layout", file, "-"}, &output);
+    return output;
 }
 
 // The words of page 1 of a PDF with their boxes in points (pdftotext -bbox).
 QMultiMap<QString, QRectF> pdfWords(const QString& file) {
-    QString exitNow;
-    run("pdftotext", {"-bbox", "-f", "1", "-l", "1", file, "-"}, &exitNow);
+    QString output;
+    run("pdftotext", {"-bbox", "-f", "1", "-l", "1", file, "-"}, &output);
     QMultiMap<QString, QRectF> word;
     const QRegularExpression re("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
                                 "yMax=\"([\\d.]+)\">([^<]*)</word>");
-    for (auto it = re.globalMatch(exitNow); it.hasNext();) {
+    for (auto it = re.globalMatch(output); it.hasNext();) {
         const auto m = it.next();
         const double x0 = m.captured(1).toDouble(), y0 = m.captured(2).toDouble();
         word.insert(m.captured(5), QRectF(QPointF(x0, y0), QPointF(m.captured(3).toDouble(),
@@ -342,7 +326,7 @@ QMultiMap<QString, QRectF> pdfWords(const QString& file) {
 }
 
 // The content of every compressed stream of a PDF, inflated.
-QByteArray isiStream(const QByteArray& pdf) {
+QByteArray streamContents(const QByteArray& pdf) {
     QByteArray contents;
     for (qsizetype i = 0; (i = pdf.indexOf("stream", i)) >= 0;) {
         qsizetype start = i + 6;
@@ -357,8 +341,8 @@ QByteArray isiStream(const QByteArray& pdf) {
         const qsizetype suffix = pdf.indexOf("endstream", start);
         if (suffix < 0)
             break;
-        const qsizetype kamus = pdf.lastIndexOf(" obj", i);
-        if (!pdf.mid(kamus, i - kamus).contains("/FlateDecode")) {
+        const qsizetype dictionary = pdf.lastIndexOf(" obj", i);
+        if (!pdf.mid(dictionary, i - dictionary).contains("/FlateDecode")) {
             i = suffix + 9;
             continue;
         }
@@ -381,9 +365,9 @@ QList<double> penWidth(const QByteArray& contents) {
             .match(text);
     if (!cm.hasMatch())
         return width;
-    const double skala = cm.captured(1).toDouble();
+    const double scale = cm.captured(1).toDouble();
     for (auto it = QRegularExpression("(?<![\\w.])([\\d.]+) w\\b").globalMatch(text); it.hasNext();)
-        width << it.next().captured(1).toDouble() * skala;
+        width << it.next().captured(1).toDouble() * scale;
     return width;
 }
 
@@ -401,34 +385,21 @@ class TestCups : public QObject {
 
     QString name(const QString& f) const { return dir->filePath(f); }
 
-    // The logo: a small BMP picture made here.
-    void writeLogo() {
-        QImage logo(60, 60, QImage::Format_RGB32);
-        logo.fill(Qt::white);
-        QPainter p(&logo);
-        p.fillRect(5, 5, 50, 20, Qt::darkBlue);
-        p.fillRect(20, 30, 20, 25, Qt::darkYellow);
-        p.end();
-        QVERIFY(logo.save(name("logopajak.bmp"), "BMP"));
-    }
-
     // Starts the program on the data file and clicks the entry's row.
     void startProgram() {
         QVERIFY(write(name("tanpajudul1.dssp"), taxpayerName() + entryBytes(7)));
         QVERIFY(write(name("Setor.kset"), setting()));
-        writeLogo();
+        QVERIFY(printtest::writeLogo(dir->path()));
         createWindows();
         Form1->show();
         Form9->close();
-        QTableView* t = Form1->StringGrid2;
         QCOMPARE(Form1->SspModel->rowCount(), 1);
-        const QRect r = t->visualRect(Form1->SspModel->index(0, ColNo));
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
+        clickEntryRow(0);
         QCOMPARE(Form1->Label1->text(), QString("7"));
         QCOMPARE(Form2->Edit1->text(), QString("012345678901234"));
     }
 
-    // Chooses `perintah` from the "Cetak_SSP" menu with a mouse click on its item.
+    // Chooses `command` from the "Cetak_SSP" menu with a mouse click on its item.
     void clickMenu(QAction* command) {
         QMenu* menu = Form1->mnCetak;
         menu->popup(Form1->mapToGlobal(QPoint(10, 10)));
@@ -438,17 +409,17 @@ class TestCups : public QObject {
         QTest::mouseClick(menu, Qt::LeftButton, {}, r.center());
     }
 
-    // Waits until the page log holds `jumlah` more pages than before the command and the queue
+    // Waits until the page log holds `count` more pages than before the command and the queue
     // has nothing left to do; those pages.
-    QList<PageOf> waitForJobs(int amountWords, const QString& antrean = Queue) {
+    QList<PageOf> waitForJobs(int count, const QString& queue = Queue) {
         QDeadlineTimer limit(120000);
         QList<PageOf> fresh;
         while (!limit.hasExpired()) {
             fresh = readPageLog(cups->pageLog()).mid(jobsBefore);
-            QString belum;
-            if (fresh.size() >= amountWords &&
-                run("lpstat", {"-W", "not-completed", "-o", antrean}, &belum) == 0 &&
-                belum.trimmed().isEmpty())
+            QString notCompleted;
+            if (fresh.size() >= count &&
+                run("lpstat", {"-W", "not-completed", "-o", queue}, &notCompleted) == 0 &&
+                notCompleted.trimmed().isEmpty())
                 break;
             QThread::msleep(200);
         }
@@ -457,10 +428,10 @@ class TestCups : public QObject {
 
     // Every job the queue has had, finished or not (lpstat -W all -o).
     QStringList allJobs() {
-        QString exitNow;
-        run("lpstat", {"-W", "all", "-o", Queue}, &exitNow);
+        QString output;
+        run("lpstat", {"-W", "all", "-o", Queue}, &output);
         QStringList id;
-        for (const QString& lines : exitNow.split('\n', Qt::SkipEmptyParts))
+        for (const QString& lines : output.split('\n', Qt::SkipEmptyParts))
             id << lines.section(' ', 0, 0);
         return id;
     }
@@ -484,15 +455,15 @@ private slots:
             QFAIL(qPrintable(cupsError));
         // A PostScript printer (the generic driver shipped with CUPS) on A4 paper, whose
         // device is a file: the PDF that Qt sends goes through the real filters to it.
-        QString all_;
+        QString transcript;
         QVERIFY2(run("lpadmin",
                      {"-p", Queue, "-E", "-v", "file://" + cups->outputFile(), "-m",
                       "drv:///sample.drv/generic.ppd", "-o", "PageSize=A4"},
-                     nullptr, &all_) == 0,
-                 qPrintable(all_ + "\nerror_log:\n" + cups->errorLog()));
+                     nullptr, &transcript) == 0,
+                 qPrintable(transcript + "\nerror_log:\n" + cups->errorLog()));
         QString list;
-        QCOMPARE(run("lpstat", {"-p", Queue}, &list, &all_), 0);
-        QVERIFY2(list.contains("enabled"), qPrintable(all_));
+        QCOMPARE(run("lpstat", {"-p", Queue}, &list, &transcript), 0);
+        QVERIFY2(list.contains("enabled"), qPrintable(transcript));
         // Two queues whose PPDs give the printer's resolution, 300 and 600 dpi.
         for (int dpi : {300, 600}) {
             const QString file = cups->path(QString("uji%1.ppd").arg(dpi));
@@ -500,8 +471,8 @@ private slots:
             QVERIFY2(run("lpadmin",
                          {"-p", QString("SSP%1").arg(dpi), "-E", "-v",
                           "file://" + cups->path(QString("out/out%1.prn").arg(dpi)), "-P", file},
-                         nullptr, &all_) == 0,
-                     qPrintable(all_ + "\nerror_log:\n" + cups->errorLog()));
+                         nullptr, &transcript) == 0,
+                     qPrintable(transcript + "\nerror_log:\n" + cups->errorLog()));
         }
     }
     void cleanupTestCase() {
@@ -608,31 +579,31 @@ private slots:
     // The page is drawn at the chosen printer's own resolution: the scale factor, the pen width
     // (line thickness 3 device pixels) and the terms given in device pixels follow the queue's
     // PPD, as the spooled page shows.
-    void resolusiPrinter_data() {
-        QTest::addColumn<QString>("antrean");
+    void pageAtThePrinterResolution_data() {
+        QTest::addColumn<QString>("queue");
         QTest::addColumn<int>("dpi");
         QTest::newRow("300 dpi") << "SSP300" << 300;
         QTest::newRow("600 dpi") << "SSP600" << 600;
     }
-    void resolusiPrinter() {
-        QFETCH(QString, antrean);
+    void pageAtThePrinterResolution() {
+        QFETCH(QString, queue);
         QFETCH(int, dpi);
         {
             QPrinter p;
-            p.setPrinterName(antrean);
+            p.setPrinterName(queue);
             QCOMPARE(printerResolution(p), dpi);
         }
         startProgram();
-        seams::hooks().printDialog = [antrean](QPrinter* p) {
-            p->setPrinterName(antrean);
+        seams::hooks().printDialog = [queue](QPrinter* p) {
+            p->setPrinterName(queue);
             return true;
         };
         clickMenu(Form1->mnCetak1);
         QCOMPARE(message, QStringList());
         QCOMPARE(errors, QStringList());
-        const QList<PageOf> page = waitForJobs(1, antrean);
+        const QList<PageOf> page = waitForJobs(1, queue);
         QCOMPARE(page.size(), qsizetype(1));
-        QCOMPARE(page[0].printer, antrean);
+        QCOMPARE(page[0].printer, queue);
         const QString doc = cups->jobDocument(page[0].id);
         const QByteArray pdf = readBack(doc);
         QVERIFY2(pdf.startsWith("%PDF-"), qPrintable(doc));
@@ -640,15 +611,16 @@ private slots:
         // Pixels to points at this resolution.
         const double pt = 72.0 / dpi;
         const float f = scaleFactor(dpi);
-        const QList<double> pena = penWidth(isiStream(pdf));
-        QString semuaPena;
+        const QList<double> pena = penWidth(streamContents(pdf));
+        QString allPenWidths;
         for (double w : pena)
-            semuaPena += QString::number(w) + ' ';
+            allPenWidths += QString::number(w) + ' ';
         // The page starts with the toolkit's one-pixel pen; every line is drawn with TebalGaris.
-        QVERIFY2(!pena.isEmpty() && std::abs(pena.last() - 3 * pt) < 0.001, qPrintable(semuaPena));
+        QVERIFY2(!pena.isEmpty() && std::abs(pena.last() - 3 * pt) < 0.001,
+                 qPrintable(allPenWidths));
         for (double w : pena)
             QVERIFY2(std::abs(w - 3 * pt) < 0.001 || std::abs(w - pt) < 0.001,
-                     qPrintable(semuaPena));
+                     qPrintable(allPenWidths));
 
         const QMultiMap<QString, QRectF> word = pdfWords(doc);
         for (const char* k : {"Terbilang", "Jumlah", "Masa", "Jan", "Des"})

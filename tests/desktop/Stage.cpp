@@ -4,10 +4,13 @@
 #include "ui/Forms.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
+#include "ui/Unit6.h"
 #include "ui/Unit9.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QPushButton>
 
 void Stage::SetUp() {
     dir = std::make_unique<QTemporaryDir>();
@@ -43,55 +46,24 @@ void Stage::startReady() {
     ASSERT_TRUE(desktop::waitActive(Form1));
 }
 
+void Stage::startReadyOn(const QList<QByteArray>& records) {
+    QByteArray contents;
+    for (const QByteArray& r : records)
+        contents += r;
+    filebytes::write(path("tanpajudul1.dssp"), contents);
+    startReady();
+}
+
+void Stage::openFullReport() {
+    Form1->mnLapClick();
+    ASSERT_TRUE(desktop::waitActive(Form6));
+    Form6->ComboBox1->setEditText("2014");
+    Form6->ComboBox2->setEditText("2014");
+    Form6->ComboBox3->setEditText("Semua");
+    Form6->ComboBox4->setEditText("Semua");
+    desktop::click(Form6->Button1->mapToGlobal(Form6->Button1->rect().center()));
+}
+
 void Stage::realMessages() {
     seams::hooks().message = nullptr;
 }
-
-namespace rec {
-namespace {
-// Field offsets of the data-file record.
-enum Off {
-    Jenis = 0,
-    NoSSP = 2,
-    NPWP = 4,
-    Tanggal = 46,
-    Uraian1 = 72,
-    TTD = 605,
-    KodeAkun = 655,
-    KodeSetor = 662,
-    Bulan = 666,
-    Tahun = 680,
-    Nilai = 704,
-    NamaTTD = 712
-};
-} // namespace
-
-QByteArray entry(int no, double amount, int year) {
-    QByteArray r(Size, '\0');
-    r[Jenis] = 3;
-    filebytes::putNum(r, NoSSP, static_cast<std::uint16_t>(no));
-    filebytes::putText(r, Tanggal, "1 Maret 2014");
-    filebytes::putText(r, Uraian1, "Uraian " + std::to_string(no));
-    filebytes::putText(r, KodeAkun, "411128");
-    filebytes::putText(r, KodeSetor, "420");
-    r[Bulan + 2] = 1;
-    filebytes::putNum(r, Tahun, static_cast<std::int32_t>(year));
-    filebytes::putNum(r, Nilai, amount);
-    filebytes::putText(r, TTD, "Ani");
-    return r;
-}
-
-QByteArray signer(const std::string& name) {
-    QByteArray r(Size, '\0');
-    r[Jenis] = 4;
-    filebytes::putText(r, NamaTTD, name);
-    return r;
-}
-
-QByteArray taxpayer(const std::string& npwp) {
-    QByteArray r(Size, '\0');
-    r[Jenis] = 1;
-    filebytes::putText(r, NPWP, npwp);
-    return r;
-}
-} // namespace rec

@@ -6,12 +6,12 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
-#include <string>
 
 class Stage : public ::testing::Test {
 protected:
@@ -29,14 +29,10 @@ protected:
     void start();
     // Starts, closes the recent-files window and makes the main window active.
     void startReady();
+    // Writes the data file "tanpajudul1.dssp" of these records, then startReady().
+    void startReadyOn(const QList<QByteArray>& records = {});
+    // Opens the report window and lists the yearly totals of 2014, every code.
+    void openFullReport();
     // Lets the real message box (not the recorder) show the messages.
     void realMessages();
 };
-
-// Record bytes of the data file, for the files the tests prepare.
-namespace rec {
-constexpr int Size = 744;
-QByteArray entry(int no, double amount, int year = 2014);
-QByteArray signer(const std::string& name);
-QByteArray taxpayer(const std::string& npwp);
-} // namespace rec

@@ -5,6 +5,7 @@
 // (_NET_CLIENT_LIST_STACKING, _NET_ACTIVE_WINDOW, window properties) and real input through
 // xdotool.
 #include <QList>
+#include <QPalette>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,10 @@ bool waitFor(const std::function<bool()>& done, int ms = 5000);
 bool waitActive(QWidget* w, int ms = 5000);
 // Whether `top` lies above `below` in the window manager's stacking.
 bool above(QWidget* top, QWidget* below);
+
+// A dark theme's palette: light text on dark backgrounds, for the checks and screenshots of
+// the colours the program fixes itself.
+QPalette darkPalette();
 
 // Runs `check` with each modal window as soon as it is shown and the window manager made it
 // active (or after 5 s), while the code that opened it waits in its own event loop. `check`

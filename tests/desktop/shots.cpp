@@ -51,56 +51,17 @@ void showAlone(QWidget* w, const QString& name) {
     w->hide();
 }
 
-QPalette darkPalette() {
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(53, 53, 53));
-    p.setColor(QPalette::WindowText, QColor(220, 220, 220));
-    p.setColor(QPalette::Base, QColor(35, 35, 35));
-    p.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
-    p.setColor(QPalette::Text, QColor(220, 220, 220));
-    p.setColor(QPalette::Button, QColor(53, 53, 53));
-    p.setColor(QPalette::ButtonText, QColor(220, 220, 220));
-    p.setColor(QPalette::ToolTipBase, QColor(25, 25, 25));
-    p.setColor(QPalette::ToolTipText, QColor(220, 220, 220));
-    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    p.setColor(QPalette::HighlightedText, Qt::black);
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
-    return p;
-}
-
-QByteArray record(char kind) {
-    QByteArray r(744, '\0');
-    r[0] = kind;
-    return r;
-}
-
 void prepareFolder() {
-    QByteArray file;
-    QByteArray taxpayerRecord = record(1);
-    filebytes::putText(taxpayerRecord, 4, "012345678901234");
-    filebytes::putText(taxpayerRecord, 225, "PT Temboraya Sejahtera Abadi");
-    filebytes::putText(taxpayerRecord, 20, "Bandung");
-    file += taxpayerRecord;
-    for (const char* n : {"Budi Santoso", "Siti Aminah", "Dedi Kurniawan"}) {
-        QByteArray s = record(4);
-        filebytes::putText(s, 712, n);
-        file += s;
-    }
-    for (int no = 1; no <= 4; ++no) {
-        QByteArray e = record(3);
-        filebytes::putNum(e, 2, static_cast<std::uint16_t>(no));
-        filebytes::putText(e, 46, "1 Maret 2014");
-        filebytes::putText(e, 72, "PPh Final PP46 masa Februari");
-        filebytes::putText(e, 655, "411128");
-        filebytes::putText(e, 662, "420");
-        e[666 + 1] = 1;
-        filebytes::putNum(e, 680, static_cast<std::int32_t>(2014));
-        filebytes::putNum(e, 704, 1234567890.0 * no);
-        filebytes::putText(e, 605, "Budi Santoso");
-        file += e;
-    }
+    QByteArray file = filebytes::bytes(testutil::ssp::taxpayer(
+        {.npwp = "012345678901234", .city = "Bandung", .name = "PT Temboraya Sejahtera Abadi"}));
+    for (const char* n : {"Budi Santoso", "Siti Aminah", "Dedi Kurniawan"})
+        file += filebytes::signerBytes(n);
+    for (int no = 1; no <= 4; ++no)
+        file += filebytes::entryBytes({.no = static_cast<std::uint16_t>(no),
+                                       .amount = 1234567890.0 * no,
+                                       .month = {2},
+                                       .description1 = "PPh Final PP46 masa Februari",
+                                       .signerName = "Budi Santoso"});
     filebytes::write("tanpajudul1.dssp", file);
     filebytes::write("sejarah.dsj", QByteArray());
 }
@@ -128,7 +89,7 @@ int main(int argc, char** argv) {
         QApplication::setQuitOnLastWindowClosed(false);
         if (dark) {
             QApplication::setStyle(QStyleFactory::create("Fusion"));
-            QApplication::setPalette(darkPalette());
+            QApplication::setPalette(desktop::darkPalette());
         }
         QDir().mkpath(outDir);
         QTemporaryDir dir;

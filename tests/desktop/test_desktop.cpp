@@ -54,6 +54,17 @@
 using namespace desktop;
 
 namespace {
+// An entry of 2014 with month 3 marked, as the tests' data files hold it.
+QByteArray entry(int no, double amount) {
+    return filebytes::entryBytes(
+        {.no = static_cast<std::uint16_t>(no), .amount = amount, .month = {3}});
+}
+
+// A taxpayer record with a valid NPWP and nothing else.
+QByteArray taxpayer() {
+    return filebytes::bytes(testutil::ssp::taxpayer({.npwp = "012345678901234"}));
+}
+
 QPoint centre(QWidget* w) {
     return w->mapToGlobal(w->rect().center());
 }
@@ -65,13 +76,6 @@ QPoint cell(QAbstractItemView* view, int row, int column, int dx = 0) {
     if (dx)
         p.setX(r.left() + dx);
     return view->viewport()->mapToGlobal(p);
-}
-
-void writeFile(const QString& name, const QList<QByteArray>& records) {
-    QByteArray all;
-    for (const QByteArray& r : records)
-        all += r;
-    filebytes::write(name, all);
 }
 
 // A text that fills its line edit: is all of it inside the edit's text area?
@@ -106,8 +110,7 @@ static void checkBox(QWidget* box, QWidget* concerned, QList<QWidget*> under, bo
 }
 
 TEST_F(Messages, NpwpMessageIsAboveTheTaxpayerWindow) {
-    writeFile(path("tanpajudul1.dssp"), {});
-    startReady();
+    startReadyOn();
     realMessages();
     bool ok = false;
     QString text;
@@ -122,8 +125,7 @@ TEST_F(Messages, NpwpMessageIsAboveTheTaxpayerWindow) {
 }
 
 TEST_F(Messages, SavedMessageIsAboveTheInformationWindow) {
-    writeFile(path("tanpajudul1.dssp"), {rec::taxpayer("012345678901234")});
-    startReady();
+    startReadyOn({taxpayer()});
     Form1->MenuItem1Click(); // "Donasi": stays on top, over the middle of the main window
     ASSERT_TRUE(waitActive(Form3));
     Form1->activateWindow();
@@ -141,15 +143,8 @@ TEST_F(Messages, SavedMessageIsAboveTheInformationWindow) {
 }
 
 TEST_F(Messages, ExportMessageIsAboveTheReportWindow) {
-    writeFile(path("tanpajudul1.dssp"), {rec::entry(1, 1000000)});
-    startReady();
-    Form1->mnLapClick();
-    ASSERT_TRUE(waitActive(Form6));
-    Form6->ComboBox1->setEditText("2014");
-    Form6->ComboBox2->setEditText("2014");
-    Form6->ComboBox3->setEditText("Semua");
-    Form6->ComboBox4->setEditText("Semua");
-    click(centre(Form6->Button1));
+    startReadyOn({entry(1, 1000000)});
+    openFullReport();
     ASSERT_EQ(Form6->StringGrid1->rowCount(), 1);
     // The real save dialog first: the user types the name and presses Enter.
     seams::hooks().chooseSaveFile = nullptr;
@@ -176,8 +171,7 @@ TEST_F(Messages, ExportMessageIsAboveTheReportWindow) {
 class Amount : public Stage {};
 
 TEST_F(Amount, TypingInTheMiddleKeepsTheCursor) {
-    writeFile(path("tanpajudul1.dssp"), {});
-    startReady();
+    startReadyOn();
     ASSERT_EQ(Form1->Edit13->text(), "1000000");
     click(centre(Form1->Edit13));
     keys({"Home", "Right", "5", "5"});
@@ -187,8 +181,7 @@ TEST_F(Amount, TypingInTheMiddleKeepsTheCursor) {
 }
 
 TEST_F(Amount, WordsShowTheirBeginning) {
-    writeFile(path("tanpajudul1.dssp"), {});
-    startReady();
+    startReadyOn();
     click(centre(Form1->Edit13));
     keys({"ctrl+a", "BackSpace", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
     ASSERT_EQ(Form1->Edit13->text(), "123456789");
@@ -208,8 +201,8 @@ class History : public Stage {};
 
 TEST_F(History, NamesAreVisibleFromTheStartAndStayOnAClick) {
     for (const char* f : {"lama.dssp", "tengah.dssp", "baru.dssp"})
-        writeFile(path(f), {});
-    writeFile(path("sejarah.dsj"), {});
+        filebytes::write(path(f), {});
+    filebytes::write(path("sejarah.dsj"), {});
     simpanhis("lama.dssp", encodeDateTime(2014, 1, 1));
     simpanhis("tengah.dssp", encodeDateTime(2014, 2, 1));
     simpanhis("baru.dssp", encodeDateTime(2014, 3, 1));
@@ -231,15 +224,8 @@ TEST_F(History, NamesAreVisibleFromTheStartAndStayOnAClick) {
 class Report : public Stage {
 protected:
     void openReport(const QList<QByteArray>& entries) {
-        writeFile(path("tanpajudul1.dssp"), entries);
-        startReady();
-        Form1->mnLapClick();
-        ASSERT_TRUE(waitActive(Form6));
-        Form6->ComboBox1->setEditText("2014");
-        Form6->ComboBox2->setEditText("2014");
-        Form6->ComboBox3->setEditText("Semua");
-        Form6->ComboBox4->setEditText("Semua");
-        click(centre(Form6->Button1));
+        startReadyOn(entries);
+        openFullReport();
     }
 };
 
@@ -258,7 +244,7 @@ TEST_P(ReportTotal, IsShownWhole) {
     QList<QByteArray> entries;
     int no = 0;
     for (double a : GetParam().amounts)
-        entries << rec::entry(++no, a);
+        entries << entry(++no, a);
     openReport(entries);
     EXPECT_EQ(Form6->Edit1->text(), GetParam().shown);
     EXPECT_TRUE(showsWhole(Form6->Edit1)) << "the total is cut";
@@ -271,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(Totals, ReportTotal,
                                                      "Nilai Terlalu Besar"}));
 
 TEST_F(Report, ColumnTitlesAreReadableAndNumbersSortAsNumbers) {
-    openReport({rec::entry(2, 5), rec::entry(10, 1000000), rec::entry(7, 30000)});
+    openReport({entry(2, 5), entry(10, 1000000), entry(7, 30000)});
     QTableWidget* list = Form6->StringGrid1;
     ASSERT_EQ(list->rowCount(), 3);
     QHeaderView* header = list->horizontalHeader();
@@ -299,8 +285,7 @@ TEST_F(Report, ColumnTitlesAreReadableAndNumbersSortAsNumbers) {
 class DropDown : public Stage {};
 
 TEST_F(DropDown, EscClosesOnlyTheListInTheReportWindow) {
-    writeFile(path("tanpajudul1.dssp"), {rec::entry(1, 1000)});
-    startReady();
+    startReadyOn({entry(1, 1000)});
     Form1->mnLapClick();
     ASSERT_TRUE(waitActive(Form6));
     click(centre(Form6->ComboBox5));
@@ -313,8 +298,7 @@ TEST_F(DropDown, EscClosesOnlyTheListInTheReportWindow) {
 }
 
 TEST_F(DropDown, EscClosesOnlyTheListInTheThicknessWindow) {
-    writeFile(path("tanpajudul1.dssp"), {});
-    startReady();
+    startReadyOn();
     Form1->MenuItem5Click();
     ASSERT_TRUE(waitActive(Form11));
     click(centre(Form11->ComboBox2));
@@ -330,16 +314,14 @@ class Signers : public Stage {
 protected:
     const std::string cutName = std::string("Dedi Kurniaw\xC3", 13); // cut inside a letter
     void openSigners() {
-        writeFile(path("tanpajudul1.dssp"),
-                  {rec::taxpayer("012345678901234"), rec::signer("Ani"), rec::signer("Budi"),
-                   rec::signer("Caca"), rec::signer(cutName)});
-        startReady();
+        startReadyOn({taxpayer(), filebytes::signerBytes("Ani"), filebytes::signerBytes("Budi"),
+                      filebytes::signerBytes("Caca"), filebytes::signerBytes(cutName)});
         Form1->mnDataWPClick();
         ASSERT_TRUE(waitActive(Form2));
         ASSERT_EQ(Form2->StringGrid1->rowCount(), 4);
     }
     int kind(int record) {
-        return filebytes::readBack(path("tanpajudul1.dssp")).at(record * rec::Size);
+        return filebytes::readBack(path("tanpajudul1.dssp")).at(record * filebytes::RecSSP);
     }
 };
 
@@ -403,8 +385,7 @@ protected:
 };
 
 TEST_P(Questions, OpenOnTheSameButtonEveryTime) {
-    writeFile(path("tanpajudul1.dssp"), {});
-    startReady();
+    startReadyOn();
     const QString first = GetParam().yesFirst ? "Button1" : "Button2";
     const int enter = GetParam().yesFirst ? QDialog::Accepted : QDialog::Rejected;
     QString focused;
@@ -428,8 +409,7 @@ class Indonesian : public Stage {};
 
 TEST_F(Indonesian, CalendarNamesMonthsAndDays) {
     now = QDateTime(QDate(2014, 12, 15), QTime(10, 0));
-    writeFile(path("tanpajudul1.dssp"), {});
-    startReady();
+    startReadyOn();
     auto* month = Form1->Calendar1->findChild<QToolButton*>("qt_calendar_monthbutton");
     ASSERT_TRUE(month);
     EXPECT_EQ(month->text(), "Desember");
@@ -443,8 +423,7 @@ TEST_F(Indonesian, CalendarNamesMonthsAndDays) {
 }
 
 TEST_F(Indonesian, FileDialogSpeaksIndonesian) {
-    writeFile(path("tanpajudul1.dssp"), {});
-    startReady();
+    startReadyOn();
     seams::hooks().chooseOpenFile = nullptr;
     QString lookIn, fileName, cancel;
     OnModal watch([&](QWidget* w) {
@@ -465,8 +444,7 @@ TEST_F(Indonesian, FileDialogSpeaksIndonesian) {
 }
 
 TEST_F(Indonesian, PrintPreviewSpeaksIndonesian) {
-    writeFile(path("tanpajudul1.dssp"), {});
-    startReady();
+    startReadyOn();
     QPrintPreviewDialog preview;
     EXPECT_EQ(preview.windowTitle(), "Pratinjau Cetak");
     QStringList actions;
@@ -499,15 +477,7 @@ protected:
     void SetUp() override {
         Stage::SetUp();
         before = QApplication::palette();
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(45, 45, 45));
-        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-        dark.setColor(QPalette::Base, QColor(30, 30, 30));
-        dark.setColor(QPalette::Text, QColor(230, 230, 230));
-        dark.setColor(QPalette::Button, QColor(60, 60, 60));
-        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-        dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-        QApplication::setPalette(dark);
+        QApplication::setPalette(darkPalette());
     }
     void TearDown() override {
         Stage::TearDown();
@@ -546,8 +516,7 @@ static double textContrast(QWidget* w) {
 }
 
 TEST_F(DarkTheme, TextOnFixedBackgroundsIsReadable) {
-    writeFile(path("tanpajudul1.dssp"), {});
-    startReady();
+    startReadyOn();
     Form1->Edit13->setText("1234567");
     Form2->Edit2->setText("PT Contoh");
     Form1->MenuItem1Click();
@@ -568,8 +537,7 @@ TEST_F(DarkTheme, TextOnFixedBackgroundsIsReadable) {
 class SmallTexts : public Stage {};
 
 TEST_F(SmallTexts, InformationTextPointsToTheLinkWhereItIs) {
-    writeFile(path("tanpajudul1.dssp"), {});
-    startReady();
+    startReadyOn();
     Form1->MenuItem1Click();
     ASSERT_TRUE(waitActive(Form3));
     ASSERT_LT(Form3->Label29->y(), Form3->Memo1->y()); // the link sits above the text
@@ -578,8 +546,7 @@ TEST_F(SmallTexts, InformationTextPointsToTheLinkWhereItIs) {
 }
 
 TEST_F(SmallTexts, ThicknessHelpShowsItsLastLine) {
-    writeFile(path("tanpajudul1.dssp"), {});
-    startReady();
+    startReadyOn();
     Form1->MenuItem5Click();
     ASSERT_TRUE(waitActive(Form11));
     QPlainTextEdit* memo = Form11->Memo1;
@@ -594,7 +561,7 @@ TEST_F(SmallTexts, ThicknessHelpShowsItsLastLine) {
 }
 
 TEST_F(SmallTexts, EveryWindowCarriesTheProgramIcon) {
-    writeFile(path("tanpajudul1.dssp"), {});
+    filebytes::write(path("tanpajudul1.dssp"), {});
     start();
     Form1->MenuItem1Click();
     QTest::qWait(200);

@@ -97,10 +97,10 @@ private slots:
         Form1->Button1->click();
         QCOMPARE(message, QStringList{"Data Sudah di Simpan"});
         QCOMPARE(errors, QStringList());
-        QByteArray lagi = dataFile();
-        QCOMPARE(lagi.size(), (LoadEntries + 1) * RecSSP);
-        QCOMPARE(lagi.left(LoadEntries * RecSSP), full);
-        Recording r = recording(lagi, LoadEntries);
+        QByteArray reopened = dataFile();
+        QCOMPARE(reopened.size(), (LoadEntries + 1) * RecSSP);
+        QCOMPARE(reopened.left(LoadEntries * RecSSP), full);
+        Recording r = recording(reopened, LoadEntries);
         QCOMPARE(int(r.kind), 3);
         QCOMPARE(int(r.no), LoadEntries + 1);
         QCOMPARE(r.amount, 1000.0 * (LoadEntries + 1));

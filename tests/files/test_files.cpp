@@ -742,7 +742,7 @@ private slots:
     void informationHelpText() {
         startReady();
         Form1->MenuItem1->trigger();
-        const QStringList diharap{
+        const QStringList expected{
             "Petunjuk Pemakaian",
             "1. File--> Baru, buat file baru.",
             "2. Isi Form data Wajib Pajak, setelah selesai klik tombol simpan. Tambahkan ",
@@ -770,8 +770,8 @@ private slots:
             "kemudian klik kanan mouse dan pilih hapus.",
             "12. Laporan pajak didapat dengan mengisi form yang tersedia dan sesuaiakan ",
             "dengan kriteria anda, setelah lengkap, klik \"Total Pembayaran\"."};
-        QCOMPARE(diharap.size(), 27);
-        QCOMPARE(Form3->Memo2->toPlainText().split('\n'), diharap);
+        QCOMPARE(expected.size(), 27);
+        QCOMPARE(Form3->Memo2->toPlainText().split('\n'), expected);
         QVERIFY(Form3->Memo2->isReadOnly());
         QVERIFY(Form3->Memo1->isReadOnly());
     }

@@ -3,7 +3,9 @@
 // working directory; messages, error reports, dialogs and the clock go through the seams. Cases
 // that need limits a test cannot undo (a file size limit, another user) run the window's
 // command in a forked child, which sends back what was shown.
+#include "EntryTable.h"
 #include "FileBytes.h"
+#include "PrintFixtures.h"
 #include "Stage.h"
 
 #include "text/Text.h"
@@ -23,7 +25,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -97,7 +98,7 @@ QByteArray withKind(QByteArray r, char kind) {
     return r;
 }
 
-QByteArray random_(int n, unsigned seed) {
+QByteArray randomBytes(int n, unsigned seed) {
     std::mt19937 g(seed);
     QByteArray b(n, '\0');
     for (char& c : b)
@@ -106,18 +107,11 @@ QByteArray random_(int n, unsigned seed) {
 }
 
 // Random records that all claim to be entries (kind 3).
-QByteArray randomEntry(int amountWords, int tail, unsigned seed) {
-    QByteArray b = random_(amountWords * RecSSP + tail, seed);
-    for (int i = 0; i < amountWords; ++i)
+QByteArray randomEntry(int count, int tail, unsigned seed) {
+    QByteArray b = randomBytes(count * RecSSP + tail, seed);
+    for (int i = 0; i < count; ++i)
         b[i * RecSSP] = 3;
     return b;
-}
-
-// A small picture for "logopajak.bmp", which the page needs.
-void writeLogo(const QString& name) {
-    QImage img(40, 40, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QVERIFY(img.save(name, "BMP"));
 }
 
 bool root() {
@@ -136,26 +130,17 @@ class TestHostile : public QObject, public Stage {
     QStringList folderContents() const {
         return QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
     }
-    QString cell(int row, int col) const {
-        return Form1->SspModel->data(Form1->SspModel->index(row, col)).toString();
-    }
-    void clickRow(int row) {
-        QTableView* t = Form1->StringGrid2;
-        const QModelIndex i = Form1->SspModel->index(row, ColNo);
-        t->scrollTo(i);
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(i).center());
-    }
 
-    // What a forked child saw while running `kerja`.
-    struct Anak {
+    // What a forked child saw while running `work`.
+    struct ChildOutcome {
         int status = -1; // exit status; 0 when the work ran to its end
         QStringList message, errors;
         QString dataFileName; // Form1->NamaFileData afterwards
     };
-    // Runs `kerja` in a child process. `batas` >= 0 limits the size of any file the child writes
+    // Runs `work` in a child process. `limit` >= 0 limits the size of any file the child writes
     // (SIGXFSZ ignored, so a write beyond it fails with EFBIG); `nobody` makes the child the
     // unprivileged user 65534 first.
-    Anak inChild(qint64 limit, bool nobody, const std::function<void()>& work) {
+    ChildOutcome inChild(qint64 limit, bool nobody, const std::function<void()>& work) {
         int pipeFds[2];
         if (::pipe(pipeFds) != 0)
             return {};
@@ -173,13 +158,13 @@ class TestHostile : public QObject, public Stage {
             message.clear();
             errors.clear();
             work();
-            const QByteArray exitNow = (message.join('\n') + '\x1e' + errors.join('\n') + '\x1e' +
-                                        QString::fromStdString(Form1->NamaFileData))
-                                           .toUtf8();
+            const QByteArray output = (message.join('\n') + '\x1e' + errors.join('\n') + '\x1e' +
+                                       QString::fromStdString(Form1->NamaFileData))
+                                          .toUtf8();
             qsizetype n = 0;
-            while (n < exitNow.size()) {
-                const ssize_t w = ::write(pipeFds[1], exitNow.constData() + n,
-                                          static_cast<std::size_t>(exitNow.size() - n));
+            while (n < output.size()) {
+                const ssize_t w = ::write(pipeFds[1], output.constData() + n,
+                                          static_cast<std::size_t>(output.size() - n));
                 if (w <= 0)
                     ::_exit(92);
                 n += w;
@@ -197,7 +182,7 @@ class TestHostile : public QObject, public Stage {
             enter.append(buf, n);
         }
         ::close(pipeFds[0]);
-        Anak a;
+        ChildOutcome a;
         int status = 0;
         ::waitpid(pid, &status, 0);
         a.status = WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
@@ -298,31 +283,31 @@ private slots:
         QFETCH(QString, monthly);
         QFETCH(int, fresh);
         write(name("tanpajudul1.dssp"), taxpayerName("012345678901234") + contents);
-        writeLogo(name("logopajak.bmp"));
+        QVERIFY(printtest::writeLogo(dir->path()));
         begin();
 
         // The table (Tampil2 at start-up).
         QCOMPARE(Form1->SspModel->rowCount(), lines);
         if (lines > 0 && amount != "*")
-            QCOMPARE(cell(0, ColNilai), amount);
+            QCOMPARE(tableCell(0, ColNilai), amount);
         // Every text cell is within its field's capacity (a byte that is not UTF-8 shows as one
         // replacement character).
         for (int r = 0; r < lines; ++r) {
-            QVERIFY(cell(r, ColTanggal).size() <= 25);
-            QVERIFY(cell(r, ColUraian).size() <= 50);
+            QVERIFY(tableCell(r, ColTanggal).size() <= 25);
+            QVERIFY(tableCell(r, ColUraian).size() <= 50);
         }
 
         // A click on each row loads it into the entry form.
         for (int r = 0; r < lines; ++r) {
-            clickRow(r);
-            QCOMPARE(Form1->Label1->text(), cell(r, ColNo));
-            QCOMPARE(Form1->Edit12->text(), cell(r, ColTahun));
-            QCOMPARE(Form1->ComboBox3->currentText(), cell(r, ColTTD));
+            clickEntryRow(r);
+            QCOMPARE(Form1->Label1->text(), tableCell(r, ColNo));
+            QCOMPARE(Form1->Edit12->text(), tableCell(r, ColTahun));
+            QCOMPARE(Form1->ComboBox3->currentText(), tableCell(r, ColTTD));
             // Only digits reach the amount edit; the words follow what it shows.
-            const QString amountWords = Form1->Edit13->text();
-            QCOMPARE(amountWords, QString::fromStdString(HanyaAngka(amountWords.toStdString())));
+            const QString shownAmount = Form1->Edit13->text();
+            QCOMPARE(shownAmount, QString::fromStdString(HanyaAngka(shownAmount.toStdString())));
             // An amount that is not whole rupiah is pointed out, not silently changed.
-            const std::string paid = cell(r, ColBayar).toStdString();
+            const std::string paid = tableCell(r, ColBayar).toStdString();
             if (paid.empty() || HanyaAngka(paid) != paid) {
                 QCOMPARE(message.size(), 1);
                 QVERIFY(message[0].contains("bukan rupiah bulat"));
@@ -376,10 +361,10 @@ private slots:
     void amountUnreadable() {
         write(name("tanpajudul1.dssp"), entryBytes(1, 2014, NaN) + entryBytes(2, 2014, 1234));
         begin();
-        clickRow(0); // 1234
+        clickEntryRow(0); // 1234
         QCOMPARE(Form1->Edit13->text(), QString("1234"));
         QCOMPARE(Form1->Edit16->text(), QString("seribu dua ratus tiga puluh empat"));
-        clickRow(1); // NaN: no digits at all
+        clickEntryRow(1); // NaN: no digits at all
         QCOMPARE(Form1->Edit13->text(), QString());
         QCOMPARE(Form1->Edit16->text(), QString());
         QCOMPARE(errors, QStringList());
@@ -400,13 +385,13 @@ private slots:
         QFETCH(QString, box);
         write(name("tanpajudul1.dssp"), entryBytes(4, 2014, amount));
         begin();
-        clickRow(0);
+        clickEntryRow(0);
         QTEST(Form1->Edit13->text(), "box");
         const bool whole = box == "999999999999999";
         QCOMPARE(message.size(), whole ? 0 : 1);
         if (!whole)
             QCOMPARE(message[0], "Jumlah Pembayaran SSP No 4 tersimpan sebagai " +
-                                     cell(0, ColBayar) +
+                                     tableCell(0, ColBayar) +
                                      ", bukan rupiah bulat; periksa Jumlah Pembayaran sebelum "
                                      "menyimpan.");
     }
@@ -425,8 +410,8 @@ private slots:
         brokenSettings[0] = 9;
         QByteArray hisNaN = history("a.dssp", NaN);
         QByteArray longHistoryName = history(std::string(255, '\xFF'), Inf);
-        QTest::newRow("acak") << random_(3 * CodeRecord + 7, 1) << random_(4 * HistoryRecord + 9, 2)
-                              << -1;
+        QTest::newRow("acak") << randomBytes(3 * CodeRecord + 7, 1)
+                              << randomBytes(4 * HistoryRecord + 9, 2) << -1;
         QTest::newRow("panjang dan NaN")
             << longCode + brokenSettings << hisNaN + longHistoryName + history("b.dssp", -Inf) << 3;
         QTest::newRow("ukuran ganjil") << code("411128", "420", "a").left(100)
@@ -498,7 +483,7 @@ private slots:
             ::chmod(name(f).toLocal8Bit().constData(), 0666);
         chosenFile = "rahasia.dssp";
         // Permission bits do not bind root: the child runs as the unprivileged user.
-        const Anak a = inChild(-1, root(), [] { Form1->mnBuka->trigger(); });
+        const ChildOutcome a = inChild(-1, root(), [] { Form1->mnBuka->trigger(); });
         QCOMPARE(a.status, 0);
         QCOMPARE(a.errors, QStringList{"Buka File gagal. | File rahasia.dssp: " +
                                        indonesianReason(std::strerror(EACCES))});
@@ -511,7 +496,7 @@ private slots:
         QVERIFY(::chmod(name("tanpajudul1.dssp").toLocal8Bit().constData(), 0) == 0);
         QVERIFY(::chmod(dir->path().toLocal8Bit().constData(), 0777) == 0);
         // The program starts in the child, as the unprivileged user when the test runs as root.
-        const Anak a = inChild(-1, root(), [] {
+        const ChildOutcome a = inChild(-1, root(), [] {
             createWindows();
             Form1->show();
         });
@@ -577,7 +562,7 @@ private slots:
             QCOMPARE(before, start); // start-up wrote nothing into it
         const QStringList folder = folderContents();
         chosenFile = "lain.dssp";
-        const Anak a = inChild(before.size() + room, false, [command] {
+        const ChildOutcome a = inChild(before.size() + room, false, [command] {
             switch (command) {
             case 0:
                 Form2->Edit1->setText("012345678901234");
@@ -639,7 +624,7 @@ private slots:
         begin();
         const QStringList folder = folderContents();
         chosenFile = "salinan.dssp";
-        const Anak a = inChild(RecSSP * 2, false, [] { Form1->MnSimpa2->trigger(); });
+        const ChildOutcome a = inChild(RecSSP * 2, false, [] { Form1->MnSimpa2->trigger(); });
         QCOMPARE(a.status, 0);
         QCOMPARE(a.errors, QStringList{"Simpan Sebagai gagal. | File salinan.dssp: " +
                                        indonesianReason(std::strerror(EFBIG))});

@@ -35,7 +35,7 @@ public:
     int charWidthOf = 20;                    // pixels per byte of text
     std::map<std::string, int> specialWidth; // widths of chosen texts
     int logoLeft = 1000;                     // loads of the logo that still succeed
-    bool capAda = true;                      // the stamp picture can be read
+    bool stampReadable = true;               // the stamp picture can be read
 
     std::unique_ptr<Picture> loadBitmap(const std::string& fileName) override {
         ops.push_back(Op{Op::LoadBitmap, 0, 0, 0, 0, fileName});
@@ -46,7 +46,7 @@ public:
     }
     std::unique_ptr<Picture> renderStampHolder(const std::string& fileName) override {
         ops.push_back(Op{Op::LoadStamp, 0, 0, 0, 0, fileName});
-        if (!capAda)
+        if (!stampReadable)
             return nullptr;
         return std::make_unique<FakePicture>(211, 118);
     }

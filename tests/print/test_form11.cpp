@@ -1,5 +1,6 @@
 // The line-thickness window, driven on the offscreen platform in a folder of its own.
 #include "FileBytes.h"
+#include "WindowTestMain.h"
 
 #include "print/SSPPage.h"
 #include "ui/Forms.h"
@@ -20,7 +21,7 @@ class TestForm11 : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir dir;
-    QString lama;
+    QString previousDir;
     QStringList message;
 
     QByteArray kset() {
@@ -31,7 +32,7 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(dir.isValid());
-        lama = QDir::currentPath();
+        previousDir = QDir::currentPath();
         QDir::setCurrent(dir.path());
         seams::hooks().message = [this](const QString& s) { message << s; };
         seams::hooks().reportError = [this](const QString& a, const QString& b) {
@@ -47,7 +48,7 @@ private slots:
     void cleanup() { destroyWindows(); }
     void cleanupTestCase() {
         seams::hooks() = {};
-        QDir::setCurrent(lama);
+        QDir::setCurrent(previousDir);
     }
 
     void layoutAndHelpText() {
@@ -129,11 +130,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestForm11 t;
-    return QTest::qExec(&t, argc, argv);
+    return runWindowTest<TestForm11>(argc, argv);
 }
 
 #include "test_form11.moc"

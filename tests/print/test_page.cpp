@@ -7,7 +7,7 @@
 
 namespace {
 
-PageInputs contoh() {
+PageInputs sampleContents() {
     PageInputs contents;
     contents.NPWP = "012345678901234";
     contents.NamaWP = "PT Contoh";
@@ -44,7 +44,7 @@ protected:
     void image(const PageInputs& contents, const PageState& st, std::uint8_t thickness = 3) {
         Button2Click(c, contents, st, thickness);
     }
-    void image(const PageInputs& contents = contoh()) { image(contents, testSheet(k)); }
+    void image(const PageInputs& contents = sampleContents()) { image(contents, testSheet(k)); }
 
     // Regular 12 pt texts of one row, as (x, text).
     std::vector<std::pair<int, std::string>> contentBox(int y) const {
@@ -120,7 +120,7 @@ TEST_P(PageOf, FrameHeaderAndLogo) {
 }
 
 TEST_P(PageOf, DigitBoxes) {
-    PageInputs contents = contoh();
+    PageInputs contents = sampleContents();
     contents.NOP = "1234567890"; // boxes 11 to 18 stay empty
     contents.KodeAkun = "41112"; // the sixth box stays empty
     contents.Tahun = "20135";    // the fifth digit has no box
@@ -181,7 +181,7 @@ TEST_P(PageOf, DigitBoxes) {
 }
 
 TEST_P(PageOf, MonthGridMarksOnlyExactX) {
-    PageInputs contents = contoh();
+    PageInputs contents = sampleContents();
     contents.Bulan = {"X", "x", " X", "", "", "", "", "", "", "", "XX", "X"};
     image(contents);
     auto name = c.textsAtRow(u(1750) + 10); // 10 device pixels below the grid's top line
@@ -208,25 +208,25 @@ TEST_P(PageOf, CopyCaptionLayouts) {
         int y1, size1, y2; // y2 = 0: no second line
     } cases[] = {{"1", 320, 12, 0},   {"2", 320, 12, 0},   {"3", 290, 12, 340},
                  {"4", 290, 12, 340}, {"5", 290, 10, 340}, {"6", 0, 0, 0}};
-    for (const Case& ks : cases) {
+    for (const Case& row : cases) {
         c.ops.clear();
-        image(contoh(), testSheet(k, ks.no, "KET SATU", "KET DUA"));
-        auto satu = c.texts("KET SATU");
-        auto dua = c.texts("KET DUA");
-        if (ks.y1 == 0) {
-            EXPECT_TRUE(satu.empty() && dua.empty()) << ks.no;
+        image(sampleContents(), testSheet(k, row.no, "KET SATU", "KET DUA"));
+        auto first = c.texts("KET SATU");
+        auto second = c.texts("KET DUA");
+        if (row.y1 == 0) {
+            EXPECT_TRUE(first.empty() && second.empty()) << row.no;
             continue;
         }
-        ASSERT_EQ(satu.size(), 1u) << ks.no;
-        EXPECT_EQ(satu[0].x1, u(1880));
-        EXPECT_EQ(satu[0].y1, u(ks.y1)) << ks.no;
-        EXPECT_EQ(satu[0].size, ks.size1) << ks.no;
-        if (ks.y2 == 0) {
-            EXPECT_TRUE(dua.empty()) << ks.no;
+        ASSERT_EQ(first.size(), 1u) << row.no;
+        EXPECT_EQ(first[0].x1, u(1880));
+        EXPECT_EQ(first[0].y1, u(row.y1)) << row.no;
+        EXPECT_EQ(first[0].size, row.size1) << row.no;
+        if (row.y2 == 0) {
+            EXPECT_TRUE(second.empty()) << row.no;
         } else {
-            ASSERT_EQ(dua.size(), 1u) << ks.no;
-            EXPECT_EQ(dua[0].y1, u(ks.y2));
-            EXPECT_EQ(dua[0].size, 12);
+            ASSERT_EQ(second.size(), 1u) << row.no;
+            EXPECT_EQ(second[0].y1, u(row.y2));
+            EXPECT_EQ(second[0].size, 12);
         }
     }
 }
@@ -238,23 +238,23 @@ TEST_P(PageOf, AmountAndWords) {
                  {"0", "N i h i l", "N i h i l"},
                  {"00", "00,-", "NOL  RUPIAH "},
                  {"1000000", "1.000.000,-", "SATU  JUTA  RUPIAH "}};
-    for (const Case& ks : cases) {
+    for (const Case& row : cases) {
         c.ops.clear();
-        PageInputs contents = contoh();
-        contents.Nilai = ks.amount;
+        PageInputs contents = sampleContents();
+        contents.Nilai = row.amount;
         image(contents);
         auto lines = c.textsAtRow(u(2210));
-        ASSERT_EQ(lines.size(), 3u) << ks.amount;
+        ASSERT_EQ(lines.size(), 3u) << row.amount;
         EXPECT_EQ(lines[0].text, "Jumlah Pembayaran    :");
-        EXPECT_EQ(lines[1].text, ks.amountWords);
+        EXPECT_EQ(lines[1].text, row.amountWords);
         EXPECT_EQ(lines[1].x1, u(700));
         EXPECT_TRUE(lines[1].bold);
         EXPECT_EQ(lines[1].size, 12);
         auto words = c.textsAtRow(u(2280));
-        ASSERT_EQ(words.size(), 2u) << ks.amount;
+        ASSERT_EQ(words.size(), 2u) << row.amount;
         EXPECT_EQ(words[0].text, "Terbilang :");
         EXPECT_EQ(words[0].x1, u(100) + 20); // 20 device pixels right of L
-        EXPECT_EQ(words[1].text, ks.word);
+        EXPECT_EQ(words[1].text, row.word);
         EXPECT_EQ(words[1].x1, u(400));
         EXPECT_TRUE(words[1].bold);
         EXPECT_EQ(words[1].size, 10);
@@ -262,7 +262,7 @@ TEST_P(PageOf, AmountAndWords) {
 }
 
 TEST_P(PageOf, LongAmountInWordsWrapsAtTheWidthLimit) {
-    PageInputs contents = contoh();
+    PageInputs contents = sampleContents();
     contents.Nilai = "987654321987654";
     image(contents);
     const std::string word = wordsText(contents.Nilai);
@@ -297,29 +297,29 @@ TEST_P(PageOf, LongAmountInWordsWrapsAtTheWidthLimit) {
 }
 
 TEST_P(PageOf, CentringRoundsHalvesToEven) {
-    PageInputs contents = contoh();
-    const std::string date_ = "Bandung, Tanggal 14 November 2013";
+    PageInputs contents = sampleContents();
+    const std::string dateLine = "Bandung, Tanggal 14 November 2013";
     const std::string validation = "Ruang Validasi Kantor Penerima Pembayaran";
     // (width, x at 300 dpi, x at 600 dpi)
     struct {
         int w, x300, x600;
     } right[] = {{659, 1508, 3346}, {658, 1509, 3346}, {660, 1507, 3345}, {661, 1507, 3344}},
       centre[] = {{1001, 724, 1950}, {999, 726, 1950}, {1003, 724, 1948}, {1000, 725, 1950}};
-    for (const auto& ks : right) {
+    for (const auto& row : right) {
         c.ops.clear();
-        c.specialWidth = {{date_, ks.w}};
+        c.specialWidth = {{dateLine, row.w}};
         image(contents);
-        Op op = c.text1(date_);
-        EXPECT_EQ(op.x1, k == 1 ? ks.x300 : ks.x600) << "w " << ks.w;
+        Op op = c.text1(dateLine);
+        EXPECT_EQ(op.x1, k == 1 ? row.x300 : row.x600) << "w " << row.w;
         EXPECT_EQ(op.y1, u(2550));
         EXPECT_TRUE(op.bold);
     }
-    for (const auto& ks : centre) {
+    for (const auto& row : centre) {
         c.ops.clear();
-        c.specialWidth = {{validation, ks.w}};
+        c.specialWidth = {{validation, row.w}};
         image(contents);
         Op op = c.text1(validation);
-        EXPECT_EQ(op.x1, k == 1 ? ks.x300 : ks.x600) << "w " << ks.w;
+        EXPECT_EQ(op.x1, k == 1 ? row.x300 : row.x600) << "w " << row.w;
         EXPECT_EQ(op.y1, u(2990));
     }
     // Signer: 12 bytes of 20 pixels.
@@ -346,14 +346,15 @@ TEST_P(PageOf, TextStylesOfTheBlocks) {
     EXPECT_EQ(c.text1("PT Contoh").x1, u(520));
     EXPECT_EQ(c.text1("Tahun 2013").y1, u(1570));
     EXPECT_EQ(c.text1("Tahun").x1, u(2050));
-    Op date_ = c.text1("Tanggal \xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6"
-                       "\xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6");
-    EXPECT_EQ(std::make_tuple(date_.x1, date_.y1), std::make_tuple(u(300), u(2550)));
-    Op cap = c.text1("  Cap dan tanda tangan");
-    EXPECT_EQ(std::make_tuple(cap.x1, cap.y1, cap.size), std::make_tuple(u(1700), u(2600), 8));
-    Op kasih = c.text1("\"Terima Kasih Telah Membayar Pajak - Pajak Untuk Pembangunan Bangsa\"");
-    EXPECT_EQ(kasih.text.size(), 68u);
-    EXPECT_FALSE(kasih.bold);
+    Op dateCaption = c.text1("Tanggal \xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6"
+                             "\xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6\xE2\x80\xA6");
+    EXPECT_EQ(std::make_tuple(dateCaption.x1, dateCaption.y1), std::make_tuple(u(300), u(2550)));
+    Op stampCaption = c.text1("  Cap dan tanda tangan");
+    EXPECT_EQ(std::make_tuple(stampCaption.x1, stampCaption.y1, stampCaption.size),
+              std::make_tuple(u(1700), u(2600), 8));
+    Op thanks = c.text1("\"Terima Kasih Telah Membayar Pajak - Pajak Untuk Pembangunan Bangsa\"");
+    EXPECT_EQ(thanks.text.size(), 68u);
+    EXPECT_FALSE(thanks.bold);
     Op form = c.text1("F.2.0.32.01");
     EXPECT_EQ(std::make_tuple(form.x1, form.y1, form.size), std::make_tuple(u(110), u(3170), 8));
     EXPECT_TRUE(c.hasLine(u(1325), u(2900), u(1325), u(2480)));
@@ -361,7 +362,7 @@ TEST_P(PageOf, TextStylesOfTheBlocks) {
 }
 
 TEST_P(PageOf, StampPictureAndOrderOfOperations) {
-    image(contoh(), testSheet(k), 7);
+    image(sampleContents(), testSheet(k), 7);
     ASSERT_GE(c.ops.size(), 5u);
     EXPECT_EQ(c.ops[0].kind, Op::LoadBitmap);
     EXPECT_EQ(c.ops[0].text, "logopajak.bmp");
@@ -402,7 +403,7 @@ TEST_P(PageOf, StampPictureAndOrderOfOperations) {
 }
 
 TEST_P(PageOf, StampOnlyForARealNpwpAndOnlyWhenReadable) {
-    PageInputs contents = contoh();
+    PageInputs contents = sampleContents();
     contents.NPWP = "../../etc/pass1"; // 15 characters, not digits
     image(contents);
     EXPECT_EQ(c.indexOf(Op::LoadStamp), -1);
@@ -410,7 +411,7 @@ TEST_P(PageOf, StampOnlyForARealNpwpAndOnlyWhenReadable) {
     EXPECT_EQ(c.ops.back().kind, Op::End);
 
     c.ops.clear();
-    c.capAda = false;
+    c.stampReadable = false;
     image();
     EXPECT_GE(c.indexOf(Op::LoadStamp), 0);
     EXPECT_EQ(c.indexOf(Op::Copy), -1);
@@ -441,7 +442,7 @@ TEST(Skala, TruncatesEachTermAndKeepsPixelTerms) {
 TEST(Skala, FirstNpwpGroupLineIsXOnePlusFifty) {
     // At 297 dpi x1 + 50 (563) and x2 - 20 (564) differ.
     RecordingCanvas c;
-    Button2Click(c, contoh(), PageState{scaleFactor(297), "1", "A", "B"}, 1);
+    Button2Click(c, sampleContents(), PageState{scaleFactor(297), "1", "A", "B"}, 1);
     const int y = Skala(450, scaleFactor(297));
     EXPECT_TRUE(c.hasLine(563, y, 563, y + 69));
     EXPECT_FALSE(c.hasLine(564, y, 564, y + 69));

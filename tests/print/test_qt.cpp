@@ -56,7 +56,7 @@ void writeBmp(const std::string& name, int w, int h, std::uint8_t r, std::uint8_
         .write(reinterpret_cast<const char*>(f.data()), static_cast<std::streamsize>(f.size()));
 }
 
-PageInputs contoh() {
+PageInputs sampleContents() {
     PageInputs contents;
     contents.NPWP = "012345678901234";
     contents.NamaWP = "PT Contoh";
@@ -86,12 +86,12 @@ class QtBackEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        lama = std::filesystem::current_path();
+        previousDir = std::filesystem::current_path();
         std::filesystem::current_path(dir.path().toStdString());
     }
-    void TearDown() override { std::filesystem::current_path(lama); }
+    void TearDown() override { std::filesystem::current_path(previousDir); }
     QTemporaryDir dir;
-    std::filesystem::path lama;
+    std::filesystem::path previousDir;
 };
 
 TEST_F(QtBackEnd, TextByTopLeftCornerAndPenInDevicePixels) {
@@ -153,9 +153,9 @@ TEST_F(QtBackEnd, PicturesLoadOrFailAsTold) {
     EXPECT_EQ(dev.renderStampHolder("012345678901234.png"), nullptr);
     std::ofstream("012345678901234.png") << "not a picture";
     EXPECT_EQ(dev.renderStampHolder("012345678901234.png"), nullptr);
-    QImage red_(40, 30, QImage::Format_RGB32);
-    red_.fill(QColor(255, 0, 0));
-    ASSERT_TRUE(red_.save("012345678901234.png", "PNG"));
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(QColor(255, 0, 0));
+    ASSERT_TRUE(red.save("012345678901234.png", "PNG"));
     auto cap = dev.renderStampHolder("012345678901234.png");
     ASSERT_NE(cap, nullptr);
     const QImage& holder = static_cast<const QtPicture&>(*cap).image;
@@ -168,14 +168,15 @@ TEST_F(QtBackEnd, PicturesLoadOrFailAsTold) {
 
 TEST_F(QtBackEnd, WholePageOnAnImage) {
     writeBmp("logopajak.bmp", 16, 16, 0, 0, 255);
-    QImage red_(40, 30, QImage::Format_RGB32);
-    red_.fill(QColor(255, 0, 0));
-    ASSERT_TRUE(red_.save("012345678901234.png", "PNG"));
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(QColor(255, 0, 0));
+    ASSERT_TRUE(red.save("012345678901234.png", "PNG"));
 
     // 150 dpi: FaktorSkala 0.5, an A4 page of 1240 x 1754 pixels.
     QImage img = canvas(150, 1240, 1754);
     QtDocumentDevice dev(&img);
-    Button2Click(dev, contoh(), PageState{scaleFactor(150), "3", "Untuk Dilaporkan Oleh", "B"}, 2);
+    Button2Click(dev, sampleContents(),
+                 PageState{scaleFactor(150), "3", "Untuk Dilaporkan Oleh", "B"}, 2);
     dev.finish();
     EXPECT_EQ(dev.pageCount(), 1);
     EXPECT_TRUE(dark(img, 50, 800));   // left edge of the frame
@@ -194,7 +195,7 @@ TEST_F(QtBackEnd, PdfOfSeveralCopies) {
     PrintHooks hooks;
     hooks.message = [&message](const std::string& s) { message.push_back(s); };
 
-    ASSERT_TRUE(printPdf("tiga.pdf", {3, 2, 1}, 300, contoh(), hooks));
+    ASSERT_TRUE(printPdf("tiga.pdf", {3, 2, 1}, 300, sampleContents(), hooks));
     EXPECT_TRUE(message.empty());
     QFile f("tiga.pdf");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -202,14 +203,15 @@ TEST_F(QtBackEnd, PdfOfSeveralCopies) {
     EXPECT_TRUE(contents.startsWith("%PDF"));
     EXPECT_TRUE(contents.contains("/Count 3"));
 
-    PageInputs wrong = contoh();
+    PageInputs wrong = sampleContents();
     wrong.NPWP = "0123";
     EXPECT_FALSE(printPdf("salah.pdf", {1}, 300, wrong, hooks));
     EXPECT_EQ(message, std::vector<std::string>{"NPWP harus 15 Angka"});
     EXPECT_FALSE(QFile::exists("salah.pdf"));
 
     std::filesystem::remove("logopajak.bmp");
-    EXPECT_THROW(printPdf("tanpalogo.pdf", {1, 2}, 300, contoh(), hooks), std::runtime_error);
+    EXPECT_THROW(printPdf("tanpalogo.pdf", {1, 2}, 300, sampleContents(), hooks),
+                 std::runtime_error);
     EXPECT_FALSE(QFile::exists("tanpalogo.pdf"));
 }
 
@@ -225,7 +227,7 @@ TEST_F(QtBackEnd, PrinterPrintingToAFileKeepsEveryCopy) {
     std::vector<std::string> message;
     PrintHooks hooks;
     hooks.message = [&message](const std::string& s) { message.push_back(s); };
-    runPrintCommand(6, port, contoh(), hooks);
+    runPrintCommand(6, port, sampleContents(), hooks);
     EXPECT_EQ(dialog, 1);
     EXPECT_TRUE(message.empty());
     EXPECT_EQ(PageSheet.FaktorSkala, printer.logicalDpiX() / 300.0f);

@@ -28,9 +28,9 @@ using testutil::Record;
 
 Record taxpayerName(const std::string& npwp) {
     return testutil::ssp::taxpayer({.npwp = npwp,
-                                    .kota = "Bandung",
-                                    .namaWP = "PT Contoh Sejahtera",
-                                    .alamat1 = "Jl. Merdeka 17",
+                                    .city = "Bandung",
+                                    .name = "PT Contoh Sejahtera",
+                                    .address1 = "Jl. Merdeka 17",
                                     .nop = "327301000100200030"});
 }
 
@@ -108,7 +108,7 @@ protected:
         return -1;
     }
 
-    // x of the first word `kata` on page 1, in points, from pdftotext -bbox.
+    // x of the first word `word` on page 1, in points, from pdftotext -bbox.
     double xWords(const std::string& pdf, const std::string& word) {
         std::string html = output("pdftotext -f 1 -l 1 -bbox " + pdf + " -");
         std::smatch m;

@@ -45,15 +45,6 @@ std::string record(const Entry& e) {
 
 class Report : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::path(::testing::TempDir()) /
-               ("test_report_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string write(const std::vector<std::string>& records, const std::string& tail = "") {
         const std::string path = (dir_ / "pajak.dssp").string();
         std::ofstream out(path, std::ios::binary);
@@ -62,23 +53,24 @@ protected:
         out << tail;
         return path;
     }
+    // A data file of these entries.
+    std::string fileOf(const std::vector<Entry>& entries) {
+        std::vector<std::string> records;
+        for (const auto& e : entries)
+            records.push_back(record(e));
+        return write(records);
+    }
     // Opens a file of these entries and returns the yearly total.
     ReportResult yearly(const std::vector<Entry>& entries, const char* from, const char* until,
                         const char* account = "Semua", const char* deposit = "Semua") {
-        std::vector<std::string> recs;
-        for (const auto& e : entries)
-            recs.push_back(record(e));
         SSPFile f;
-        f.openReadOnly(write(recs));
+        f.openReadOnly(fileOf(entries));
         return yearlyTotal(f, from, until, account, deposit);
     }
     ReportResult monthly(const std::vector<Entry>& entries, const char* month, const char* year,
                          const char* account = "Semua", const char* deposit = "Semua") {
-        std::vector<std::string> recs;
-        for (const auto& e : entries)
-            recs.push_back(record(e));
         SSPFile f;
-        f.openReadOnly(write(recs));
+        f.openReadOnly(fileOf(entries));
         return monthlyTotal(f, month, year, account, deposit);
     }
     static std::vector<int> numbers(const ReportResult& h) {
@@ -88,7 +80,8 @@ protected:
         return out;
     }
 
-    fs::path dir_;
+    testutil::TempDir folder_;
+    const fs::path dir_ = folder_.path();
 };
 
 TEST_F(Report, ChoiceListsInOrderOfFirstAppearance) {
@@ -161,9 +154,9 @@ TEST_F(Report, MonthlyTotalCountsEachMarkedMonthWithTheWholeAmount) {
     const ReportResult jan = monthly(all, "1", "2013");
     EXPECT_EQ(numbers(jan), std::vector<int>{1});
     EXPECT_EQ(jan.totalText, "300.000");
-    const ReportResult febr = monthly(all, "2", "2013");
-    EXPECT_EQ(numbers(febr), (std::vector<int>{1, 2}));
-    EXPECT_EQ(febr.totalText, "350.000");
+    const ReportResult february = monthly(all, "2", "2013");
+    EXPECT_EQ(numbers(february), (std::vector<int>{1, 2}));
+    EXPECT_EQ(february.totalText, "350.000");
     EXPECT_EQ(numbers(monthly(all, "12", "2013")), std::vector<int>{});
     EXPECT_EQ(numbers(monthly(all, "1", "2014")), std::vector<int>{5});
 }

@@ -11,10 +11,10 @@ QByteArray readBack(const QString& name) {
     return f.readAll();
 }
 
-void write(const QString& name, const QByteArray& contents) {
+bool write(const QString& name, const QByteArray& contents) {
     QFile f(name);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(contents);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           f.write(contents) == contents.size();
 }
 
 } // namespace filebytes

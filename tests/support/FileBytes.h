@@ -26,8 +26,8 @@ template <typename T> T digitsAt(const QByteArray& f, int off) {
 
 // The whole file; empty when it cannot be read.
 QByteArray readBack(const QString& name);
-// Replaces the file with `isi`.
-void write(const QString& name, const QByteArray& contents);
+// Replaces the file with `contents`; false when it cannot be written whole.
+bool write(const QString& name, const QByteArray& contents);
 
 inline QByteArray bytes(const testutil::Record& r) {
     return QByteArray(reinterpret_cast<const char*>(r.b.data()),
@@ -40,7 +40,7 @@ constexpr int RecSSP = static_cast<int>(testutil::ssp::Size);
 inline QByteArray entryBytes(const testutil::ssp::Fields& f) {
     return bytes(testutil::ssp::entry(f));
 }
-// The same, for the common cases; `bulan` is a bit mask, bit 0 = January.
+// The same, for the common cases; `month` is a bit mask, bit 0 = January.
 inline QByteArray entryBytes(std::uint16_t no, std::int32_t year = 2014, double amount = 1000000,
                              const std::string& account = "411128",
                              const std::string& deposit = "420", int month = 0) {
@@ -53,7 +53,7 @@ inline QByteArray entryBytes(std::uint16_t no, std::int32_t year = 2014, double 
 }
 // A taxpayer record (kind 1) with this NPWP and the name "PT Contoh".
 inline QByteArray taxpayerName(const std::string& npwp) {
-    return bytes(testutil::ssp::taxpayer({.npwp = npwp, .namaWP = "PT Contoh"}));
+    return bytes(testutil::ssp::taxpayer({.npwp = npwp, .name = "PT Contoh"}));
 }
 // A signer record (kind 4).
 inline QByteArray signerBytes(const std::string& name) {
@@ -63,7 +63,7 @@ inline QByteArray signerBytes(const std::string& name) {
 inline std::string textAt(const QByteArray& f, int rec, int off) {
     return textAt(f, rec * RecSSP + off);
 }
-template <typename T> T numDi(const QByteArray& f, int rec, int off) {
+template <typename T> T numAt(const QByteArray& f, int rec, int off) {
     return digitsAt<T>(f, rec * RecSSP + off);
 }
 

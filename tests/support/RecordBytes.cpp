@@ -84,12 +84,12 @@ std::vector<int> ssp::months(int mask) {
 Record ssp::taxpayer(const TaxpayerFields& f) {
     Record tp = ofKind(1);
     tp.str(NPWP, 15, f.npwp)
-        .str(Kota, 25, f.kota)
-        .str(NamaWP, 75, f.namaWP)
-        .str(Alamat1, 75, f.alamat1)
-        .str(AlamatOP1, 75, f.alamatOP1)
-        .str(Alamat2, 75, f.alamat2)
-        .str(AlamatOP2, 75, f.alamatOP2)
+        .str(Kota, 25, f.city)
+        .str(NamaWP, 75, f.name)
+        .str(Alamat1, 75, f.address1)
+        .str(AlamatOP1, 75, f.objectAddress1)
+        .str(Alamat2, 75, f.address2)
+        .str(AlamatOP2, 75, f.objectAddress2)
         .str(TTD, 30, f.signerName)
         .str(NOP, 18, f.nop);
     return tp;
@@ -97,12 +97,12 @@ Record ssp::taxpayer(const TaxpayerFields& f) {
 
 Record ssp::taxpayer() {
     return taxpayer({.npwp = "012345678901234",
-                     .kota = "Bandung",
-                     .namaWP = "PT Maju",
-                     .alamat1 = "Jl. A",
-                     .alamatOP1 = "Jl. B",
-                     .alamat2 = "RT 1",
-                     .alamatOP2 = "RT 2",
+                     .city = "Bandung",
+                     .name = "PT Maju",
+                     .address1 = "Jl. A",
+                     .objectAddress1 = "Jl. B",
+                     .address2 = "RT 1",
+                     .objectAddress2 = "RT 2",
                      .signerName = "Ani",
                      .nop = "NOP-9"});
 }

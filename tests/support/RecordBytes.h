@@ -123,14 +123,14 @@ struct Fields {
     std::uint8_t flag = 1; // the byte written for each marked month
 };
 Record entry(const Fields& f);
-// The months of a bit mask (bit 0 = January), for Fields::bulan.
+// The months of a bit mask (bit 0 = January), for Fields::month.
 std::vector<int> months(int mask);
 
 // The identity fields of a taxpayer record (kind 1); every other byte is 0.
 struct TaxpayerFields {
     std::string npwp = "012345678901234";
-    std::string kota = "", namaWP = "", alamat1 = "", alamatOP1 = "", alamat2 = "", alamatOP2 = "",
-                signerName = "", nop = "";
+    std::string city = "", name = "", address1 = "", objectAddress1 = "", address2 = "",
+                objectAddress2 = "", signerName = "", nop = "";
 };
 Record taxpayer(const TaxpayerFields& f);
 // A taxpayer record with every identity field filled: NPWP "012345678901234", Kota "Bandung",

@@ -1,7 +1,7 @@
 #pragma once
 // The stage every window test plays on: a fresh working folder, and the seams set up to record
 // each message, error report and question, to answer each Ya/Tidak window by clicking the
-// button named `jawaban` on the real window, to return the chosen file, to tell a fixed time
+// button named `answer` on the real window, to return the chosen file, to tell a fixed time
 // and to record each link opened. A test class derives from it (after QObject), calls
 // setUpStage() in init() and tearDownStage() in cleanup(), and replaces any hook it
 // wants to drive differently after setUpStage().

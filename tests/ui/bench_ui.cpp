@@ -32,15 +32,15 @@ int main(int argc, char** argv) {
     {
         QFile f("tanpajudul1.dssp");
         f.open(QIODevice::WriteOnly);
-        QByteArray all_;
-        all_.reserve(65534 * filebytes::RecSSP);
+        QByteArray records;
+        records.reserve(65534 * filebytes::RecSSP);
         for (int no = 1; no <= 65534; ++no)
-            all_ += filebytes::entryBytes({.no = static_cast<std::uint16_t>(no),
-                                           .amount = 1234567,
-                                           .date_ = "12 September 2014",
-                                           .description1 = "",
-                                           .signerName = ""});
-        f.write(all_);
+            records += filebytes::entryBytes({.no = static_cast<std::uint16_t>(no),
+                                              .amount = 1234567,
+                                              .date_ = "12 September 2014",
+                                              .description1 = "",
+                                              .signerName = ""});
+        f.write(records);
     }
     QStringList message;
     seams::hooks().message = [&](const QString& t) { message << t; };
@@ -70,9 +70,9 @@ int main(int argc, char** argv) {
     Form1->Button1Click();
     QApplication::processEvents();
     const double saveMs = t.nsecsElapsed() / 1e6;
-    const bool stored_ = message.contains("Data Sudah di Simpan") &&
-                         Form1->SspModel->rowCount() == 65535 &&
-                         Form1->SspModel->text(0, ColNo) == "65535";
+    const bool saved = message.contains("Data Sudah di Simpan") &&
+                       Form1->SspModel->rowCount() == 65535 &&
+                       Form1->SspModel->text(0, ColNo) == "65535";
 
     // Editing entry 65,535 in place: "Data SSP akan diedit?" answered "Ya", the record
     // overwritten through the rollback journal, the table rebuilt.
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     Form1->Button1Click();
     QApplication::processEvents();
     const double editMs = t.nsecsElapsed() / 1e6;
-    const bool diedit = Form1->SspModel->rowCount() == 65535 &&
+    const bool edited = Form1->SspModel->rowCount() == 65535 &&
                         Form1->SspModel->text(0, ColUraian) == "Diubah di tempat";
 
     double clickMs = 0;
@@ -107,13 +107,13 @@ int main(int argc, char** argv) {
     std::printf("table rebuild (Tampil2), mean of %d:                %8.1f ms  (target < 150)\n",
                 repeat, openMs);
     std::printf("save entry 65535 (scans, write, rebuild):           %8.1f ms  (target < 250)%s\n",
-                saveMs, stored_ ? "" : "  NOT SAVED");
+                saveMs, saved ? "" : "  NOT SAVED");
     std::printf("edit entry 65535 in place (journal, write, rebuild): %8.1f ms%s\n", editMs,
-                diedit ? "" : "  NOT EDITED");
+                edited ? "" : "  NOT EDITED");
     std::printf("row click, mean of %d:                             %8.3f ms\n", repeat, clickMs);
     std::printf("sort by the Tanggal title:                          %8.1f ms\n", sortMs);
     std::printf("peak memory (max RSS):                              %8.1f MB  (target < 200)\n",
                 ru.ru_maxrss / 1024.0);
     destroyWindows();
-    return stored_ && diedit ? 0 : 1;
+    return saved && edited ? 0 : 1;
 }

@@ -3,9 +3,12 @@
 // values (amounts that are no whole rupiah, too large, not a number, negative; a month flag of 2;
 // texts that are not valid UTF-8) must come out the same way everywhere, as entryCell and
 // formFromEntry give them.
+#include "EntryTable.h"
 #include "FileBytes.h"
+#include "PrintFixtures.h"
 #include "Stage.h"
 #include "ToolRun.h"
+#include "WindowTestMain.h"
 
 #include "data/EntryView.h"
 #include "ui/Forms.h"
@@ -16,13 +19,9 @@
 #include "ui/Unit9.h"
 
 #include <QComboBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableView>
@@ -38,15 +37,6 @@ using namespace testutil::ssp;
 namespace {
 
 constexpr int EntryNo = 7;
-
-QByteArray taxpayerName() {
-    QByteArray r(RecSSP, '\0');
-    r[Jenis] = 1;
-    putText(r, NPWP, "012345678901234");
-    putText(r, Kota, "Bandung");
-    putText(r, NamaWP, "PT Contoh Sejahtera");
-    return r;
-}
 
 // The entry's record as the file holds it.
 TSSP asRecord(const QByteArray& bytes) {
@@ -66,34 +56,16 @@ class TestEntryView : public QObject, public Stage {
 
     QString previewPdf;
 
-    struct Hasil {
-        int status = -1;
-        QByteArray out, err;
-    };
-    Hasil run(const QString& program, const QStringList& arguments_) {
-        QProcess p;
-        p.setWorkingDirectory(dir->path());
-        p.start(program, arguments_);
-        Hasil h;
-        if (!p.waitForFinished(120000))
-            return h;
-        h.out = p.readAllStandardOutput();
-        h.err = p.readAllStandardError();
-        h.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        return h;
+    // Runs a program in the working folder.
+    printtest::ProgramRun run(const QString& program, const QStringList& arguments) {
+        return printtest::runProgram(program, arguments, dir->path());
     }
 
-    // The text of page `halaman` of `pdf` (pdftotext -raw).
+    // The text of page `page` of `pdf` (pdftotext -raw).
     QString pageText(const QString& pdf, int page) {
-        const Hasil h = run("pdftotext", {"-raw", "-f", QString::number(page), "-l",
-                                          QString::number(page), pdf, "-"});
+        const printtest::ProgramRun h = run("pdftotext", {"-raw", "-f", QString::number(page), "-l",
+                                                          QString::number(page), pdf, "-"});
         return QString::fromUtf8(h.out);
-    }
-
-    void writeLogo() {
-        QImage logo(60, 60, QImage::Format_RGB32);
-        logo.fill(Qt::darkBlue);
-        QVERIFY(logo.save(name("logopajak.bmp"), "BMP"));
     }
 
 private slots:
@@ -101,16 +73,7 @@ private slots:
         setUpStage();
         previewPdf = name("pratinjau.pdf");
         seams::hooks().printPreviewDialog = [this](QPrintPreviewDialog* d) {
-            // What the preview draws, as it draws it when printing: A4 pages at 300 dpi from
-            // the paper's corner, as ssp-tool print writes them.
-            QPrinter pdf(QPrinter::HighResolution);
-            pdf.setOutputFormat(QPrinter::PdfFormat);
-            pdf.setOutputFileName(previewPdf);
-            pdf.setResolution(300);
-            pdf.setFullPage(true);
-            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                          QMarginsF(0, 0, 0, 0)));
-            emit d->paintRequested(&pdf);
+            printtest::drawPreviewToPdf(d, previewPdf);
         };
     }
     void cleanup() { tearDownStage(); }
@@ -120,51 +83,51 @@ private slots:
         QTest::addColumn<QByteArray>("month");        // the twelve stored flag bytes
         QTest::addColumn<QByteArray>("description1"); // stored bytes
         QTest::addColumn<QByteArray>("signerName");   // stored bytes
-        QTest::addColumn<QString>("kolomNilai");      // the table's "Nilai"
+        QTest::addColumn<QString>("nilaiColumn");     // the table's "Nilai"
         QTest::addColumn<QString>("paid");            // the table's "Bayar"
         QTest::addColumn<QString>("edit13");          // the amount edit after the click
         QTest::addColumn<QString>("amountWords");     // the amount as printed
-        const QByteArray maret("\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00", 12);
-        const QByteArray biasa("Uraian biasa");
+        const QByteArray march("\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00", 12);
+        const QByteArray ordinary("Uraian biasa");
         const QByteArray budi("Budi Santoso");
         const double inf = std::numeric_limits<double>::infinity();
-        QTest::newRow("12.5") << 12.5 << maret << biasa << budi << "1.2.5"
+        QTest::newRow("12.5") << 12.5 << march << ordinary << budi << "1.2.5"
                               << "12.5"
                               << "12"
                               << "12,-";
-        QTest::newRow("0.4") << 0.4 << maret << biasa << budi << "0.4"
+        QTest::newRow("0.4") << 0.4 << march << ordinary << budi << "0.4"
                              << "0.4"
                              << "0"
                              << "N i h i l";
-        QTest::newRow("1e15") << 1e15 << maret << biasa << budi << "Nilai Terlalu Besar"
+        QTest::newRow("1e15") << 1e15 << march << ordinary << budi << "Nilai Terlalu Besar"
                               << "1E15"
                               << ""
                               << "N i h i l";
-        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << maret << biasa << budi
-                             << "Nilai Terlalu Besar"
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << march << ordinary
+                             << budi << "Nilai Terlalu Besar"
                              << "NAN"
                              << ""
                              << "N i h i l";
-        QTest::newRow("+inf") << inf << maret << biasa << budi << "Nilai Terlalu Besar"
+        QTest::newRow("+inf") << inf << march << ordinary << budi << "Nilai Terlalu Besar"
                               << "INF"
                               << ""
                               << "N i h i l";
-        QTest::newRow("-inf") << -inf << maret << biasa << budi << "Nilai Terlalu Besar"
+        QTest::newRow("-inf") << -inf << march << ordinary << budi << "Nilai Terlalu Besar"
                               << "-INF"
                               << ""
                               << "N i h i l";
-        QTest::newRow("negatif") << -2500.0 << maret << biasa << budi << "-2.500"
+        QTest::newRow("negatif") << -2500.0 << march << ordinary << budi << "-2.500"
                                  << "-2500"
                                  << ""
                                  << "N i h i l";
         QTest::newRow("bulan 2") << 1000000.0
                                  << QByteArray("\x00\x00\x02\x01\x00\x00\x00\x00\x00\x00\x00\xff",
                                                12)
-                                 << biasa << budi << "1.000.000"
+                                 << ordinary << budi << "1.000.000"
                                  << "1000000"
                                  << "1000000"
                                  << "1.000.000,-";
-        QTest::newRow("UTF-8 rusak") << 5000.0 << maret << QByteArray("Bayar \xff\xfe masa")
+        QTest::newRow("UTF-8 rusak") << 5000.0 << march << QByteArray("Bayar \xff\xfe masa")
                                      << QByteArray("Budi \xc3") << "5.000"
                                      << "5000"
                                      << "5000"
@@ -180,13 +143,13 @@ private slots:
         std::memcpy(e.data() + Bulan, month.constData(), 12);
         putText(e, Uraian1, description1.toStdString());
         putText(e, TTD, signerName.toStdString());
-        write(name("tanpajudul1.dssp"), taxpayerName() + e);
-        writeLogo();
+        write(name("tanpajudul1.dssp"), printtest::pageTaxpayer() + e);
+        QVERIFY(printtest::writeLogo(dir->path()));
         const TSSP rec = asRecord(e);
         const ShownForm form = formFromEntry(rec);
 
         // The rule itself, for this value.
-        QTEST(qs(entryCell(rec, ColNilai)), "kolomNilai");
+        QTEST(qs(entryCell(rec, ColNilai)), "nilaiColumn");
         QTEST(qs(entryCell(rec, ColBayar)), "paid");
         QTEST(qs(form.Nilai), "edit13");
         QCOMPARE(form.amountExact, qs(form.Nilai) == qs(form.StoredAmount));
@@ -201,9 +164,7 @@ private slots:
         for (int k = 0; k < EntryColumnCount; ++k)
             QCOMPARE(Form1->SspModel->data(Form1->SspModel->index(0, k)).toString(),
                      qs(entryCell(rec, k)));
-        QTableView* t = Form1->StringGrid2;
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
-                          t->visualRect(Form1->SspModel->index(0, ColNo)).center());
+        clickEntryRow(0);
         QCOMPARE(Form1->Label1->text(), qs(form.NoSSP));
         QCOMPARE(Form1->ComboBox1->currentText(), qs(form.KodeAkun));
         QCOMPARE(Form1->ComboBox2->currentText(), qs(form.KodeSetor));
@@ -222,7 +183,7 @@ private slots:
                  form.amountExact ? QStringList() : QStringList{qs(amountNotExactMessage(form))});
 
         // ssp-tool list: the same 24 texts.
-        const Hasil list =
+        const printtest::ProgramRun list =
             run(QString::fromUtf8(testutil::toolPath()), {"list", "tanpajudul1.dssp"});
         QCOMPARE(list.status, 0);
         QStringList column;
@@ -235,11 +196,12 @@ private slots:
         Form1->mnPratinjau->trigger();
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
         QCOMPARE(message, QStringList());
-        const Hasil cetak = run(QString::fromUtf8(testutil::toolPath()),
-                                {"print", "tanpajudul1.dssp", "--entry", QString::number(EntryNo),
-                                 "--copies", "1", "--pdf", "alat.pdf"});
-        QCOMPARE(cetak.status, 0);
-        QCOMPARE(QString::fromUtf8(cetak.err),
+        const printtest::ProgramRun printed =
+            run(QString::fromUtf8(testutil::toolPath()),
+                {"print", "tanpajudul1.dssp", "--entry", QString::number(EntryNo), "--copies", "1",
+                 "--pdf", "alat.pdf"});
+        QCOMPARE(printed.status, 0);
+        QCOMPARE(QString::fromUtf8(printed.err),
                  form.amountExact ? QString() : qs(amountNotExactMessage(form)) + '\n');
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             QSKIP("pdftotext (poppler-utils) tidak ada: halaman tidak dibandingkan");
@@ -255,11 +217,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestEntryView t;
-    return QTest::qExec(&t, argc, argv);
+    return runWindowTest<TestEntryView>(argc, argv);
 }
 
 #include "test_entry_view.moc"

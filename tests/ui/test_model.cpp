@@ -18,7 +18,7 @@ TSSP recording(const testutil::ssp::Fields& f) {
 }
 
 // Entries in file order, numbers and years mixed, two with the same number.
-std::vector<TSSP> contoh() {
+std::vector<TSSP> sampleEntries() {
     return {recording({.no = 3, .year = 2013, .amount = 5}),
             recording({.no = 10, .year = 2014, .amount = 2500}),
             recording({.no = 1, .year = 2012, .amount = 1000000}),
@@ -42,27 +42,27 @@ private slots:
         SspTableModel model;
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.contents(contoh());
+        model.contents(sampleEntries());
         QCOMPARE(model.rowCount(), 5);
         QCOMPARE(model.columnCount(), EntryColumnCount);
         QCOMPARE(number(model), (std::vector<int>{10, 7, 3, 3, 1}));
 
         // A persistent index (a view's current cell) stays on its record through each sort.
-        const QPersistentModelIndex tujuh(model.index(1, ColTahun));
+        const QPersistentModelIndex seven(model.index(1, ColTahun));
         model.sort(ColTahun, Qt::AscendingOrder);
         QCOMPARE(number(model), (std::vector<int>{3, 1, 3, 10, 7}));
-        QCOMPARE(model.entryAt(tujuh.row()).NoSSP, 7);
+        QCOMPARE(model.entryAt(seven.row()).NoSSP, 7);
         model.sort(ColNo, Qt::DescendingOrder);
-        QCOMPARE(model.entryAt(tujuh.row()).NoSSP, 7);
+        QCOMPARE(model.entryAt(seven.row()).NoSSP, 7);
         model.sort(ColNilai, Qt::AscendingOrder);
         model.sort(-1); // no column: nothing changes
-        QCOMPARE(model.entryAt(tujuh.row()).NoSSP, 7);
+        QCOMPARE(model.entryAt(seven.row()).NoSSP, 7);
 
-        model.contents(contoh()); // filled again over the old rows
+        model.contents(sampleEntries()); // filled again over the old rows
         QCOMPARE(model.rowCount(), 5);
         model.clearAll();
         QCOMPARE(model.rowCount(), 0);
-        QVERIFY(!tujuh.isValid());
+        QVERIFY(!seven.isValid());
         model.sort(ColNo); // sorting an empty table is harmless
         model.contents({});
         QCOMPARE(model.rowCount(), 0);

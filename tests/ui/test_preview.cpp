@@ -2,9 +2,12 @@
 // `ssp-tool print` makes of the same entry. The preview window is run through its seam, which
 // renders the preview's paint requests into a 300 dpi PDF; both PDFs are rasterised with
 // pdftoppm and compared page by page.
+#include "EntryTable.h"
 #include "FileBytes.h"
+#include "PrintFixtures.h"
 #include "Stage.h"
 #include "ToolRun.h"
+#include "WindowTestMain.h"
 
 #include "ui/Forms.h"
 #include "ui/Seams.h"
@@ -21,12 +24,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -41,11 +41,11 @@ namespace {
 // The taxpayer record: identity and a 15-digit NPWP.
 QByteArray fullTaxpayer(const std::string& npwp) {
     return bytes(taxpayer({.npwp = npwp,
-                           .kota = "Bandung",
-                           .namaWP = "PT Contoh Sejahtera",
-                           .alamat1 = "Jl. Merdeka 17",
-                           .alamatOP1 = "Jl. Merdeka 17",
-                           .alamat2 = "Kecamatan Sukajadi",
+                           .city = "Bandung",
+                           .name = "PT Contoh Sejahtera",
+                           .address1 = "Jl. Merdeka 17",
+                           .objectAddress1 = "Jl. Merdeka 17",
+                           .address2 = "Kecamatan Sukajadi",
                            .nop = "327301000100200030"}));
 }
 
@@ -67,7 +67,7 @@ QByteArray fullEntry(std::uint16_t no) {
 class TestPreview : public QObject, public Stage {
     Q_OBJECT
 
-    int dibuka = 0;      // preview windows run
+    int previewsRun = 0; // preview windows run
     int shownPages = -1; // pages the preview window itself shows
     QString title;       // caption of the preview window
     QString previewPdf;  // the preview's paint request rendered at 300 dpi
@@ -80,48 +80,19 @@ class TestPreview : public QObject, public Stage {
         write(name("Setor.kset"), bytes(testutil::tmap::settings("3")));
         Stage::begin();
         Form9->close();
-        QTableView* t = Form1->StringGrid2;
         QCOMPARE(Form1->SspModel->rowCount(), 2);
-        const QRect r = t->visualRect(Form1->SspModel->index(0, ColNo));
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
+        clickEntryRow(0);
         QCOMPARE(Form1->Label1->text(), QString("7"));
     }
 
-    void writeLogo() {
-        QImage logo(60, 60, QImage::Format_RGB32);
-        logo.fill(Qt::white);
-        QPainter p(&logo);
-        p.fillRect(5, 5, 50, 20, Qt::darkBlue);
-        p.fillRect(20, 30, 20, 25, Qt::darkYellow);
-        p.end();
-        QVERIFY(logo.save(name("logopajak.bmp"), "BMP"));
-    }
-
-    // Runs a program in the working directory; its exit status.
-    int run(const QString& program, const QStringList& arguments_) {
-        QProcess p;
-        p.setWorkingDirectory(dir->path());
-        p.start(program, arguments_);
-        if (!p.waitForFinished(120000))
-            return -1;
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    }
-
-    int pageCount(const QString& pdf) {
-        QProcess p;
-        p.start("pdfinfo", {pdf});
-        p.waitForFinished(60000);
-        const auto m = QRegularExpression("Pages:\\s+(\\d+)").match(p.readAllStandardOutput());
-        return m.hasMatch() ? m.captured(1).toInt() : -1;
-    }
-
     // The pages of `pdf` rasterised in grey at 100 dpi.
-    QList<QImage> page(const QString& pdf, const QString& awalan) {
+    QList<QImage> page(const QString& pdf, const QString& prefix) {
         QList<QImage> result;
-        if (run("pdftoppm", {"-r", "100", "-gray", pdf, awalan}) != 0)
+        if (printtest::runProgram("pdftoppm", {"-r", "100", "-gray", pdf, prefix}, dir->path())
+                .status != 0)
             return result;
         QDir d(dir->path());
-        for (const QString& f : d.entryList({awalan + "-*.pgm"}, QDir::Files, QDir::Name))
+        for (const QString& f : d.entryList({prefix + "-*.pgm"}, QDir::Files, QDir::Name))
             result << QImage(d.filePath(f));
         return result;
     }
@@ -129,7 +100,7 @@ class TestPreview : public QObject, public Stage {
 private slots:
     void init() {
         setUpStage();
-        dibuka = 0;
+        previewsRun = 0;
         shownPages = -1;
         previewPdfPages = -1;
         title.clear();
@@ -137,22 +108,13 @@ private slots:
         auto& h = seams::hooks();
         h.printDialog = [](QPrinter*) { return true; };
         h.printPreviewDialog = [this](QPrintPreviewDialog* d) {
-            ++dibuka;
+            ++previewsRun;
             title = d->windowTitle();
             d->show();
             QCoreApplication::processEvents();
             if (auto* w = d->findChild<QPrintPreviewWidget*>())
                 shownPages = w->pageCount();
-            // What the preview draws, asked of it as it asks when printing: into a PDF of A4
-            // pages at 300 dpi whose canvas starts at the paper's corner, as ssp-tool's does.
-            QPrinter pdf(QPrinter::HighResolution);
-            pdf.setOutputFormat(QPrinter::PdfFormat);
-            pdf.setOutputFileName(previewPdf);
-            pdf.setResolution(300);
-            pdf.setFullPage(true);
-            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                          QMarginsF(0, 0, 0, 0)));
-            emit d->paintRequested(&pdf);
+            printtest::drawPreviewToPdf(d, previewPdf);
             d->close();
         };
     }
@@ -172,15 +134,15 @@ private slots:
     // The preview's five pages are the pages ssp-tool prints for the same entry: same count,
     // and the same picture on every page.
     void sameAsSspToolPrint() {
-        writeLogo();
-        QImage cap(193, 118, QImage::Format_RGB32);
-        cap.fill(Qt::darkRed);
-        QVERIFY(cap.save(name("012345678901234.png"), "PNG"));
+        QVERIFY(printtest::writeLogo(dir->path()));
+        QImage stamp(193, 118, QImage::Format_RGB32);
+        stamp.fill(Qt::darkRed);
+        QVERIFY(stamp.save(name("012345678901234.png"), "PNG"));
         begin();
         Form1->mnPratinjau->trigger();
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join("\n")));
         QVERIFY2(message.isEmpty(), qPrintable(message.join("\n")));
-        QCOMPARE(dibuka, 1);
+        QCOMPARE(previewsRun, 1);
         QCOMPARE(title, QString("Temboraya SSP v4 Hal 1 s/d 5"));
         QCOMPARE(shownPages, 5);
 
@@ -192,8 +154,8 @@ private slots:
         if (QStandardPaths::findExecutable("pdftoppm").isEmpty() ||
             QStandardPaths::findExecutable("pdfinfo").isEmpty())
             QSKIP("pdftoppm dan pdfinfo (poppler-utils) tidak ada: halaman tidak dibandingkan");
-        QCOMPARE(pageCount(previewPdf), 5);
-        QCOMPARE(pageCount(name("alat.pdf")), 5);
+        QCOMPARE(printtest::pdfPageCount(previewPdf), 5);
+        QCOMPARE(printtest::pdfPageCount(name("alat.pdf")), 5);
         const QList<QImage> a = page(previewPdf, "p");
         const QList<QImage> b = page(name("alat.pdf"), "t");
         QCOMPARE(a.size(), 5);
@@ -225,7 +187,7 @@ private slots:
     void checksBeforePreview() {
         QFETCH(QString, npwp);
         QFETCH(QString, signerName);
-        writeLogo();
+        QVERIFY(printtest::writeLogo(dir->path()));
         begin();
         Form2->Edit1->setMaxLength(16);
         Form2->Edit1->setText(npwp);
@@ -233,7 +195,7 @@ private slots:
         Form1->mnPratinjau->trigger();
         QTEST(message.join("|"), "sentence");
         QTEST(Form2->isVisible(), "taxpayerData");
-        QCOMPARE(dibuka, 0);
+        QCOMPARE(previewsRun, 0);
         QVERIFY(errors.isEmpty());
     }
 
@@ -246,17 +208,13 @@ private slots:
         Form1->mnPratinjau->trigger();
         QCOMPARE(errors.size(), 2);
         QCOMPARE(errors[1], errors[0]);
-        QCOMPARE(dibuka, 0);
+        QCOMPARE(previewsRun, 0);
         QVERIFY(message.isEmpty());
     }
 };
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestPreview t;
-    return QTest::qExec(&t, argc, argv);
+    return runWindowTest<TestPreview>(argc, argv);
 }
 
 #include "test_preview.moc"

@@ -2,8 +2,11 @@
 // print preview, the file offered is named after the job without "/" and lies in the working
 // folder, and accepting it writes the copies there. The CUPS client is pointed at a scheduler
 // that does not exist, so the only printer is "Print to File (PDF)".
+#include "EntryTable.h"
 #include "FileBytes.h"
+#include "PrintFixtures.h"
 #include "Stage.h"
+#include "WindowTestMain.h"
 
 #include "print/PrintCommands.h"
 #include "print/QtCanvas.h"
@@ -18,16 +21,13 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTimer>
@@ -39,16 +39,7 @@ using namespace testutil::ssp;
 
 namespace {
 
-QByteArray taxpayerName() {
-    QByteArray r(RecSSP, '\0');
-    r[Jenis] = 1;
-    putText(r, NPWP, "012345678901234");
-    putText(r, Kota, "Bandung");
-    putText(r, NamaWP, "PT Contoh Sejahtera");
-    return r;
-}
-
-// Runs `langkah` on the modal window of type T once it is up (checked every 50 ms, 20 s at
+// Runs `step` on the modal window of type T once it is up (checked every 50 ms, 20 s at
 // most); what is left after that is closed so that the test never hangs.
 template <typename T> void whenShown(std::function<void(T*)> step, int rest = 400) {
     QTimer::singleShot(50, [step, rest] {
@@ -61,14 +52,6 @@ template <typename T> void whenShown(std::function<void(T*)> step, int rest = 40
     });
 }
 
-int pageCount(const QString& pdf) {
-    QProcess p;
-    p.start("pdfinfo", {pdf});
-    p.waitForFinished(60000);
-    const auto m = QRegularExpression("Pages:\\s+(\\d+)").match(p.readAllStandardOutput());
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
 } // namespace
 
 class TestPrintFile : public QObject, public Stage {
@@ -78,14 +61,10 @@ class TestPrintFile : public QObject, public Stage {
     QStringList warnings; // message boxes the dialog showed
 
     void startWithEntry() {
-        write(name("tanpajudul1.dssp"), taxpayerName() + entryBytes(7));
-        QImage logo(40, 40, QImage::Format_RGB32);
-        logo.fill(Qt::darkBlue);
-        QVERIFY(logo.save(name("logopajak.bmp"), "BMP"));
+        write(name("tanpajudul1.dssp"), printtest::pageTaxpayer() + entryBytes(7));
+        QVERIFY(printtest::writeLogo(dir->path()));
         startReady();
-        QTableView* t = Form1->StringGrid2;
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
-                          t->visualRect(Form1->SspModel->index(0, ColNo)).center());
+        clickEntryRow(0);
         QCOMPARE(Form1->Label1->text(), QString("7"));
     }
 
@@ -154,7 +133,7 @@ private slots:
         QCOMPARE(offered, QDir::current().absoluteFilePath(file));
         QVERIFY2(QFileInfo(offered).isFile(), qPrintable(offered));
         if (!QStandardPaths::findExecutable("pdfinfo").isEmpty())
-            QCOMPARE(pageCount(offered), page);
+            QCOMPARE(printtest::pdfPageCount(offered), page);
     }
 
     // The preview's "Print" asks for the printer in the print dialog, or, when the printer chosen
@@ -177,11 +156,11 @@ private slots:
             offered.clear();
         }
         whenShown<QPrintPreviewDialog>([this, &dialogShownName](QPrintPreviewDialog* d) {
-            QAction* cetak = nullptr;
+            QAction* printAction = nullptr;
             for (QAction* a : d->findChildren<QAction*>())
                 if (a->text().remove('&') == "Cetak") // the toolkit's "Print", translated
-                    cetak = a;
-            if (!cetak) {
+                    printAction = a;
+            if (!printAction) {
                 d->reject();
                 return;
             }
@@ -196,7 +175,7 @@ private slots:
                     w->reject();
                 }
             });
-            cetak->trigger();
+            printAction->trigger();
         });
         Form1->mnPratinjau->trigger();
         QCOMPARE(errors, QStringList());
@@ -207,17 +186,13 @@ private slots:
         QCOMPARE(offered, QDir::current().absoluteFilePath(file));
         QVERIFY2(QFileInfo(offered).isFile(), qPrintable(offered));
         if (!QStandardPaths::findExecutable("pdfinfo").isEmpty())
-            QCOMPARE(pageCount(offered), 5);
+            QCOMPARE(printtest::pdfPageCount(offered), 5);
     }
 };
 
 int main(int argc, char** argv) {
     qputenv("CUPS_SERVER", "/nonexistent/ssp-tanpa-cups.sock");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestPrintFile t;
-    return QTest::qExec(&t, argc, argv);
+    return runWindowTest<TestPrintFile>(argc, argv);
 }
 
 #include "test_print_file.moc"

@@ -51,7 +51,7 @@ class TestShortcuts : public QObject, public Stage {
         QVERIFY(activate(Form1));
     }
 
-    static QWidget* fokus() {
+    static QWidget* focused() {
         return QApplication::focusWidget() ? QApplication::focusWidget() : Form1;
     }
 
@@ -64,7 +64,7 @@ private slots:
         Form2->Edit1->setText("012345678901234");
         QCOMPARE(Form1->ComboBox1->currentText(), QString("411128"));
         Form1->Edit7->setFocus(); // typing in the form, then the key
-        QTest::keyClick(fokus(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(focused(), Qt::Key_S, Qt::ControlModifier);
         QTRY_VERIFY(message.contains("Data Sudah di Simpan"));
         const QByteArray f = readBack(name("tanpajudul1.dssp"));
         QCOMPARE(f.size(), RecSSP);
@@ -77,11 +77,11 @@ private slots:
         write(name("tanpajudul1.dssp"), entryBytes(7));
         ready();
         QCOMPARE(Form1->Label1->text(), QString("1"));
-        QTest::keyClick(fokus(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(focused(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
         QTRY_COMPARE(Form1->Label1->text(), QString("8"));
 
         QVERIFY(!Form3->isVisible());
-        QTest::keyClick(fokus(), Qt::Key_F1);
+        QTest::keyClick(focused(), Qt::Key_F1);
         QTRY_VERIFY(Form3->isVisible());
         QVERIFY(Form1->isEnabled()); // as "Donasi": the main window stays usable
         // The information window lists every key with what it does.
@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(letters.size(), captions.size());
 
         // Alt+F opens the File menu.
-        QTest::keyClick(fokus(), Qt::Key_F, Qt::AltModifier);
+        QTest::keyClick(focused(), Qt::Key_F, Qt::AltModifier);
         QTRY_VERIFY(Form1->mnFile->isVisible());
         Form1->mnFile->hide();
     }
@@ -188,7 +188,7 @@ private slots:
         deposit->hidePopup();
     }
 
-    void tambahKodeUmumAddsOnlyWhatIsMissing() {
+    void addCommonCodesAddsOnlyWhatIsMissing() {
         ready();
         ensureTaxCodeFile(name("Setor.kset").toStdString());
         storeCode("411121", "100", "Gaji pegawai kami", "", "", name("Setor.kset").toStdString());

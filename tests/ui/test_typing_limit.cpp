@@ -3,6 +3,7 @@
 // again byte for byte by "Simpan", while typing stays limited to 50.
 #include "FileBytes.h"
 #include "Stage.h"
+#include "WindowTestMain.h"
 
 #include "ui/Forms.h"
 #include "ui/Seams.h"
@@ -31,14 +32,12 @@ const std::string LongName =
 const std::string LongAddress =
     "Kompleks Pergudangan Sentra Niaga Blok C Nomor 17 RT 003 RW 011 Kel. Jatiwa";
 
+// A taxpayer whose name and object address fill their fields.
 QByteArray taxpayerName() {
-    QByteArray r(RecSSP, '\0');
-    r[Jenis] = 1;
-    putText(r, NPWP, "012345678901234");
-    putText(r, Kota, "Bandung");
-    putText(r, NamaWP, LongName);
-    putText(r, AlamatOP2, LongAddress);
-    return r;
+    return bytes(taxpayer({.npwp = "012345678901234",
+                           .city = "Bandung",
+                           .name = LongName,
+                           .objectAddress2 = LongAddress}));
 }
 
 QString qs(const std::string& s) {
@@ -115,14 +114,14 @@ private slots:
         QFETCH(QString, edit);
         QLineEdit* e = readyToType(Form2->findChild<QLineEdit*>(edit));
         QVERIFY(e);
-        const QString utuh = e->text();
-        QCOMPARE(utuh.size(), 75);
+        const QString whole = e->text();
+        QCOMPARE(whole.size(), 75);
         QTest::keyClicks(e, "xyz");
-        QCOMPARE(e->text(), utuh);
+        QCOMPARE(e->text(), whole);
         QTest::keyClick(e, Qt::Key_Backspace);
-        QCOMPARE(e->text(), utuh.left(74));
+        QCOMPARE(e->text(), whole.left(74));
         QTest::keyClick(e, Qt::Key_Q);
-        QCOMPARE(e->text(), utuh.left(74));
+        QCOMPARE(e->text(), whole.left(74));
 
         e->selectAll();
         QTest::keyClicks(e, QString(60, 'a'));
@@ -138,17 +137,13 @@ private slots:
         QCOMPARE(e->text(), QString(45, 'b') + QString(5, 'c'));
 
         // A text the program sets is whole again.
-        e->setText(utuh);
-        QCOMPARE(e->text(), utuh);
+        e->setText(whole);
+        QCOMPARE(e->text(), whole);
     }
 };
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestTypingLimit t;
-    return QTest::qExec(&t, argc, argv);
+    return runWindowTest<TestTypingLimit>(argc, argv);
 }
 
 #include "test_typing_limit.moc"

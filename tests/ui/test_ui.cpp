@@ -1,6 +1,7 @@
 // The main window, the SSP entry form, the table and the taxpayer window, driven through their
 // real controls on the offscreen platform. Every case starts the program in a fresh working
 // directory; messages and Ya/Tidak answers go through the seams.
+#include "EntryTable.h"
 #include "FileBytes.h"
 #include "Stage.h"
 
@@ -38,14 +39,6 @@ class TestUI : public QObject, public Stage {
 
     QByteArray dataFile() const { return readBack(name("tanpajudul1.dssp")); }
     void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-    QString cell(int row, int col) const {
-        return Form1->SspModel->data(Form1->SspModel->index(row, col)).toString();
-    }
-    void clickRow(int row) {
-        QTableView* t = Form1->StringGrid2;
-        const QRect r = t->visualRect(Form1->SspModel->index(row, ColNo));
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
-    }
     // A valid NPWP and signer, so that a save goes ahead.
     void readyToSave() {
         Form2->Edit1->setText("012345678901234");
@@ -82,52 +75,52 @@ private slots:
         QVERIFY(errors.isEmpty());
     }
 
-    void tanggalAwal_data() {
+    void startDate_data() {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("year");
-        QTest::addColumn<QString>("date_");
+        QTest::addColumn<QString>("dateShown");
         QTest::addColumn<int>("monthX");
         QTest::newRow("15 Januari") << QDate(2014, 1, 15) << "2013"
                                     << "15 Januari 2014" << 12;
         QTest::newRow("1 Maret") << QDate(2014, 3, 1) << "2014"
                                  << "1 Maret 2014" << 2;
     }
-    void tanggalAwal() {
+    void startDate() {
         QFETCH(QDate, date);
         now = QDateTime(date, QTime(9, 0));
         begin();
         QTEST(Form1->Edit12->text(), "year");
-        QTEST(Form1->Edit15->text(), "date_");
+        QTEST(Form1->Edit15->text(), "dateShown");
         QFETCH(int, monthX);
         for (int m = 1; m <= 12; ++m)
             QCOMPARE(Form1->monthButtons(m)->text(), QString(m == monthX ? "X" : ""));
         QCOMPARE(Form1->Calendar1->selectedDate(), date);
     }
 
-    void defaultFileDenganEntri() {
+    void defaultFileWithEntries() {
         write(name("tanpajudul1.dssp"),
               entryBytes(3) + entryBytes(5) + entryBytes(1) + entryBytes(4) + entryBytes(2));
         begin();
         QCOMPARE(Form1->SspModel->rowCount(), 5);
         for (int r = 0; r < 5; ++r)
-            QCOMPARE(cell(r, ColNo), QString::number(5 - r));
+            QCOMPARE(tableCell(r, ColNo), QString::number(5 - r));
         QCOMPARE(Form1->Label1->text(), QString("1")); // no number is computed at start-up
     }
 
-    void nomorSamaTetapUrutanFile() {
+    void sameNumberKeepsFileOrder() {
         write(name("tanpajudul1.dssp"), entryBytes({.no = 5, .date_ = "A"}) +
                                             entryBytes({.no = 9, .date_ = "C"}) +
                                             entryBytes({.no = 5, .date_ = "B"}));
         begin();
-        QCOMPARE(cell(0, ColTanggal), QString("C"));
-        QCOMPARE(cell(1, ColTanggal), QString("A"));
-        QCOMPARE(cell(2, ColTanggal), QString("B"));
+        QCOMPARE(tableCell(0, ColTanggal), QString("C"));
+        QCOMPARE(tableCell(1, ColTanggal), QString("A"));
+        QCOMPARE(tableCell(2, ColTanggal), QString("B"));
     }
 
     // The default file exists but cannot be opened for reading and writing (here: it is a
     // folder). The user is told which file and why, and can go on from the recent-files
     // window; commands that need the file say so instead of failing low down.
-    void fileAwalTakBisaDibuka() {
+    void startFileCannotBeOpened() {
         QVERIFY(QDir(dir->path()).mkdir("tanpajudul1.dssp"));
         begin();
         QCOMPARE(message.size(), 1);
@@ -139,27 +132,27 @@ private slots:
         Form9->close();
         message.clear();
 
-        const QString tidakAda = "Data File tidak ada, silahkan membuat file terlebih dahulu.";
+        const QString noDataFile = "Data File tidak ada, silahkan membuat file terlebih dahulu.";
         click(Form1->Button3);
-        QCOMPARE(message, QStringList{tidakAda});
+        QCOMPARE(message, QStringList{noDataFile});
         readyToSave();
         message.clear();
         click(Form1->Button1);
-        QCOMPARE(message, QStringList{tidakAda});
+        QCOMPARE(message, QStringList{noDataFile});
         message.clear();
         Form1->mnDataWP->trigger();
-        QCOMPARE(message, QStringList{tidakAda});
+        QCOMPARE(message, QStringList{noDataFile});
         QVERIFY(!Form2->isVisible());
         message.clear();
         click(Form2->Button1);
         click(Form2->Button2);
-        QCOMPARE(message, (QStringList{tidakAda, tidakAda}));
+        QCOMPARE(message, (QStringList{noDataFile, noDataFile}));
         QVERIFY(errors.isEmpty());
     }
 
     // --- Entry form -------------------------------------------------------------------------
 
-    void simpanEntriBaru() {
+    void saveNewEntry() {
         startReady();
         readyToSave();
         Form1->ComboBox1->setEditText("411211");
@@ -179,7 +172,7 @@ private slots:
         const QByteArray f = dataFile();
         QCOMPARE(f.size(), RecSSP);
         QCOMPARE(int(f[Jenis]), 3);
-        QCOMPARE(numDi<std::uint16_t>(f, 0, NoSSP), 1);
+        QCOMPARE(numAt<std::uint16_t>(f, 0, NoSSP), 1);
         QCOMPARE(textAt(f, 0, KodeAkun), std::string("411211"));
         QCOMPARE(textAt(f, 0, KodeSetor), std::string("100"));
         QCOMPARE(textAt(f, 0, No_Ketetapan), std::string("KET-7"));
@@ -189,17 +182,17 @@ private slots:
         // February is marked by the start of day (15 March), March by the click.
         for (int m = 0; m < 12; ++m)
             QCOMPARE(int(f[Bulan + m]), (m == 1 || m == 2) ? 1 : 0);
-        QCOMPARE(numDi<std::int32_t>(f, 0, Tahun), 2014);
-        QCOMPARE(numDi<double>(f, 0, Nilai), 1500000.0);
+        QCOMPARE(numAt<std::int32_t>(f, 0, Tahun), 2014);
+        QCOMPARE(numAt<double>(f, 0, Nilai), 1500000.0);
         QCOMPARE(textAt(f, 0, Tanggal), std::string("15 Maret 2014"));
         QCOMPARE(textAt(f, 0, TTD), std::string("Budi Santoso"));
 
         QCOMPARE(Form1->SspModel->rowCount(), 1);
-        QCOMPARE(cell(0, ColNilai), QString("1.500.000"));
-        QCOMPARE(cell(0, ColBayar), QString("1500000"));
+        QCOMPARE(tableCell(0, ColNilai), QString("1.500.000"));
+        QCOMPARE(tableCell(0, ColBayar), QString("1500000"));
     }
 
-    void simpanDitolak_data() {
+    void saveRefused_data() {
         QTest::addColumn<QString>("npwp");
         QTest::addColumn<QString>("signerName");
         QTest::addColumn<QString>("year");
@@ -226,7 +219,7 @@ private slots:
                                            << "65536"
                                            << "65535";
     }
-    void simpanDitolak() {
+    void saveRefused() {
         write(name("tanpajudul1.dssp"), entryBytes(1));
         startReady();
         QFETCH(QString, npwp);
@@ -239,20 +232,20 @@ private slots:
         Form1->Edit12->setText(year);
         Form1->Label1->setText(number);
         click(Form1->Button1);
-        const QStringList all_ = message + errors;
-        QCOMPARE(all_.size(), 1);
-        QVERIFY2(all_[0].contains(messageOrError), qPrintable(all_[0]));
+        const QStringList reported = message + errors;
+        QCOMPARE(reported.size(), 1);
+        QVERIFY2(reported[0].contains(messageOrError), qPrintable(reported[0]));
         QCOMPARE(dataFile(), entryBytes(1)); // nothing written
         QCOMPARE(Form2->isVisible(), npwp.size() != 15);
         QVERIFY(Form1->isEnabled());
     }
 
-    void simpanNomorSama_data() {
+    void saveSameNumber_data() {
         QTest::addColumn<QString>("reply");
         QTest::newRow("Ya") << "Ya";
         QTest::newRow("Tidak") << "Tidak";
     }
-    void simpanNomorSama() {
+    void saveSameNumber() {
         QFETCH(QString, reply);
         startReady();
         readyToSave();
@@ -271,20 +264,20 @@ private slots:
         QCOMPARE(f.size(), RecSSP); // the file does not grow
         if (reply == "Ya") {
             QCOMPARE(textAt(f, 0, Uraian1), std::string("Kedua"));
-            QCOMPARE(cell(0, ColUraian), QString("Kedua"));
+            QCOMPARE(tableCell(0, ColUraian), QString("Kedua"));
         } else {
             QCOMPARE(f, before);
         }
         QVERIFY(!Form5->isVisible());
     }
 
-    void hapusTengahLaluSimpanDiTempatnya() {
+    void deleteMiddleThenSaveInPlace() {
         write(name("tanpajudul1.dssp"), entryBytes({.no = 1, .date_ = "1 Januari 2014"}) +
                                             entryBytes({.no = 2, .date_ = "3 Maret 2014"}) +
                                             entryBytes({.no = 3, .date_ = "4 April 2014"}));
         startReady();
-        QCOMPARE(cell(1, ColNo), QString("2"));
-        clickRow(1);
+        QCOMPARE(tableCell(1, ColNo), QString("2"));
+        clickEntryRow(1);
         QCOMPARE(Form1->Label1->text(), QString("2"));
         QTest::keyClick(Form1->StringGrid2, Qt::Key_Escape);
         QCOMPARE(question.value(0), QString("No 2, Tanggal: 3 Maret 2014, akan dihapus?"));
@@ -295,8 +288,8 @@ private slots:
         QCOMPARE(f.mid(RecSSP + 1, RecSSP - 1),
                  entryBytes({.no = 2, .date_ = "3 Maret 2014"}).mid(1)); // only the kind byte
         QCOMPARE(Form1->SspModel->rowCount(), 2);
-        QCOMPARE(cell(0, ColNo), QString("3"));
-        QCOMPARE(cell(1, ColNo), QString("1"));
+        QCOMPARE(tableCell(0, ColNo), QString("3"));
+        QCOMPARE(tableCell(1, ColNo), QString("1"));
 
         click(Form1->Button3);
         QCOMPARE(Form1->Label1->text(), QString("4"));
@@ -306,10 +299,10 @@ private slots:
         f = dataFile();
         QCOMPARE(f.size(), 3 * RecSSP);
         QCOMPARE(int(f[1 * RecSSP + Jenis]), 3);
-        QCOMPARE(numDi<std::uint16_t>(f, 1, NoSSP), 4);
+        QCOMPARE(numAt<std::uint16_t>(f, 1, NoSSP), 4);
     }
 
-    void hapusDenganMenuTidak() {
+    void deleteFromMenuAnsweredNo() {
         write(name("tanpajudul1.dssp"), entryBytes({.no = 7, .date_ = "2 Juni 2014"}));
         startReady();
         answer = "Tidak";
@@ -319,7 +312,7 @@ private slots:
         QVERIFY(Form1->isEnabled());
     }
 
-    void tanpaEntriKlikDanHapusTidakBerbuatApa() {
+    void withoutEntriesClickAndDeleteDoNothing() {
         startReady();
         Form1->StringGrid2Click();
         Form1->MenuItem2->trigger();
@@ -328,7 +321,7 @@ private slots:
         QCOMPARE(Form1->Label1->text(), QString("1"));
     }
 
-    void tombolNoBaruHabis() {
+    void noBaruButtonWhenNumbersRunOut() {
         write(name("tanpajudul1.dssp"), entryBytes(65535));
         startReady();
         click(Form1->Button3);
@@ -337,7 +330,7 @@ private slots:
         QCOMPARE(Form1->Label1->text(), QString("1"));
     }
 
-    void tombolTerketikDisaring() {
+    void typedKeysFiltered() {
         startReady();
         Form1->Edit12->clear();
         QTest::keyClicks(Form1->Edit12, "2a0b14");
@@ -353,7 +346,7 @@ private slots:
         QCOMPARE(Form1->Edit13->text(), QString("100000012345678"));
     }
 
-    void tempelKeJumlah() {
+    void pasteIntoAmount() {
         startReady();
         Form1->Edit13->clear();
         QGuiApplication::clipboard()->setText("12a3");
@@ -371,7 +364,7 @@ private slots:
         QCOMPARE(Form1->Edit16->text(), QString());
     }
 
-    void jumlahDikosongkanLaluDiklik() {
+    void amountClearedThenClicked() {
         startReady();
         Form1->Edit13->setText("1234");
         QCOMPARE(Form1->LTampak->text(), QString("1.234"));
@@ -382,7 +375,7 @@ private slots:
         QCOMPARE(Form1->Edit16->text(), QString());
     }
 
-    void kalender() {
+    void calendar() {
         startReady();
         const QDate d(2013, 8, 5);
         Form1->Calendar1->setSelectedDate(d);
@@ -390,7 +383,7 @@ private slots:
         QCOMPARE(Form1->Edit15->text(), QString("5 Agustus 2013"));
     }
 
-    void tandaBulan() {
+    void monthMarks() {
         startReady(); // 15 March 2014, year 2014; February marked
         const QString warnings = "Anda Akan membayar pada bulan yang lebih besar dari hari ini";
         click(Form1->Button7); // April: warns, marks
@@ -410,7 +403,7 @@ private slots:
 
     // --- Table ------------------------------------------------------------------------------
 
-    void tabelUrutanDanKlikSetelahDiurutkan() {
+    void tableOrderAndClickAfterSorting() {
         // 2: March and April marked; 10 and 7 unmarked. Entry 7's date is not valid UTF-8.
         write(name("tanpajudul1.dssp"),
               entryBytes(
@@ -421,9 +414,9 @@ private slots:
         QCOMPARE(Form1->SspModel->columnCount(), 25);
         QStringList order;
         for (int r = 0; r < 3; ++r)
-            order << cell(r, ColNo);
+            order << tableCell(r, ColNo);
         QCOMPARE(order, (QStringList{"10", "7", "2"}));
-        QVERIFY(cell(1, ColTanggal).contains(QChar(0xFFFD)));
+        QVERIFY(tableCell(1, ColTanggal).contains(QChar(0xFFFD)));
         QCOMPARE(Form1->SspModel->headerData(3, Qt::Horizontal).toString(), QString("Tanggal"));
         QVERIFY(!Form1->StringGrid2->isColumnHidden(7));
         QVERIFY(Form1->StringGrid2->isColumnHidden(8));
@@ -436,12 +429,12 @@ private slots:
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
         order.clear();
         for (int r = 0; r < 3; ++r)
-            order << cell(r, ColNo);
+            order << tableCell(r, ColNo);
         QCOMPARE(order, (QStringList{"2", "7", "10"}));
 
         for (QPushButton* b : {Form1->Button4, Form1->Button12})
             b->setText("X");
-        clickRow(0); // entry 2, after the sort
+        clickEntryRow(0); // entry 2, after the sort
         QCOMPARE(Form1->Label1->text(), QString("2"));
         QCOMPARE(Form1->Edit15->text(), QString("1 Januari 2014"));
         QCOMPARE(Form1->Edit12->text(), QString("2013"));
@@ -451,12 +444,12 @@ private slots:
         QCOMPARE(Form1->ComboBox3->currentText(), QString("Ani"));
         for (int m = 1; m <= 12; ++m)
             QCOMPARE(Form1->monthButtons(m)->text(), QString(m == 3 || m == 4 ? "X" : ""));
-        clickRow(1); // entry 7 with the broken date: shown, no crash
+        clickEntryRow(1); // entry 7 with the broken date: shown, no crash
         QCOMPARE(Form1->Label1->text(), QString("7"));
         QVERIFY(errors.isEmpty());
     }
 
-    void tampilanSatuLayar() {
+    void oneScreenView() {
         startReady();
         Form1->mnAll->trigger();
         QCOMPARE(Form1->StringGrid2->y(), 0);
@@ -468,7 +461,7 @@ private slots:
 
     // --- Taxpayer window ----------------------------------------------------------------
 
-    void wajibPajakSimpanTambahHapus() {
+    void taxpayerSaveAddDelete() {
         startReady();
         Form1->mnDataWP->trigger();
         QVERIFY(Form2->isVisible());
@@ -523,9 +516,9 @@ private slots:
         QVERIFY(errors.isEmpty());
     }
 
-    void wajibPajakDimuatSaatStart() {
+    void taxpayerLoadedAtStart() {
         const QByteArray taxpayerRecord =
-            bytes(taxpayer({.npwp = "998877665544332", .kota = "Bogor", .namaWP = "CV Maju"}));
+            bytes(taxpayer({.npwp = "998877665544332", .city = "Bogor", .name = "CV Maju"}));
         write(name("tanpajudul1.dssp"), entryBytes(1) + taxpayerRecord + signerBytes("Siti"));
         begin();
         QCOMPARE(Form2->Edit1->text(), QString("998877665544332"));

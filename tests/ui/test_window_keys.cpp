@@ -1,7 +1,9 @@
 // The windows with the keyboard alone: Tab order of the forms, Enter on "Ya"/"Tidak", Esc
 // closing the small windows, and Esc keeping its own meaning in the tables where it deletes.
+#include "EntryTable.h"
 #include "FileBytes.h"
 #include "Stage.h"
+#include "WindowTestMain.h"
 
 #include "ui/Forms.h"
 #include "ui/Seams.h"
@@ -57,13 +59,13 @@ class TestWindowKeys : public QObject, public Stage {
         QVERIFY(activate(Form1));
     }
 
-    // The control among `urutan` that holds the focus (a combo box or calendar for the part of
+    // The control among `order` that holds the focus (a combo box or calendar for the part of
     // it that has the focus).
-    static QWidget* holder(QWidget* fokus, const QList<QWidget*>& order) {
-        for (QWidget* w = fokus; w; w = w->parentWidget())
+    static QWidget* holder(QWidget* focused, const QList<QWidget*>& order) {
+        for (QWidget* w = focused; w; w = w->parentWidget())
             if (order.contains(w))
                 return w;
-        return fokus;
+        return focused;
     }
     static QString name(QWidget* w) { return w ? w->objectName() : QString("(tidak ada)"); }
 
@@ -91,7 +93,7 @@ private slots:
         setUpStage();
         button.clear();
         initialFocus.clear();
-        // The Ya/Tidak window is shown and answered with the keys of `tombol`, typed into
+        // The Ya/Tidak window is shown and answered with the keys of `button`, typed into
         // whatever has the focus.
         seams::hooks().runModal = [this](QDialog* d) {
             d->setResult(-1);
@@ -191,8 +193,8 @@ private slots:
         QCOMPARE(textAt(d, 0, KodeAkun), std::string("411121"));
         QCOMPARE(textAt(d, 0, KodeSetor), std::string("100"));
         QCOMPARE(textAt(d, 0, Uraian3), std::string("Uraian tiga"));
-        QCOMPARE(numDi<std::int32_t>(d, 0, Tahun), 2013);
-        QCOMPARE(numDi<double>(d, 0, Nilai), 250000.0);
+        QCOMPARE(numAt<std::int32_t>(d, 0, Tahun), 2013);
+        QCOMPARE(numAt<double>(d, 0, Nilai), 250000.0);
         QCOMPARE(textAt(d, 0, Tanggal), std::string("14 Juni 2013"));
         QCOMPARE(textAt(d, 0, TTD), std::string("Ani"));
         QCOMPARE(d[Bulan], char(1)); // January
@@ -203,7 +205,7 @@ private slots:
     // The delete confirmation, reached from the table with Esc and answered by keys.
     void deleteByKey_data() {
         QTest::addColumn<QList<Qt::Key>>("keys");
-        QTest::addColumn<bool>("dihapus");
+        QTest::addColumn<bool>("deleted");
         // The question opens on "Tidak": Enter alone never deletes.
         QTest::newRow("Enter pada Tidak") << QList<Qt::Key>{Qt::Key_Return} << false;
         QTest::newRow("Enter keypad pada Tidak") << QList<Qt::Key>{Qt::Key_Enter} << false;
@@ -215,21 +217,20 @@ private slots:
     }
     void deleteByKey() {
         QFETCH(QList<Qt::Key>, keys);
-        QFETCH(bool, dihapus);
+        QFETCH(bool, deleted);
         write("tanpajudul1.dssp", entryBytes(1) + entryBytes(2));
         begin();
         QCOMPARE(Form1->SspModel->rowCount(), 2);
         button = keys;
-        QTableView* t = Form1->StringGrid2;
-        const QRect r = t->visualRect(Form1->SspModel->index(0, ColNo));
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::keyClick(t, Qt::Key_Escape); // Esc in the table deletes: it asks first
+        clickEntryRow(0);
+        QTest::keyClick(Form1->StringGrid2,
+                        Qt::Key_Escape); // Esc in the table deletes: it asks first
         QCOMPARE(initialFocus, QString("Button2"));
         QCOMPARE(Form8->Button1->text(), QString("Ya"));
         QVERIFY(!Form8->isVisible());
         QVERIFY(Form1->isEnabled());
         const QByteArray d = readBack("tanpajudul1.dssp");
-        QCOMPARE(d[RecSSP + Jenis], char(dihapus ? 0 : 3)); // entry 2, the top row
+        QCOMPARE(d[RecSSP + Jenis], char(deleted ? 0 : 3)); // entry 2, the top row
         QCOMPARE(d[Jenis], char(3));
     }
 
@@ -242,15 +243,15 @@ private slots:
         for (int form : {4, 5}) {
             const QByteArray n = QByteArray::number(form);
             const int enter = form == 5 ? QDialog::Accepted : QDialog::Rejected;
-            const int lain = form == 5 ? QDialog::Rejected : QDialog::Accepted;
+            const int otherButton = form == 5 ? QDialog::Rejected : QDialog::Accepted;
             QTest::newRow("TForm" + n + " Enter")
                 << form << QList<Qt::Key>{Qt::Key_Return} << enter;
             QTest::newRow("TForm" + n + " Tab Enter")
-                << form << QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Enter} << lain;
+                << form << QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Enter} << otherButton;
             QTest::newRow("TForm" + n + " Esc")
                 << form << QList<Qt::Key>{Qt::Key_Escape} << int(QDialog::Rejected);
             QTest::newRow("TForm" + n + " Tab Space")
-                << form << QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Space} << lain;
+                << form << QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Space} << otherButton;
         }
     }
     void yesNo() {
@@ -354,11 +355,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestWindowKeys t;
-    return QTest::qExec(&t, argc, argv);
+    return runWindowTest<TestWindowKeys>(argc, argv);
 }
 
 #include "test_window_keys.moc"

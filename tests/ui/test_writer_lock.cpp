@@ -1,7 +1,9 @@
 // One writer per data file, seen from the windows: a file that another instance has open is
 // refused with a message naming it, and the program goes on as after a failed open. Texts from
 // files are shown as plain text.
+#include "FileBytes.h"
 #include "Stage.h"
+#include "WindowTestMain.h"
 
 #include "data/HistoryFile.h"
 #include "ui/Forms.h"
@@ -13,7 +15,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -32,12 +33,8 @@ class TestWriterLock : public QObject, public Stage {
         QVERIFY(fd >= 0);
         QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
     }
-    static QString diJendelaLain(const QString& file) {
+    static QString openInAnotherWindow(const QString& file) {
         return "File \"" + file + "\" sedang dibuka di jendela lain.";
-    }
-    static QByteArray contents(const QString& file) {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     // A double-click on `file` as the newest entry of the recent-files list.
@@ -57,10 +54,7 @@ private slots:
     }
 
     void startUpWithTheDefaultFileInUse() {
-        QFile f(name("tanpajudul1.dssp"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(744, '\0'));
-        f.close();
+        QVERIFY(filebytes::write(name("tanpajudul1.dssp"), QByteArray(filebytes::RecSSP, '\0')));
         otherOpens("tanpajudul1.dssp");
         begin();
         QVERIFY(!Form1->FileSSP.isOpen());
@@ -68,37 +62,34 @@ private slots:
         QVERIFY2(message[0].contains("tanpajudul1.dssp") &&
                      message[0].contains("sedang dibuka di jendela lain"),
                  qPrintable(message[0]));
-        QCOMPARE(contents(name("tanpajudul1.dssp")).size(), 744);
+        QCOMPARE(filebytes::readBack(name("tanpajudul1.dssp")).size(), filebytes::RecSSP);
     }
 
     void openNewAndHistoryRefuseAFileInUse() {
         startReady();
-        const QString lain = name("lain.dssp");
-        QFile f(lain);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(744, '\0'));
-        f.close();
-        otherOpens(lain);
+        const QString otherFile = name("lain.dssp");
+        QVERIFY(filebytes::write(otherFile, QByteArray(filebytes::RecSSP, '\0')));
+        otherOpens(otherFile);
 
-        chosenFile = lain; // "Buka File"
+        chosenFile = otherFile; // "Buka File"
         Form1->mnBukaClick();
-        QCOMPARE(message.last(), diJendelaLain(lain));
+        QCOMPARE(message.last(), openInAnotherWindow(otherFile));
         QCOMPARE(QString::fromStdString(Form1->NamaFileBuka), QString("tanpajudul1.dssp"));
 
         message.clear(); // "Baru" over it, answered "Ya": the file is not emptied
         Form1->mnsimpan1Click();
-        QCOMPARE(message.last(), diJendelaLain(lain));
-        QCOMPARE(contents(lain).size(), 744);
+        QCOMPARE(message.last(), openInAnotherWindow(otherFile));
+        QCOMPARE(filebytes::readBack(otherFile).size(), filebytes::RecSSP);
         QCOMPARE(QString::fromStdString(Form1->NamaFileBuka), QString("tanpajudul1.dssp"));
 
         message.clear(); // "Simpan Sebagai" onto it
         Form1->MnSimpa2Click();
-        QCOMPARE(message.last(), diJendelaLain(lain));
-        QCOMPARE(contents(lain).size(), 744);
+        QCOMPARE(message.last(), openInAnotherWindow(otherFile));
+        QCOMPARE(filebytes::readBack(otherFile).size(), filebytes::RecSSP);
 
         message.clear(); // a double-click in the recent-files list
-        chooseHistory(lain);
-        QCOMPARE(message.last(), diJendelaLain(lain));
+        chooseHistory(otherFile);
+        QCOMPARE(message.last(), openInAnotherWindow(otherFile));
 
         // The file in use stays in use and takes saves.
         message.clear();
@@ -106,7 +97,7 @@ private slots:
         Form1->ComboBox3->setEditText("Budi");
         Form1->Button1Click();
         QCOMPARE(message.last(), QString("Data Sudah di Simpan"));
-        QCOMPARE(contents(name("tanpajudul1.dssp")).size(), 744);
+        QCOMPARE(filebytes::readBack(name("tanpajudul1.dssp")).size(), filebytes::RecSSP);
     }
 
     void theFileInUseCanBeChosenAgain() {
@@ -133,11 +124,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestWriterLock t;
-    return QTest::qExec(&t, argc, argv);
+    return runWindowTest<TestWriterLock>(argc, argv);
 }
 
 #include "test_writer_lock.moc"
