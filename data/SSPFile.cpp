@@ -156,14 +156,24 @@ int SSPFile::checkedNoBaru() {
     return no;
 }
 
-std::vector<TSSP> SSPFile::entriesInFileOrder() {
+std::vector<TSSP> SSPFile::entriesInFileOrder(std::vector<std::int32_t>* positions) {
+    // Reserved room costs address space only until it is written.
+    constexpr std::size_t Room = 256;
+    const auto capacity = static_cast<std::size_t>(recordCount()) + Room;
     std::vector<TSSP> entries;
-    entries.reserve(static_cast<std::size_t>(recordCount()));
-    forEachBlock([&](std::int32_t, const unsigned char* bytes, std::int32_t n) {
+    entries.reserve(capacity);
+    if (positions) {
+        positions->clear();
+        positions->reserve(capacity);
+    }
+    forEachBlock([&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
         for (std::int32_t i = 0; i < n; ++i) {
             const unsigned char* rec = bytes + static_cast<std::size_t>(i) * RecSize;
-            if (kindAt(rec) == kind::Entry)
-                entries.push_back(recordAt(rec));
+            if (kindAt(rec) != kind::Entry)
+                continue;
+            entries.push_back(recordAt(rec));
+            if (positions)
+                positions->push_back(first + i);
         }
         return false;
     });

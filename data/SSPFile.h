@@ -64,8 +64,10 @@ public:
 
     // Kind-3 records, highest NoSSP first, equal numbers in file order.
     std::vector<TSSP> listEntries();
-    // Kind-3 records in file order.
-    std::vector<TSSP> entriesInFileOrder();
+    // Kind-3 records in file order; with `positions`, also each one's record index. The
+    // result has room for a few more records, so entries saved afterwards can be added to it
+    // without moving it.
+    std::vector<TSSP> entriesInFileOrder(std::vector<std::int32_t>* positions = nullptr);
     // NamaTTD of the kind-4 records, in file order.
     std::vector<std::string> listSigners();
 

@@ -8,17 +8,40 @@
 #include <QString>
 #include <algorithm>
 
-void SspTableModel::contents(std::vector<TSSP> entriesFileOrder) {
+void SspTableModel::contents(std::vector<TSSP> entriesFileOrder,
+                             std::vector<std::int32_t> positions) {
     beginResetModel();
     entries_ = std::move(entriesFileOrder);
+    hasPositions_ = positions.size() == entries_.size();
+    positions_ = hasPositions_ ? std::move(positions) : std::vector<std::int32_t>{};
     order_ = orderByNumber(entries_); // highest number first, equal numbers in file order
     endResetModel();
+}
+
+bool SspTableModel::putEntry(std::int32_t position, const TSSP& record) {
+    if (!hasPositions_)
+        return false;
+    const auto at = std::lower_bound(positions_.begin(), positions_.end(), position);
+    const auto i = static_cast<std::size_t>(at - positions_.begin());
+    beginResetModel();
+    if (at != positions_.end() && *at == position) {
+        entries_[i] = record;
+    } else {
+        positions_.insert(at, position);
+        entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(i), record);
+    }
+    order_ = orderByNumber(entries_);
+    endResetModel();
+    return true;
 }
 
 void SspTableModel::clearAll() {
     beginResetModel();
     entries_.clear();
     entries_.shrink_to_fit();
+    positions_.clear();
+    positions_.shrink_to_fit();
+    hasPositions_ = false;
     order_.clear();
     order_.shrink_to_fit();
     endResetModel();

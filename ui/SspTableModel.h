@@ -20,8 +20,14 @@ public:
 
     // Replaces the rows with `entriesFileOrder` (the kind-3 records in file order), sorted by
     // number from highest to lowest; equal numbers keep their file order.
-    void contents(std::vector<TSSP> entriesFileOrder);
+    // With `positions`, the record index of each entry, which putEntry() needs.
+    void contents(std::vector<TSSP> entriesFileOrder, std::vector<std::int32_t> positions = {});
     void clearAll();
+    // Shows `record`, just written at record index `position`, as contents() would after
+    // reading the file again: it replaces the entry held for that record, or joins the others
+    // in file order; the rows go back to number order. Returns false, changing nothing, when
+    // the rows were filled without positions.
+    bool putEntry(std::int32_t position, const TSSP& record);
 
     // The record shown in `row` (in the current order).
     const TSSP& entryAt(int row) const { return entries_[order_[static_cast<std::size_t>(row)]]; }
@@ -40,6 +46,8 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
-    std::vector<TSSP> entries_;        // file order
-    std::vector<std::uint32_t> order_; // row -> index into entri_
+    std::vector<TSSP> entries_;           // file order
+    std::vector<std::int32_t> positions_; // record index of each of entries_
+    bool hasPositions_ = false;           // positions_ came with the rows
+    std::vector<std::uint32_t> order_;    // row -> index into entri_
 };

@@ -119,6 +119,9 @@ public:
     void awalan();
     // Rebuilds the table of entries from the data file.
     void Tampil2();
+    // The table after an entry was written at FileSSP.PosRec: as Tampil2 shows it, without
+    // reading the file again.
+    void showSavedEntry();
     // Empties the table down to its title row.
     void clearTable();
     // Fills RecSSP from the entry form and writes it at PosRec.

@@ -123,15 +123,15 @@ void TForm1::Button1Click() {
         return;
     }
 
-    bool ada = false;
+    bool exists = false;
     std::int32_t position = 0;
     if (!guarded("Menyimpan SSP", [&] {
-            ada = FileSSP.findEntry(static_cast<std::uint16_t>(no));
+            exists = FileSSP.findEntry(static_cast<std::uint16_t>(no));
             position = FileSSP.PosRec;
         }))
         return;
 
-    if (ada) {
+    if (exists) {
         // The confirmation is modal: nothing else can change the number or the file until it
         // is answered, and "Ya" writes over exactly the record found here.
         if (seams::runModal(Form5) != QDialog::Accepted)
@@ -139,7 +139,7 @@ void TForm1::Button1Click() {
         guarded("Menyimpan SSP", [&] {
             FileSSP.PosRec = position;
             STran();
-            Tampil2();
+            showSavedEntry();
         });
         return;
     }
@@ -147,7 +147,7 @@ void TForm1::Button1Click() {
     guarded("Menyimpan SSP", [this] {
         FileSSP.positionForNewEntry(); // the first free record, else the end
         STran();
-        Tampil2();
+        showSavedEntry();
         seams::message("Data Sudah di Simpan");
     });
 }

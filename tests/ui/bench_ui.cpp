@@ -106,10 +106,10 @@ int main(int argc, char** argv) {
     std::printf("start-up with 65534 entries (windows, open, table): %8.1f ms\n", startMs);
     std::printf("table rebuild (Tampil2), mean of %d:                %8.1f ms  (target < 150)\n",
                 repeat, openMs);
-    std::printf("save entry 65535 (scans, write, rebuild):           %8.1f ms  (target < 250)%s\n",
+    std::printf("save entry 65535 (scans, write, table):             %8.1f ms  (target < 150)%s\n",
                 saveMs, saved ? "" : "  NOT SAVED");
-    std::printf("edit entry 65535 in place (journal, write, rebuild): %8.1f ms%s\n", editMs,
-                edited ? "" : "  NOT EDITED");
+    std::printf("edit entry 65535 in place (journal, write, table):  %8.1f ms  (target < 50)%s\n",
+                editMs, edited ? "" : "  NOT EDITED");
     std::printf("row click, mean of %d:                             %8.3f ms\n", repeat, clickMs);
     std::printf("sort by the Tanggal title:                          %8.1f ms\n", sortMs);
     std::printf("peak memory (max RSS):                              %8.1f MB  (target < 200)\n",

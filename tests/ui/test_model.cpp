@@ -67,6 +67,42 @@ private slots:
         model.contents({});
         QCOMPARE(model.rowCount(), 0);
     }
+
+    // An entry saved into the table shows as filling it again from the file would: an
+    // overwritten record in its place, a new one in file order (a free record in the middle
+    // or the end), and equal numbers kept in file order.
+    void aSavedEntryShowsAsARefill() {
+        SspTableModel model;
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        std::vector<TSSP> file = sampleEntries();
+        std::vector<std::int32_t> positions = {0, 1, 3, 4, 6}; // records 2 and 5 are free
+        model.contents(file, positions);
+
+        const TSSP edited = recording({.no = 10, .year = 2015, .amount = 1});
+        const TSSP inTheGap = recording({.no = 3, .year = 2010, .amount = 2});
+        const TSSP atTheEnd = recording({.no = 12, .year = 2016, .amount = 3});
+        QVERIFY(model.putEntry(1, edited));
+        QVERIFY(model.putEntry(2, inTheGap));
+        QVERIFY(model.putEntry(7, atTheEnd));
+
+        file[1] = edited;
+        file.insert(file.begin() + 2, inTheGap);
+        file.push_back(atTheEnd);
+        SspTableModel refilled;
+        refilled.contents(file, {0, 1, 2, 3, 4, 6, 7});
+        QCOMPARE(model.rowCount(), refilled.rowCount());
+        for (int r = 0; r < model.rowCount(); ++r)
+            for (int c = ColNo; c < EntryColumnCount; ++c)
+                QCOMPARE(model.text(r, c), refilled.text(r, c));
+        QCOMPARE(number(model), (std::vector<int>{12, 10, 7, 3, 3, 3, 1}));
+
+        // Rows filled without their record positions cannot take an entry.
+        SspTableModel unplaced;
+        unplaced.contents(sampleEntries());
+        QVERIFY(!unplaced.putEntry(1, edited));
+        QCOMPARE(unplaced.rowCount(), 5);
+    }
 };
 
 QTEST_MAIN(TestModel)
