@@ -31,31 +31,31 @@ std::string entryCell(const TSSP& r, int column) {
     switch (column) {
     case ColNo:
         return std::to_string(r.NoSSP);
-    case ColTahun:
+    case ColYear:
         return std::to_string(r.Tahun);
-    case ColTanggal:
+    case ColDate:
         return validUtf8(r.Tanggal.str());
-    case ColNilai:
+    case ColAmount:
         return GroupedAmount(r.Nilai);
-    case ColKodeAkun:
+    case ColAccountCode:
         return validUtf8(r.KodeAkun.str());
-    case ColKodeSetor:
+    case ColDepositCode:
         return validUtf8(r.KodeSetor.str());
-    case ColUraian:
+    case ColDescription1:
         return validUtf8(r.Uraian1.str());
-    case ColNoKetetapan:
+    case ColAssessmentNo:
         return validUtf8(r.No_Ketetapan.str());
-    case ColBayar:
+    case ColAmountPlain:
         return FormatGeneral(r.Nilai);
-    case ColUraian2:
+    case ColDescription2:
         return validUtf8(r.Uraian2.str());
-    case ColUraian3:
+    case ColDescription3:
         return validUtf8(r.Uraian3.str());
-    case ColTTD:
+    case ColSigner:
         return validUtf8(r.TTD.str());
     default:
-        if (column >= ColJan && column < ColJan + 12)
-            return std::to_string(r.Bulan[column - ColJan]);
+        if (column >= ColJanuary && column < ColJanuary + 12)
+            return std::to_string(r.Bulan[column - ColJanuary]);
         return {};
     }
 }
@@ -63,21 +63,21 @@ std::string entryCell(const TSSP& r, int column) {
 ShownForm formFromRow(const std::function<std::string(int column)>& cell) {
     ShownForm f;
     f.NoSSP = cell(ColNo);
-    f.KodeAkun = cell(ColKodeAkun);
-    f.KodeSetor = cell(ColKodeSetor);
-    f.Uraian1 = cell(ColUraian);
-    f.Uraian2 = cell(ColUraian2);
-    f.Uraian3 = cell(ColUraian3);
-    f.No_Ketetapan = cell(ColNoKetetapan);
-    f.Tahun = cell(ColTahun);
-    f.StoredAmount = cell(ColBayar);
+    f.KodeAkun = cell(ColAccountCode);
+    f.KodeSetor = cell(ColDepositCode);
+    f.Uraian1 = cell(ColDescription1);
+    f.Uraian2 = cell(ColDescription2);
+    f.Uraian3 = cell(ColDescription3);
+    f.No_Ketetapan = cell(ColAssessmentNo);
+    f.Tahun = cell(ColYear);
+    f.StoredAmount = cell(ColAmountPlain);
     f.Nilai = amountForEdit(f.StoredAmount, f.amountExact);
-    f.Tanggal = cell(ColTanggal);
+    f.Tanggal = cell(ColDate);
     // A month is marked only by a flag of exactly 1; any other byte leaves it unmarked.
     for (int m = 0; m < 12; ++m)
-        if (cell(ColJan + m) == "1")
+        if (cell(ColJanuary + m) == "1")
             f.Bulan[static_cast<std::size_t>(m)].push_back('X');
-    f.TTD = cell(ColTTD);
+    f.TTD = cell(ColSigner);
     return f;
 }
 

@@ -12,18 +12,18 @@
 // Columns of the SSP table; column 0 is the empty fixed column.
 enum EntryColumn : int {
     ColNo = 1,
-    ColTahun = 2,
-    ColTanggal = 3,
-    ColNilai = 4, // grouped by threes, "Nilai Terlalu Besar" when there are no digits to group
-    ColKodeAkun = 5,
-    ColKodeSetor = 6,
-    ColUraian = 7,
-    ColNoKetetapan = 8,
-    ColJan = 9,    // 9 .. 20: the month flags January .. December, the stored byte in decimal
-    ColBayar = 21, // the amount in the general number format, ungrouped
-    ColUraian2 = 22,
-    ColUraian3 = 23,
-    ColTTD = 24,
+    ColYear = 2,
+    ColDate = 3,
+    ColAmount = 4, // grouped by threes, "Nilai Terlalu Besar" when there are no digits to group
+    ColAccountCode = 5,
+    ColDepositCode = 6,
+    ColDescription1 = 7,
+    ColAssessmentNo = 8,
+    ColJanuary = 9,      // 9 .. 20: the month flags January .. December, the stored byte in decimal
+    ColAmountPlain = 21, // the amount in the general number format, ungrouped
+    ColDescription2 = 22,
+    ColDescription3 = 23,
+    ColSigner = 24,
     EntryColumnCount = 25
 };
 

@@ -26,16 +26,16 @@ constexpr const char* GroupedDecimalFormat = "[$-421]#,##0.00";
 
 enum SheetColumn : lxw_col_t {
     ColNo,
-    ColTahun,
-    ColTanggal,
-    ColNilai,
-    ColAkun,
-    ColSetor,
-    ColU1,
-    ColU2,
-    ColU3,
-    ColTtd,
-    ColMasa
+    ColYear,
+    ColDate,
+    ColAmount,
+    ColAccountCode,
+    ColDepositCode,
+    ColDescription1,
+    ColDescription2,
+    ColDescription3,
+    ColSigner,
+    ColPeriod
 };
 
 // A private temporary file for libxlsxwriter, removed when this goes out of scope.
@@ -121,20 +121,21 @@ Formats makeFormats(lxw_workbook* wb) {
 void writeAmount(lxw_worksheet* ws, lxw_row_t row, double amount, const std::string& text,
                  lxw_format* whole, lxw_format* decimals) {
     if (!std::isfinite(amount)) {
-        worksheet_write_string(ws, row, ColNilai, text.c_str(), nullptr);
+        worksheet_write_string(ws, row, ColAmount, text.c_str(), nullptr);
         return;
     }
-    worksheet_write_number(ws, row, ColNilai, amount,
+    worksheet_write_number(ws, row, ColAmount, amount,
                            amount == std::floor(amount) ? whole : decimals);
 }
 
 void writeRow(lxw_worksheet* ws, lxw_row_t row, const ReportRow& b, const Formats& f) {
     worksheet_write_number(ws, row, ColNo, std::atof(b.column[ColNo].c_str()), nullptr);
-    worksheet_write_number(ws, row, ColTahun, std::atof(b.column[ColTahun].c_str()), nullptr);
-    writeAmount(ws, row, b.amount, b.column[ColNilai], f.grouped, f.groupedDecimal);
-    for (lxw_col_t c : {ColTanggal, ColAkun, ColSetor, ColU1, ColU2, ColU3, ColTtd})
+    worksheet_write_number(ws, row, ColYear, std::atof(b.column[ColYear].c_str()), nullptr);
+    writeAmount(ws, row, b.amount, b.column[ColAmount], f.grouped, f.groupedDecimal);
+    for (lxw_col_t c : {ColDate, ColAccountCode, ColDepositCode, ColDescription1, ColDescription2,
+                        ColDescription3, ColSigner})
         worksheet_write_string(ws, row, c, b.column[c].c_str(), f.text);
-    worksheet_write_string(ws, row, ColMasa, markedMonths(b.month).c_str(), f.text);
+    worksheet_write_string(ws, row, ColPeriod, markedMonths(b.month).c_str(), f.text);
 }
 
 void writeWorkbook(const ReportResult& result, const std::string& path) {
@@ -145,14 +146,14 @@ void writeWorkbook(const ReportResult& result, const std::string& path) {
     lxw_worksheet* ws = workbook_add_worksheet(wb, "Laporan");
     for (std::size_t c = 0; c < ReportColumnTitles.size(); ++c)
         worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c), ReportColumnTitles[c], f.title);
-    worksheet_write_string(ws, 0, ColMasa, MonthsColumnTitle, f.title);
+    worksheet_write_string(ws, 0, ColPeriod, MonthsColumnTitle, f.title);
     lxw_row_t row = 1;
     for (const ReportRow& b : result.lines)
         writeRow(ws, row++, b, f);
     worksheet_write_string(ws, row, ColNo, "Total", f.totalTitle);
     writeAmount(ws, row, result.total, result.totalText, f.total, f.totalDecimal);
     const double widths[] = {6, 7, 18, 16, 16, 18, 30, 20, 20, 22, 24};
-    for (lxw_col_t c = 0; c <= ColMasa; ++c)
+    for (lxw_col_t c = 0; c <= ColPeriod; ++c)
         worksheet_set_column(ws, c, c, widths[c], nullptr);
     worksheet_freeze_panes(ws, 1, 0);
     lxw_error err = LXW_NO_ERROR;

@@ -98,7 +98,7 @@ QVariant SspTableModel::data(const QModelIndex& index, int role) const {
     }
     if (role == Qt::TextAlignmentRole) {
         const int k = index.column();
-        if (k == ColNo || k == ColTahun || k == ColNilai)
+        if (k == ColNo || k == ColYear || k == ColAmount)
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -111,7 +111,7 @@ QVariant SspTableModel::headerData(int section, Qt::Orientation orientation, int
     if (role == Qt::DisplayRole)
         return title(section);
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(section >= ColNo && section <= ColNilai
+        return QVariant::fromValue(section >= ColNo && section <= ColAmount
                                        ? Qt::AlignCenter
                                        : (Qt::AlignLeft | Qt::AlignVCenter));
     return {};

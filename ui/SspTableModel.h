@@ -14,7 +14,7 @@ class SspTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int ColumnCount = EntryColumnCount;
-    // Column numbers: EntryColumn (ColNo .. ColTTD).
+    // Column numbers: EntryColumn (ColNo .. ColSigner).
 
     using QAbstractTableModel::QAbstractTableModel;
 

@@ -51,7 +51,7 @@ void TForm1::buildTable() {
         StringGrid2->setColumnWidth(k,
                                     width[k] ? std::max(width[k], title->sectionSizeHint(k)) : 0);
     // No_Ketetapan, the twelve month flags and Bayar are carried for the row click only.
-    for (int k = ColNoKetetapan; k <= ColBayar; ++k)
+    for (int k = ColAssessmentNo; k <= ColAmountPlain; ++k)
         StringGrid2->setColumnHidden(k, true);
     StringGrid2->setSortingEnabled(true);
     title->setSortIndicator(-1, Qt::AscendingOrder);
@@ -145,7 +145,7 @@ void TForm1::MenuItem2Click() {
     const std::string no = SspModel->text(r, ColNo);
     if (!guarded("Memilih data SSP", [&] { NoPilih = StrToInt(no); }))
         return;
-    Form8->Label2->setText("No " + qs(no) + ", Tanggal: " + qs(SspModel->text(r, ColTanggal)) +
+    Form8->Label2->setText("No " + qs(no) + ", Tanggal: " + qs(SspModel->text(r, ColDate)) +
                            ", akan dihapus?");
     // The main window stays disabled until the answer, so NoPilih cannot change meanwhile.
     const int answer = mainwindow::runModalOver(Form8);

@@ -289,25 +289,25 @@ private slots:
         // The table (Tampil2 at start-up).
         QCOMPARE(Form1->SspModel->rowCount(), lines);
         if (lines > 0 && amount != "*")
-            QCOMPARE(tableCell(0, ColNilai), amount);
+            QCOMPARE(tableCell(0, ColAmount), amount);
         // Every text cell is within its field's capacity (a byte that is not UTF-8 shows as one
         // replacement character).
         for (int r = 0; r < lines; ++r) {
-            QVERIFY(tableCell(r, ColTanggal).size() <= 25);
-            QVERIFY(tableCell(r, ColUraian).size() <= 50);
+            QVERIFY(tableCell(r, ColDate).size() <= 25);
+            QVERIFY(tableCell(r, ColDescription1).size() <= 50);
         }
 
         // A click on each row loads it into the entry form.
         for (int r = 0; r < lines; ++r) {
             clickEntryRow(r);
             QCOMPARE(Form1->Label1->text(), tableCell(r, ColNo));
-            QCOMPARE(Form1->Edit12->text(), tableCell(r, ColTahun));
-            QCOMPARE(Form1->ComboBox3->currentText(), tableCell(r, ColTTD));
+            QCOMPARE(Form1->Edit12->text(), tableCell(r, ColYear));
+            QCOMPARE(Form1->ComboBox3->currentText(), tableCell(r, ColSigner));
             // Only digits reach the amount edit; the words follow what it shows.
             const QString shownAmount = Form1->Edit13->text();
             QCOMPARE(shownAmount, QString::fromStdString(HanyaAngka(shownAmount.toStdString())));
             // An amount that is not whole rupiah is pointed out, not silently changed.
-            const std::string paid = tableCell(r, ColBayar).toStdString();
+            const std::string paid = tableCell(r, ColAmountPlain).toStdString();
             if (paid.empty() || HanyaAngka(paid) != paid) {
                 QCOMPARE(message.size(), 1);
                 QVERIFY(message[0].contains("bukan rupiah bulat"));
@@ -391,7 +391,7 @@ private slots:
         QCOMPARE(message.size(), whole ? 0 : 1);
         if (!whole)
             QCOMPARE(message[0], "Jumlah Pembayaran SSP No 4 tersimpan sebagai " +
-                                     tableCell(0, ColBayar) +
+                                     tableCell(0, ColAmountPlain) +
                                      ", bukan rupiah bulat; periksa Jumlah Pembayaran sebelum "
                                      "menyimpan.");
     }

@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     const double editMs = t.nsecsElapsed() / 1e6;
     const bool edited = Form1->SspModel->rowCount() == 65535 &&
-                        Form1->SspModel->text(0, ColUraian) == "Diubah di tempat";
+                        Form1->SspModel->text(0, ColDescription1) == "Diubah di tempat";
 
     double clickMs = 0;
     for (int i = 0; i < repeat; ++i) {
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
 
     // Sorting by a column title at this size.
     t.restart();
-    Form1->SspModel->sort(ColTanggal, Qt::AscendingOrder);
+    Form1->SspModel->sort(ColDate, Qt::AscendingOrder);
     QApplication::processEvents();
     const double sortMs = t.nsecsElapsed() / 1e6;
 

@@ -149,8 +149,8 @@ private slots:
         const ShownForm form = formFromEntry(rec);
 
         // The rule itself, for this value.
-        QTEST(qs(entryCell(rec, ColNilai)), "nilaiColumn");
-        QTEST(qs(entryCell(rec, ColBayar)), "paid");
+        QTEST(qs(entryCell(rec, ColAmount)), "nilaiColumn");
+        QTEST(qs(entryCell(rec, ColAmountPlain)), "paid");
         QTEST(qs(form.Nilai), "edit13");
         QCOMPARE(form.amountExact, qs(form.Nilai) == qs(form.StoredAmount));
         for (int m = 0; m < 12; ++m)

@@ -48,13 +48,13 @@ private slots:
         QCOMPARE(number(model), (std::vector<int>{10, 7, 3, 3, 1}));
 
         // A persistent index (a view's current cell) stays on its record through each sort.
-        const QPersistentModelIndex seven(model.index(1, ColTahun));
-        model.sort(ColTahun, Qt::AscendingOrder);
+        const QPersistentModelIndex seven(model.index(1, ColYear));
+        model.sort(ColYear, Qt::AscendingOrder);
         QCOMPARE(number(model), (std::vector<int>{3, 1, 3, 10, 7}));
         QCOMPARE(model.entryAt(seven.row()).NoSSP, 7);
         model.sort(ColNo, Qt::DescendingOrder);
         QCOMPARE(model.entryAt(seven.row()).NoSSP, 7);
-        model.sort(ColNilai, Qt::AscendingOrder);
+        model.sort(ColAmount, Qt::AscendingOrder);
         model.sort(-1); // no column: nothing changes
         QCOMPARE(model.entryAt(seven.row()).NoSSP, 7);
 

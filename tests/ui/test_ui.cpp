@@ -112,9 +112,9 @@ private slots:
                                             entryBytes({.no = 9, .date_ = "C"}) +
                                             entryBytes({.no = 5, .date_ = "B"}));
         begin();
-        QCOMPARE(tableCell(0, ColTanggal), QString("C"));
-        QCOMPARE(tableCell(1, ColTanggal), QString("A"));
-        QCOMPARE(tableCell(2, ColTanggal), QString("B"));
+        QCOMPARE(tableCell(0, ColDate), QString("C"));
+        QCOMPARE(tableCell(1, ColDate), QString("A"));
+        QCOMPARE(tableCell(2, ColDate), QString("B"));
     }
 
     // The default file exists but cannot be opened for reading and writing (here: it is a
@@ -188,8 +188,8 @@ private slots:
         QCOMPARE(textAt(f, 0, TTD), std::string("Budi Santoso"));
 
         QCOMPARE(Form1->SspModel->rowCount(), 1);
-        QCOMPARE(tableCell(0, ColNilai), QString("1.500.000"));
-        QCOMPARE(tableCell(0, ColBayar), QString("1500000"));
+        QCOMPARE(tableCell(0, ColAmount), QString("1.500.000"));
+        QCOMPARE(tableCell(0, ColAmountPlain), QString("1500000"));
     }
 
     void saveRefused_data() {
@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(f.size(), RecSSP); // the file does not grow
         if (reply == "Ya") {
             QCOMPARE(textAt(f, 0, Uraian1), std::string("Kedua"));
-            QCOMPARE(tableCell(0, ColUraian), QString("Kedua"));
+            QCOMPARE(tableCell(0, ColDescription1), QString("Kedua"));
         } else {
             QCOMPARE(f, before);
         }
@@ -416,7 +416,7 @@ private slots:
         for (int r = 0; r < 3; ++r)
             order << tableCell(r, ColNo);
         QCOMPARE(order, (QStringList{"10", "7", "2"}));
-        QVERIFY(tableCell(1, ColTanggal).contains(QChar(0xFFFD)));
+        QVERIFY(tableCell(1, ColDate).contains(QChar(0xFFFD)));
         QCOMPARE(Form1->SspModel->headerData(3, Qt::Horizontal).toString(), QString("Tanggal"));
         QVERIFY(!Form1->StringGrid2->isColumnHidden(7));
         QVERIFY(Form1->StringGrid2->isColumnHidden(8));
@@ -425,7 +425,7 @@ private slots:
 
         // Sort by a click on the "Tanggal" title: 1 Januari, 2 Februari, 3 Maret.
         QHeaderView* h = Form1->StringGrid2->horizontalHeader();
-        const int x = h->sectionViewportPosition(ColTanggal) + 20;
+        const int x = h->sectionViewportPosition(ColDate) + 20;
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
         order.clear();
         for (int r = 0; r < 3; ++r)
