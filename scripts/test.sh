@@ -67,7 +67,13 @@ sanitizer_env=(
 # which the sanitizer's shadow memory makes meaningless; it runs in the ordinary pass.
 env "${sanitizer_env[@]}" \
   ctest --test-dir "$src/build-asan" --output-on-failure -j"$jobs" -LE '^(slow|desktop)$' \
-  -E 'RecordByRecord' || status=1
+  -E 'RecordByRecord|^ui_entry_view$' || status=1
+# The leak checker's own thread tracer crashes at the exit of this one program (a segmentation
+# fault while it walks the dynamic thread-local storage of a plug-in, after every case has
+# passed), so it runs with address and undefined-behaviour checks but without the leak check;
+# the same windows, preview and print paths are leak-checked by ui_preview and ui_print_file.
+env "${sanitizer_env[@]}" ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1" \
+  ctest --test-dir "$src/build-asan" --output-on-failure -R '^ui_entry_view$' || status=1
 # The real-desktop tests: libxkbcommon-x11 (under Qt's xcb platform) reads a length-limited
 # string with strndup, which strict_string_checks reports, so they run without that check.
 env "${sanitizer_env[@]}" ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
