@@ -122,6 +122,8 @@ public:
     // The table after an entry was written at FileSSP.PosRec: as Tampil2 shows it, without
     // reading the file again.
     void showSavedEntry();
+    // After the rows were filled in number order: no sort mark, the first row current.
+    void showTableFromTop();
     // Empties the table down to its title row.
     void clearTable();
     // Fills RecSSP from the entry form and writes it at PosRec.

@@ -3,36 +3,36 @@
 #include "ui/PrintRunner.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/Widgets.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
 PageInputs TForm1::pageContents() const {
-    auto s = [](const QString& t) { return t.toStdString(); };
     PageInputs p;
     if (Form2) {
-        p.NPWP = s(Form2->Edit1->text());
-        p.NamaWP = s(Form2->Edit2->text());
-        p.Alamat1 = s(Form2->Edit3->text());
-        p.Alamat2 = s(Form2->Edit7->text());
-        p.NOP = s(Form2->Edit4->text());
-        p.AlamatOP1 = s(Form2->Edit5->text());
-        p.AlamatOP2 = s(Form2->Edit6->text());
-        p.Kota = s(Form2->Edit14->text());
+        p.NPWP = utf8(Form2->Edit1->text());
+        p.NamaWP = utf8(Form2->Edit2->text());
+        p.Alamat1 = utf8(Form2->Edit3->text());
+        p.Alamat2 = utf8(Form2->Edit7->text());
+        p.NOP = utf8(Form2->Edit4->text());
+        p.AlamatOP1 = utf8(Form2->Edit5->text());
+        p.AlamatOP2 = utf8(Form2->Edit6->text());
+        p.Kota = utf8(Form2->Edit14->text());
     }
-    p.KodeAkun = s(ComboBox1->currentText());
-    p.KodeSetor = s(ComboBox2->currentText());
-    p.Uraian1 = s(Edit7->text());
-    p.Uraian2 = s(Edit8->text());
-    p.Uraian3 = s(Edit9->text());
+    p.KodeAkun = utf8(ComboBox1->currentText());
+    p.KodeSetor = utf8(ComboBox2->currentText());
+    p.Uraian1 = utf8(Edit7->text());
+    p.Uraian2 = utf8(Edit8->text());
+    p.Uraian3 = utf8(Edit9->text());
     for (int m = 1; m <= 12; ++m)
-        p.Bulan[static_cast<std::size_t>(m - 1)] = s(monthButtons(m)->text());
-    p.Tahun = s(Edit12->text());
-    p.No_Ketetapan = s(Edit6->text());
-    p.Nilai = s(Edit13->text());
-    p.Tanggal = s(Edit15->text());
-    p.TTD = s(ComboBox3->currentText());
+        p.Bulan[static_cast<std::size_t>(m - 1)] = utf8(monthButtons(m)->text());
+    p.Tahun = utf8(Edit12->text());
+    p.No_Ketetapan = utf8(Edit6->text());
+    p.Nilai = utf8(Edit13->text());
+    p.Tanggal = utf8(Edit15->text());
+    p.TTD = utf8(ComboBox3->currentText());
     return p;
 }
 

@@ -81,20 +81,23 @@ void TForm1::Tampil2() {
     // A failure while reading leaves the rows the table had.
     std::vector<std::int32_t> positions;
     std::vector<TSSP> entries = FileSSP.entriesInFileOrder(&positions);
-    StringGrid2->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     SspModel->contents(std::move(entries), std::move(positions));
-    if (SspModel->rowCount() > 0)
-        StringGrid2->setCurrentIndex(SspModel->index(0, ColNo));
+    showTableFromTop();
 }
 
 void TForm1::showSavedEntry() {
     // This window holds the data file's writer lock, so the table already has every other
     // record as the file has it; reading the whole file again (Tampil2) would show the same.
-    StringGrid2->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     if (!SspModel->putEntry(FileSSP.PosRec, FileSSP.RecSSP)) {
         Tampil2();
         return;
     }
+    showTableFromTop();
+}
+
+void TForm1::showTableFromTop() {
+    // The rows are in number order again: no column title shows a sort mark.
+    StringGrid2->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     if (SspModel->rowCount() > 0)
         StringGrid2->setCurrentIndex(SspModel->index(0, ColNo));
 }
