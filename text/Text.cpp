@@ -132,6 +132,71 @@ std::string HanyaAngka(std::string_view text) {
     return out;
 }
 
+namespace {
+std::string_view trimmedBlanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Digits grouped by threes with ".", or plain digits; the digits alone, or nothing.
+std::optional<std::string> groupedDigits(std::string_view text) {
+    const auto dot = text.find('.');
+    if (dot == std::string_view::npos) {
+        if (text.empty() || HanyaAngka(text).size() != text.size())
+            return std::nullopt;
+        return std::string(text);
+    }
+    std::string digits;
+    std::size_t groupStart = 0;
+    bool first = true;
+    while (true) {
+        const auto end = text.find('.', groupStart);
+        const auto group = text.substr(
+            groupStart, end == std::string_view::npos ? std::string_view::npos : end - groupStart);
+        const bool sizeFits = first ? (group.size() >= 1 && group.size() <= 3) : group.size() == 3;
+        if (!sizeFits || HanyaAngka(group).size() != group.size())
+            return std::nullopt;
+        digits += group;
+        if (end == std::string_view::npos)
+            return digits;
+        groupStart = end + 1;
+        first = false;
+    }
+}
+
+// A decimal part that adds nothing to a whole rupiah: "-" or only zeros.
+bool zeroDecimals(std::string_view text) {
+    if (text == "-")
+        return true;
+    return !text.empty() && text.find_first_not_of('0') == std::string_view::npos;
+}
+} // namespace
+
+std::optional<std::string> rupiahDigits(std::string_view text) {
+    text = trimmedBlanks(text);
+    if (text.size() >= 2 && (text[0] == 'R' || text[0] == 'r') &&
+        (text[1] == 'p' || text[1] == 'P')) {
+        text.remove_prefix(2);
+        if (!text.empty() && text.front() == '.')
+            text.remove_prefix(1);
+        text = trimmedBlanks(text);
+    }
+    const auto comma = text.find(',');
+    if (comma != std::string_view::npos) {
+        if (!zeroDecimals(text.substr(comma + 1)))
+            return std::nullopt;
+        text = text.substr(0, comma);
+    }
+    auto digits = groupedDigits(text);
+    if (!digits)
+        return std::nullopt;
+    const auto firstNonZero = digits->find_first_not_of('0');
+    return firstNonZero == std::string::npos ? std::string("0") : digits->substr(firstNonZero);
+}
+
 std::string NamaBulan(int month) {
     static constexpr std::array<const char*, 12> MonthNames = {
         "Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",

@@ -14,6 +14,12 @@ std::string Terbilang(long double value);
 std::string TitikRibuan(std::string_view text);
 // Only the characters '0' to '9', in order.
 std::string HanyaAngka(std::string_view text);
+// The whole-rupiah value of an amount as people write it: plain digits ("2500000"), grouped
+// by "." ("2.500.000"), with an optional "Rp" in front ("Rp 2.500.000") and an optional decimal
+// part after "," that is zero ("2.500.000,00", "2500000,-"). The result is the digits without
+// leading zeros ("0" for zero); nothing for any other text (a sign, a non-zero decimal part,
+// misplaced dots, letters). The caller applies its own limit on the number of digits.
+std::optional<std::string> rupiahDigits(std::string_view text);
 // "Januari" .. "Desember"; empty outside 1..12.
 std::string NamaBulan(int month);
 // "14 November 2013".

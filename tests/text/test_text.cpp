@@ -10,8 +10,10 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -160,6 +162,35 @@ TEST(HanyaAngka, KeepsDigitsInOrder) {
     EXPECT_EQ(HanyaAngka("abc"), "");
     EXPECT_EQ(HanyaAngka(""), "");
     EXPECT_EQ(HanyaAngka("Rp 1.234,-\xD9\xA3"), "1234"); // Arabic-Indic digit is not 0-9
+}
+
+TEST(RupiahDigits, WholeRupiahAsPeopleWriteIt) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"2500000", "2500000"},
+        {"2.500.000", "2500000"},
+        {"Rp 2.500.000,00", "2500000"},
+        {"Rp. 2.500.000,00", "2500000"},
+        {"rp2500000", "2500000"},
+        {"2500000,-", "2500000"},
+        {"  1.250.000.000.000 ", "1250000000000"},
+        {"0", "0"},
+        {"000.000", "0"},
+        {"007", "7"},
+        {"1.000,5", std::nullopt},
+        {"2.500.000,01", std::nullopt},
+        {"-2500000", std::nullopt},
+        {"2.50.000", std::nullopt},
+        {"2500.000.0", std::nullopt},
+        {"1.", std::nullopt},
+        {".100", std::nullopt},
+        {"12a", std::nullopt},
+        {"Rp", std::nullopt},
+        {"", std::nullopt},
+        {"2,500,000", std::nullopt},
+        {"1,", std::nullopt},
+    };
+    for (const auto& [text, digits] : cases)
+        EXPECT_EQ(rupiahDigits(text), digits) << text;
 }
 
 TEST(NamaBulan, TwelveNamesAndEmptyOutside) {
