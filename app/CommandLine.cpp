@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
 #include <ostream>
+#include <sstream>
+#include <string>
 #include <string_view>
 
 #ifndef SSP_VERSION
@@ -10,8 +12,9 @@
 namespace {
 
 constexpr const char* HelpText =
-    "Pemakaian: temboraya-ssp [PILIHAN]\n"
+    "Pemakaian: temboraya-ssp [PILIHAN] [FILE.dssp]\n"
     "Program pengisian, penyimpanan dan pencetakan Surat Setoran Pajak (SSP).\n"
+    "FILE.dssp, bila diberikan, dibuka saat mulai seperti dengan \"Buka File\".\n"
     "\n"
     "Pilihan:\n"
     "  --dir FOLDER     bekerja di FOLDER (dibuat bila belum ada)\n"
@@ -39,10 +42,37 @@ template <std::size_t N> bool among(std::string_view arg, const std::string_view
     return false;
 }
 
-int unknown(std::string_view arg, std::ostream& err) {
-    err << "temboraya-ssp: pilihan \"" << arg << "\" tidak dikenal.\n"
-        << "Lihat temboraya-ssp --help.\n";
+int usageError(const std::string& what, std::ostream& err) {
+    err << "temboraya-ssp: " << what << "\nLihat temboraya-ssp --help.\n";
     return 2;
+}
+
+// Walks the arguments after the help and version check: options with their values are
+// skipped, every other argument is a data file. Returns the exit status of a usage error.
+std::optional<int> walkArguments(int argc, const char* const* argv, std::ostream& err,
+                                 std::string* dataFile) {
+    std::string file;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--dir" || among(arg, ToolkitWithValue)) {
+            if (i + 1 >= argc)
+                return usageError("pilihan " + std::string(arg) + " memerlukan nilai.", err);
+            ++i;
+            continue;
+        }
+        if (arg.starts_with("--dir=") || arg == "--folder-data" || among(arg, ToolkitFlags))
+            continue;
+        if (arg.starts_with("-") && arg != "-")
+            return usageError("pilihan \"" + std::string(arg) + "\" tidak dikenal.", err);
+        if (!file.empty())
+            return usageError("hanya satu file data yang dapat dibuka (\"" + file + "\", \"" +
+                                  std::string(arg) + "\").",
+                              err);
+        file = arg;
+    }
+    if (dataFile)
+        *dataFile = file;
+    return std::nullopt;
 }
 
 } // namespace
@@ -65,20 +95,12 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv, std::ost
             return 0;
         }
     }
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--dir" || among(arg, ToolkitWithValue)) {
-            if (i + 1 >= argc) {
-                err << "temboraya-ssp: pilihan " << arg << " memerlukan nilai.\n"
-                    << "Lihat temboraya-ssp --help.\n";
-                return 2;
-            }
-            ++i;
-            continue;
-        }
-        if (arg.starts_with("--dir=") || arg == "--folder-data" || among(arg, ToolkitFlags))
-            continue;
-        return unknown(arg, err);
-    }
-    return std::nullopt;
+    return walkArguments(argc, argv, err, nullptr);
+}
+
+std::string dataFileArgument(int argc, const char* const* argv) {
+    std::ostringstream ignored;
+    std::string file;
+    walkArguments(argc, argv, ignored, &file);
+    return file;
 }

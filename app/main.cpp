@@ -6,12 +6,19 @@
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
 
+#include <filesystem>
 #include <iostream>
+#include <string>
 
 int main(int argc, char** argv) {
     // --help, --version and unknown options end here, before any window or file.
     if (const auto status = handleCommandLine(argc, argv, std::cout, std::cerr))
         return *status;
+    // A file named on the command line is found from the folder the program was started in,
+    // before the folder options move it elsewhere.
+    const std::string startFile = dataFileArgument(argc, argv);
+    const std::string startPath =
+        startFile.empty() ? std::string() : std::filesystem::absolute(startFile).string();
     Application app(argc, argv);
     QApplication::setApplicationName("Temboraya SSP 4.5");
     // The program ends when the main window closes, even while other windows are shown.
@@ -27,6 +34,8 @@ int main(int argc, char** argv) {
 
     createWindows();
     Form1->show();
+    if (!startPath.empty())
+        Form1->openStartFile(startPath);
     const int result = QApplication::exec();
     destroyWindows();
     return result;

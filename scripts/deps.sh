@@ -7,7 +7,7 @@ run_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins qt6-l10n-tools
   libxlsxwriter-dev libcups2-dev
-  fonts-liberation fontconfig
+  fonts-liberation fontconfig xdg-utils
 )
 # The tests, the sanitizer and fuzz passes, and the package checks.
 test_packages=(
@@ -15,7 +15,7 @@ test_packages=(
   clang libclang-rt-14-dev clang-format-14
   xvfb xauth poppler-utils openbox xdotool x11-utils
   cups cups-client
-  python3-openpyxl appstream lintian desktop-file-utils
+  python3-openpyxl appstream lintian desktop-file-utils shared-mime-info
 )
 packages=("${run_packages[@]}")
 if [ "${1:-}" = "--test" ]; then packages+=("${test_packages[@]}"); fi

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace filecommands {
@@ -140,6 +141,17 @@ bool openFromHistory(const std::string& name, std::string* message) {
     return true;
 }
 
+bool sameFile(const std::string& a, const std::string& b) {
+    if (a == b)
+        return true;
+    if (a.empty() || b.empty())
+        return false;
+    // The file dialog gives a full path, the start-up file is a bare name: the same file can
+    // come under two names, and opening it twice would meet its own writer lock.
+    std::error_code ignored;
+    return std::filesystem::equivalent(a, b, ignored);
+}
+
 double currentTime() {
     const QDateTime t = seams::now();
     const QDate d = t.date();
@@ -186,17 +198,28 @@ void TForm1::mnBukaClick() {
         seams::chooseOpenFile(this, "Buka File", "File data SSP (*.dssp *.DSSP)");
     if (choice.isEmpty())
         return;
-    const std::string name = choice.toStdString();
+    openChosenFile(choice.toStdString());
+}
+
+bool TForm1::openChosenFile(const std::string& name) {
     if (!extensionAllowed(name)) {
         seams::message("File tidak bisa dibuka");
-        return;
+        return false;
     }
-    if (name == NamaFileBuka)
-        return; // already in use
+    if (sameFile(name, NamaFileBuka))
+        return true; // already in use, under this or another name
     if (!guarded("Buka File", [&] { switchDataFile(*this, name); }))
-        return;
+        return false;
     guarded("Buka File", [this] { showDataFile(*this); });
     guarded("Mencatat sejarah file", [this] { simpanhis(); });
+    return true;
+}
+
+void TForm1::openStartFile(const std::string& name) {
+    // The file named at start is the user's choice, so the recent-files window that offers one
+    // goes away; when the file cannot be opened it stays for another choice.
+    if (openChosenFile(name) && Form9)
+        Form9->close();
 }
 
 void TForm1::MnSimpa2Click() {

@@ -38,6 +38,9 @@ void showDataFile(TForm1& form);
 // (empty for any other failure).
 bool openFromHistory(const std::string& name, std::string* message = nullptr);
 
+// True when the two names are the same text or name the same existing file.
+bool sameFile(const std::string& a, const std::string& b);
+
 // Today's date and time from the clock as a TDateTime.
 double currentTime();
 

@@ -172,7 +172,11 @@ public slots:
     void mnHisClick();
     void mnsimpan1Click(); // "Baru"
     void mnBukaClick();    // "Buka File"
-    void MnSimpa2Click();  // "Simpan Sebagai"
+    // Opens `name` as "Buka File" does after its dialog; false when it was not opened.
+    bool openChosenFile(const std::string& name);
+    // Opens the data file named on the command line and closes the recent-files window.
+    void openStartFile(const std::string& name);
+    void MnSimpa2Click(); // "Simpan Sebagai"
     void MnTutupClick();
     void mnLapClick();
     void MenuItem1Click();

@@ -50,8 +50,13 @@ QString linkText() {
 }
 
 void openLinkAddress() {
-    // A failure to start a browser is not reported.
-    (void)seams::openLink(QUrl(QString::fromUtf8(AlamatTautan)));
+    const QString address = QString::fromUtf8(AlamatTautan);
+    // Without a web browser (or xdg-open) nothing would happen at all; the user is told why and
+    // gets the address to type elsewhere.
+    if (!seams::openLink(QUrl(address)))
+        seams::message(QString("Alamat %1 tidak dapat dibuka: tidak ada peramban web yang dapat "
+                               "dijalankan. Silahkan buka alamat itu di peramban web.")
+                           .arg(address));
 }
 
 void linkStyle(QLabel* label, int pixel) {

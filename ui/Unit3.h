@@ -28,8 +28,8 @@ protected:
 
 extern TForm3* Form3;
 
-// Opens AlamatTautan in the desktop's web browser; when none can be started nothing happens
-// and no message is shown. Both link labels (here and in the main window) use it.
+// Opens AlamatTautan in the desktop's web browser; when none can be started a message says so
+// and names the address. Both link labels (here and in the main window) use it.
 void openLinkAddress();
 // The caption of a link label: AlamatTautan without its first seven characters.
 QString linkText();

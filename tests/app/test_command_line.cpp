@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -89,7 +90,8 @@ TEST_F(CommandLine, HelpAndVersionPrintAndEndWithoutFiles) {
 }
 
 TEST_F(CommandLine, UnknownOptionsEndWithStatusTwo) {
-    for (const std::string args : {"--bogus", "-x", "data.dssp", "--dir", "--folder-data --nope"}) {
+    for (const std::string args :
+         {"--bogus", "-x", "a.dssp b.dssp", "--dir", "--folder-data --nope", "a.dssp --nope"}) {
         SCOPED_TRACE(args);
         const ProgramRun r = run(SSP_PROGRAM, args);
         EXPECT_EQ(r.status, 2);
@@ -113,11 +115,32 @@ TEST(CommandLineParse, FolderAndToolkitOptionsLetTheProgramStart) {
         std::ostringstream out, err;
         EXPECT_FALSE(handleCommandLine(static_cast<int>(argv.size()), argv.data(), out, err));
         EXPECT_EQ(out.str() + err.str(), "");
+        EXPECT_EQ(dataFileArgument(static_cast<int>(argv.size()), argv.data()), "");
     }
     const char* const missing[] = {"p", "-platform"};
     std::ostringstream out, err;
     EXPECT_EQ(handleCommandLine(2, missing, out, err), 2);
     EXPECT_NE(err.str().find("memerlukan nilai"), std::string::npos);
+}
+
+TEST(CommandLineParse, OneDataFileAmongTheOptions) {
+    // A value of a folder or toolkit option is never taken for the data file.
+    const std::vector<std::pair<std::vector<const char*>, std::string>> starts = {
+        {{"p", "pajak.dssp"}, "pajak.dssp"},
+        {{"p", "--folder-data", "/home/a/Klien B.dssp"}, "/home/a/Klien B.dssp"},
+        {{"p", "--dir", "x", "y.dssp"}, "y.dssp"},
+        {{"p", "-style", "fusion", "z.DSSP", "-reverse"}, "z.DSSP"},
+    };
+    for (const auto& [argv, file] : starts) {
+        std::ostringstream out, err;
+        EXPECT_FALSE(handleCommandLine(static_cast<int>(argv.size()), argv.data(), out, err));
+        EXPECT_EQ(out.str() + err.str(), "");
+        EXPECT_EQ(dataFileArgument(static_cast<int>(argv.size()), argv.data()), file);
+    }
+    const char* const two[] = {"p", "a.dssp", "b.dssp"};
+    std::ostringstream out, err;
+    EXPECT_EQ(handleCommandLine(3, two, out, err), 2);
+    EXPECT_NE(err.str().find("hanya satu file data"), std::string::npos) << err.str();
 }
 
 } // namespace

@@ -786,7 +786,13 @@ private slots:
         QTest::mouseClick(Form1->Label29, Qt::LeftButton);
         QCOMPARE(link,
                  (QList<QUrl>{QUrl("http://temboraya-ssp.id"), QUrl("http://temboraya-ssp.id")}));
-        QVERIFY(message.isEmpty()); // no browser: nothing said
+        // No browser could be started: each click says so and names the address.
+        QCOMPARE(message.size(), 2);
+        for (const QString& said : message) {
+            QVERIFY2(said.contains("http://temboraya-ssp.id") &&
+                         said.contains("tidak dapat dibuka"),
+                     qPrintable(said));
+        }
         QVERIFY(errors.isEmpty());
     }
 };
