@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     // before the folder options move it elsewhere.
     const std::string startFile = dataFileArgument(argc, argv);
     const std::string startPath =
-        startFile.empty() ? std::string() : std::filesystem::absolute(startFile).string();
+        startFile.empty() ? std::string()
+                          : std::filesystem::absolute(startFile).lexically_normal().string();
     Application app(argc, argv);
     QApplication::setApplicationName("Temboraya SSP 4.5");
     // The program ends when the main window closes, even while other windows are shown.

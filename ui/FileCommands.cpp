@@ -11,6 +11,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
+#include "ui/Unit9.h"
 
 #include <QComboBox>
 #include <QDateTime>
