@@ -84,8 +84,7 @@ std::int32_t SSPFile::recordCount() const {
     return n > static_cast<std::uint64_t>(INT32_MAX) ? INT32_MAX : static_cast<std::int32_t>(n);
 }
 
-void SSPFile::forEachBlock(
-    const std::function<bool(std::int32_t, const unsigned char*, std::int32_t)>& visit) {
+void SSPFile::walk(const std::function<bool(std::int32_t index, const unsigned char* rec)>& visit) {
     requireOpen();
     const auto limit = static_cast<std::uint64_t>(INT32_MAX);
     safewrite::forEachBlock(
@@ -94,34 +93,29 @@ void SSPFile::forEachBlock(
             if (first >= limit)
                 return true;
             n = static_cast<std::size_t>(std::min<std::uint64_t>(n, limit - first));
-            return visit(static_cast<std::int32_t>(first), bytes, static_cast<std::int32_t>(n));
-        });
+            for (std::size_t i = 0; i < n; ++i)
+                if (visit(static_cast<std::int32_t>(first + i), bytes + i * RecSize))
+                    return true;
+            return false;
+        },
+        &buffer_);
 }
 
 bool SSPFile::scan(std::uint8_t kind, const std::function<bool(const TSSP&)>& cond) {
     bool found = false;
     std::int32_t last = -1;
-    std::vector<unsigned char> lastBytes(RecSize);
-    forEachBlock([&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
-        for (std::int32_t i = 0; i < n; ++i) {
-            const unsigned char* rec = bytes + static_cast<std::size_t>(i) * RecSize;
-            if (kindAt(rec) != kind)
-                continue;
-            TSSP r = recordAt(rec);
-            if (!cond || cond(r)) {
-                RecSSP = r;
-                PosRec = first + i;
-                found = true;
-                return true;
-            }
-        }
-        last = first + n - 1;
-        std::memcpy(lastBytes.data(), bytes + static_cast<std::size_t>(n - 1) * RecSize, RecSize);
-        return false;
+    const unsigned char* lastBytes = nullptr; // in buffer_, which keeps the last block read
+    walk([&](std::int32_t index, const unsigned char* rec) {
+        last = index;
+        lastBytes = rec;
+        if (kindAt(rec) != kind)
+            return false;
+        found = !cond || cond(recordAt(rec));
+        return found;
     });
-    if (!found && last >= 0) {
-        // Like a record-by-record scan that ran to the end: the last record is in the buffer.
-        RecSSP = recordAt(lastBytes.data());
+    // Found or not, RecSSP holds the last record read, as a record-by-record scan leaves it.
+    if (lastBytes) {
+        RecSSP = recordAt(lastBytes);
         PosRec = last;
     }
     return found;
@@ -138,12 +132,9 @@ void SSPFile::write() {
 
 int SSPFile::NoBaru() {
     int candidate = 0;
-    forEachBlock([&](std::int32_t, const unsigned char* bytes, std::int32_t n) {
-        for (std::int32_t i = 0; i < n; ++i) {
-            const unsigned char* rec = bytes + static_cast<std::size_t>(i) * RecSize;
-            if (kindAt(rec) == kind::Entry)
-                candidate = std::max<int>(candidate, noSSPAt(rec));
-        }
+    walk([&](std::int32_t, const unsigned char* rec) {
+        if (kindAt(rec) == kind::Entry)
+            candidate = std::max<int>(candidate, noSSPAt(rec));
         return false;
     });
     return candidate + 1;
@@ -156,26 +147,26 @@ int SSPFile::checkedNoBaru() {
     return no;
 }
 
-std::vector<TSSP> SSPFile::entriesInFileOrder(std::vector<std::int32_t>* positions) {
-    // Reserved room costs address space only until it is written.
-    constexpr std::size_t Room = 256;
-    const auto capacity = static_cast<std::size_t>(recordCount()) + Room;
-    std::vector<TSSP> entries;
-    entries.reserve(capacity);
-    if (positions) {
-        positions->clear();
-        positions->reserve(capacity);
-    }
-    forEachBlock([&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
-        for (std::int32_t i = 0; i < n; ++i) {
-            const unsigned char* rec = bytes + static_cast<std::size_t>(i) * RecSize;
-            if (kindAt(rec) != kind::Entry)
-                continue;
-            entries.push_back(recordAt(rec));
-            if (positions)
-                positions->push_back(first + i);
+void SSPFile::forEachEntry(
+    const std::function<void(std::int32_t index, const TSSP& entry)>& visit) {
+    TSSP r;
+    walk([&](std::int32_t index, const unsigned char* rec) {
+        if (kindAt(rec) == kind::Entry) {
+            std::memcpy(&r, rec, RecSize);
+            visit(index, r);
         }
         return false;
+    });
+}
+
+std::vector<TSSP> SSPFile::entriesInFileOrder(std::vector<std::int32_t>* positions) {
+    std::vector<TSSP> entries;
+    if (positions)
+        positions->clear();
+    forEachEntry([&](std::int32_t index, const TSSP& r) {
+        entries.push_back(r);
+        if (positions)
+            positions->push_back(index);
     });
     return entries;
 }
@@ -207,12 +198,9 @@ std::vector<TSSP> SSPFile::listEntries() {
 
 std::vector<std::string> SSPFile::listSigners() {
     std::vector<std::string> names;
-    forEachBlock([&](std::int32_t, const unsigned char* bytes, std::int32_t n) {
-        for (std::int32_t i = 0; i < n; ++i) {
-            const unsigned char* rec = bytes + static_cast<std::size_t>(i) * RecSize;
-            if (kindAt(rec) == kind::Signer)
-                names.push_back(recordAt(rec).NamaTTD.str());
-        }
+    walk([&](std::int32_t, const unsigned char* rec) {
+        if (kindAt(rec) == kind::Signer)
+            names.push_back(recordAt(rec).NamaTTD.str());
         return false;
     });
     return names;
@@ -224,13 +212,11 @@ bool SSPFile::findEntry(std::uint16_t noSSP) {
 
 void SSPFile::positionForNewEntry() {
     std::int32_t free = -1;
-    forEachBlock([&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
-        for (std::int32_t i = 0; i < n; ++i)
-            if (kindAt(bytes + static_cast<std::size_t>(i) * RecSize) == kind::Free) {
-                free = first + i;
-                return true;
-            }
-        return false;
+    walk([&](std::int32_t index, const unsigned char* rec) {
+        if (kindAt(rec) != kind::Free)
+            return false;
+        free = index;
+        return true;
     });
     PosRec = free >= 0 ? free : recordCount();
 }
@@ -266,15 +252,11 @@ bool SSPFile::addSigner(const std::string& name) {
 
 std::optional<TSSP> SSPFile::findTaxpayer() {
     std::optional<TSSP> found;
-    forEachBlock([&](std::int32_t, const unsigned char* bytes, std::int32_t n) {
-        for (std::int32_t i = 0; i < n; ++i) {
-            const unsigned char* rec = bytes + static_cast<std::size_t>(i) * RecSize;
-            if (kindAt(rec) == kind::Taxpayer) {
-                found = recordAt(rec);
-                return true;
-            }
-        }
-        return false;
+    walk([&](std::int32_t, const unsigned char* rec) {
+        if (kindAt(rec) != kind::Taxpayer)
+            return false;
+        found = recordAt(rec);
+        return true;
     });
     return found;
 }
@@ -287,11 +269,20 @@ void SSPFile::positionForTaxpayer() {
     }
 }
 
+void orderByNumber(std::vector<std::uint32_t>& order, std::size_t n,
+                   const std::function<std::uint16_t(std::size_t)>& numberAt) {
+    // A counting sort: stable, and linear in the number of entries.
+    std::vector<std::uint32_t> start(std::size_t{MaxNoSSP} + 2, 0);
+    for (std::size_t i = 0; i < n; ++i)
+        ++start[MaxNoSSP - numberAt(i) + 1u];
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    order.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        order[start[MaxNoSSP - numberAt(i)]++] = static_cast<std::uint32_t>(i);
+}
+
 std::vector<std::uint32_t> orderByNumber(const std::vector<TSSP>& entries) {
-    std::vector<std::uint32_t> order(entries.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return entries[a].NoSSP > entries[b].NoSSP;
-    });
+    std::vector<std::uint32_t> order;
+    orderByNumber(order, entries.size(), [&](std::size_t i) { return entries[i].NoSSP; });
     return order;
 }

@@ -64,10 +64,11 @@ public:
 
     // Kind-3 records, highest NoSSP first, equal numbers in file order.
     std::vector<TSSP> listEntries();
-    // Kind-3 records in file order; with `positions`, also each one's record index. The
-    // result has room for a few more records, so entries saved afterwards can be added to it
-    // without moving it.
+    // Kind-3 records in file order; with `positions`, also each one's record index.
     std::vector<TSSP> entriesInFileOrder(std::vector<std::int32_t>* positions = nullptr);
+    // Visits the kind-3 records in file order, each with its record index, through one record
+    // buffer (no record is kept); the one way the entries are read.
+    void forEachEntry(const std::function<void(std::int32_t index, const TSSP& entry)>& visit);
     // NamaTTD of the kind-4 records, in file order.
     std::vector<std::string> listSigners();
 
@@ -89,17 +90,21 @@ public:
     void positionForTaxpayer();
 
 private:
-    // Reads all whole records in large blocks, block by block: `n` whole records of raw bytes
-    // starting at record `first`; `visit` returns true to stop.
-    void forEachBlock(const std::function<bool(std::int32_t first, const unsigned char* bytes,
-                                               std::int32_t n)>& visit);
+    // The one walk over the records: every whole record from record 0 on, read block by block
+    // through buffer_; `visit(index, bytes)` sees each record's raw bytes and returns true to
+    // stop. After it returns, buffer_ still holds the last record visited.
+    void walk(const std::function<bool(std::int32_t index, const unsigned char* rec)>& visit);
     void requireOpen() const;
 
     fileio::File file_;
     std::string fileName_;
-    bool readOnly_ = false; // no lock held: reads go through safewrite::readStable
+    bool readOnly_ = false;             // no lock held: reads go through safewrite::readStable
+    std::vector<unsigned char> buffer_; // the block buffer of every read, kept between reads
 };
 
 // Positions in `entries` ordered by NoSSP, highest first; a stable sort keeps equal numbers in
 // their given order, the same order as repeated neighbour swaps give.
 std::vector<std::uint32_t> orderByNumber(const std::vector<TSSP>& entries);
+// The same for `n` positions whose numbers `numberAt` gives, into `order` (its memory reused).
+void orderByNumber(std::vector<std::uint32_t>& order, std::size_t n,
+                   const std::function<std::uint16_t(std::size_t)>& numberAt);
