@@ -39,6 +39,7 @@ void SSPFile::open(const std::string& fileName) {
     safewrite::lockOrFail(f);
     safewrite::rollBack(f);
     file_ = std::move(f);
+    summary_ = Summary{};
     fileName_ = fileName;
     readOnly_ = false;
 }
@@ -46,6 +47,7 @@ void SSPFile::open(const std::string& fileName) {
 void SSPFile::openReadOnly(const std::string& fileName) {
     fileio::File f(fileName, fileio::Mode::ReadOnly);
     file_ = std::move(f);
+    summary_ = Summary{};
     fileName_ = fileName;
     readOnly_ = true;
 }
@@ -57,6 +59,7 @@ void SSPFile::create(const std::string& fileName) {
     safewrite::rollBack(f);
     f.truncate(0);
     file_ = std::move(f);
+    summary_ = Summary{};
     fileName_ = fileName;
     readOnly_ = false;
 }
@@ -70,6 +73,7 @@ bool SSPFile::isSameFile(const std::string& fileName) const {
 }
 
 void SSPFile::close() {
+    summary_ = Summary{};
     file_.close();
 }
 
@@ -84,21 +88,76 @@ std::int32_t SSPFile::recordCount() const {
     return n > static_cast<std::uint64_t>(INT32_MAX) ? INT32_MAX : static_cast<std::int32_t>(n);
 }
 
+bool SSPFile::stamp(Summary& s) const {
+    struct stat st {};
+    if (::fstat(file_.descriptor(), &st) != 0)
+        return false;
+    s.size = static_cast<std::uint64_t>(st.st_size);
+    s.changedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.device = static_cast<std::uint64_t>(st.st_dev);
+    s.inode = static_cast<std::uint64_t>(st.st_ino);
+    return true;
+}
+
+const SSPFile::Summary* SSPFile::freshSummary() const {
+    if (!summary_.valid || readOnly_ || !file_.isOpen())
+        return nullptr;
+    Summary now;
+    if (!stamp(now) || now.size != summary_.size || now.changedNs != summary_.changedNs ||
+        now.device != summary_.device || now.inode != summary_.inode)
+        return nullptr;
+    return &summary_;
+}
+
 void SSPFile::walk(const std::function<bool(std::int32_t index, const unsigned char* rec)>& visit) {
     requireOpen();
     const auto limit = static_cast<std::uint64_t>(INT32_MAX);
+    Summary seen;
+    const bool summarise = !readOnly_ && stamp(seen);
+    summary_.valid = false;
+    bool stopped = false;
     safewrite::forEachBlock(
         file_, RecSize, readOnly_,
         [&](std::uint64_t first, const unsigned char* bytes, std::size_t n) {
             if (first >= limit)
-                return true;
+                return stopped = true;
             n = static_cast<std::size_t>(std::min<std::uint64_t>(n, limit - first));
-            for (std::size_t i = 0; i < n; ++i)
-                if (visit(static_cast<std::int32_t>(first + i), bytes + i * RecSize))
-                    return true;
+            for (std::size_t i = 0; i < n; ++i) {
+                const unsigned char* rec = bytes + i * RecSize;
+                const auto index = static_cast<std::int32_t>(first + i);
+                if (summarise) {
+                    switch (kindAt(rec)) {
+                    case kind::Free:
+                        if (seen.firstFree < 0)
+                            seen.firstFree = index;
+                        break;
+                    case kind::Taxpayer:
+                        if (!seen.taxpayer)
+                            seen.taxpayer = recordAt(rec);
+                        break;
+                    case kind::Entry:
+                        seen.highestEntry = std::max<int>(seen.highestEntry, noSSPAt(rec));
+                        break;
+                    case kind::Signer:
+                        seen.signers.push_back(recordAt(rec).NamaTTD.str());
+                        break;
+                    default:
+                        break;
+                    }
+                }
+                if (visit(index, rec))
+                    return stopped = true;
+            }
             return false;
         },
         &buffer_);
+    // Only a walk that saw every record of a file that did not change meanwhile describes it.
+    Summary after;
+    if (summarise && !stopped && stamp(after) && after.size == seen.size &&
+        after.changedNs == seen.changedNs && seen.size / RecSize < limit) {
+        seen.valid = true;
+        summary_ = std::move(seen);
+    }
 }
 
 bool SSPFile::scan(std::uint8_t kind, const std::function<bool(const TSSP&)>& cond) {
@@ -127,10 +186,13 @@ void SSPFile::write() {
         fileio::fail(fileName_, EINVAL); // would leave a gap of undefined records
     if (readOnly_)
         fileio::fail(fileName_, EBADF);
+    summary_.valid = false;
     safewrite::writeRecord(file_, static_cast<std::uint64_t>(PosRec) * RecSize, &RecSSP, RecSize);
 }
 
 int SSPFile::NoBaru() {
+    if (const Summary* s = freshSummary())
+        return s->highestEntry + 1;
     int candidate = 0;
     walk([&](std::int32_t, const unsigned char* rec) {
         if (kindAt(rec) == kind::Entry)
@@ -197,6 +259,8 @@ std::vector<TSSP> SSPFile::listEntries() {
 }
 
 std::vector<std::string> SSPFile::listSigners() {
+    if (const Summary* s = freshSummary())
+        return s->signers;
     std::vector<std::string> names;
     walk([&](std::int32_t, const unsigned char* rec) {
         if (kindAt(rec) == kind::Signer)
@@ -211,6 +275,10 @@ bool SSPFile::findEntry(std::uint16_t noSSP) {
 }
 
 void SSPFile::positionForNewEntry() {
+    if (const Summary* s = freshSummary()) {
+        PosRec = s->firstFree >= 0 ? s->firstFree : recordCount();
+        return;
+    }
     std::int32_t free = -1;
     walk([&](std::int32_t index, const unsigned char* rec) {
         if (kindAt(rec) != kind::Free)
@@ -251,6 +319,8 @@ bool SSPFile::addSigner(const std::string& name) {
 }
 
 std::optional<TSSP> SSPFile::findTaxpayer() {
+    if (const Summary* s = freshSummary())
+        return s->taxpayer;
     std::optional<TSSP> found;
     walk([&](std::int32_t, const unsigned char* rec) {
         if (kindAt(rec) != kind::Taxpayer)

@@ -92,7 +92,8 @@ public:
 private:
     // The one walk over the records: every whole record from record 0 on, read block by block
     // through buffer_; `visit(index, bytes)` sees each record's raw bytes and returns true to
-    // stop. After it returns, buffer_ still holds the last record visited.
+    // stop. After it returns, buffer_ still holds the last record visited. A walk to the end
+    // under the writer lock renews summary_.
     void walk(const std::function<bool(std::int32_t index, const unsigned char* rec)>& visit);
     void requireOpen() const;
 
@@ -100,6 +101,27 @@ private:
     std::string fileName_;
     bool readOnly_ = false;             // no lock held: reads go through safewrite::readStable
     std::vector<unsigned char> buffer_; // the block buffer of every read, kept between reads
+
+    // What a whole walk saw besides the entries, so that the lookups after it (the taxpayer,
+    // the signers, the next number, the first free record) need no walk of their own while
+    // the file is unchanged. Kept only under the writer lock, where no other process writes;
+    // any write of ours drops it, and the file's size, change time and identity must still be
+    // those the walk saw.
+    struct Summary {
+        bool valid = false;
+        std::uint64_t size = 0;
+        std::int64_t changedNs = 0;
+        std::uint64_t device = 0, inode = 0;
+        std::optional<TSSP> taxpayer; // the first kind-1 record
+        std::vector<std::string> signers;
+        int highestEntry = 0; // highest NoSSP of the kind-3 records, 0 without one
+        std::int32_t firstFree = -1;
+    };
+    Summary summary_;
+    // The summary, when it still describes the file; else nullptr.
+    const Summary* freshSummary() const;
+    // The file's size, change time and identity now, into `s`; false when they cannot be read.
+    bool stamp(Summary& s) const;
 };
 
 // Positions in `entries` ordered by NoSSP, highest first; a stable sort keeps equal numbers in
