@@ -3,6 +3,7 @@
 #include "data/ErrorReason.h"
 #include "text/Text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -43,6 +44,14 @@ void appendField(std::string& out, std::string_view text) {
     // and NUL in a stored text could rewrite the user's terminal. TAB and line breaks become a
     // space (they separate fields and records), every other control character U+FFFD.
     static const std::string replacement = "\xEF\xBF\xBD";
+    const auto plain = [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c >= 0x20 && c != 0x7F && c != 0xC2;
+    };
+    if (std::all_of(text.begin(), text.end(), plain)) {
+        out.append(text); // nothing to replace, the common case
+        return;
+    }
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c == '\t' || c == '\n' || c == '\r')

@@ -25,6 +25,11 @@ template <std::size_t N> const char* takeText(const char* p, ShortString<N>& s) 
 
 void EntryRows::fill(SSPFile& file) {
     clear();
+    // Room for every record of the file to be an entry with texts of a common length: memory
+    // reserved and never written costs nothing, and the rows are never moved while they fill.
+    const auto records = static_cast<std::size_t>(file.recordCount());
+    rows_.reserve(records);
+    texts_.reserve(records * 48);
     file.forEachEntry([this](std::int32_t position, const TSSP& r) { add(position, r); });
 }
 

@@ -3,6 +3,7 @@
 
 #include "text/Characters.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -337,6 +338,12 @@ std::string validUtf8(std::string_view text) {
 }
 
 void appendValidUtf8(std::string& out, std::string_view text) {
+    // ASCII, the common case, is valid as it is.
+    if (std::all_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        out.append(text);
+        return;
+    }
     for (std::size_t i = 0; i < text.size();) {
         std::size_t w = utf8CharWidth(text, i);
         unsigned char c = static_cast<unsigned char>(text[i]);

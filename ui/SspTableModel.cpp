@@ -40,6 +40,14 @@ bool SspTableModel::putEntry(std::int32_t position, const TSSP& record) {
     return true;
 }
 
+int SspTableModel::rowOfNumber(int no) const {
+    const std::vector<std::uint32_t>& rows = visible();
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        if (rows_.number(rows[row]) == no)
+            return static_cast<int>(row);
+    return -1;
+}
+
 void SspTableModel::clearAll() {
     beginResetModel();
     rows_.release();

@@ -41,6 +41,8 @@ public:
 
     // The record shown in `row` (in the current order), with the fields the table shows.
     TSSP entryAt(int row) const { return rows_.entry(rowIndex(row)); }
+    // The first row shown of entry `no` (in the current order), or -1.
+    int rowOfNumber(int no) const;
     // The text of a cell (entryCell).
     std::string text(int row, int column) const { return rows_.cell(rowIndex(row), column); }
     static QString title(int column);

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     const double floorMs = benchfloor::oneBufferReadMs(file);
     const double catMs = benchfloor::programMs({"/bin/cat", file});
     const double listMs = benchfloor::programMs({tool, "list", file});
+    const double startMs = benchfloor::programMs({tool, "--version"});
     const double nextMs = benchfloor::programMs({tool, "next", file});
     const double floorAgain = benchfloor::oneBufferReadMs(file);
 
@@ -29,7 +30,9 @@ int main(int argc, char** argv) {
                 "cat x 5)\n",
                 listMs, benchfloor::beside(listMs, floorMs).c_str(),
                 benchfloor::beside(listMs, catMs, "cat").c_str());
+    std::printf("  of which the start of the process (--version):    %8.1f ms%s\n", startMs,
+                benchfloor::beside(startMs, catMs, "cat").c_str());
     std::printf("ssp-tool next FILE, whole process:                  %8.1f ms%s\n", nextMs,
                 benchfloor::beside(nextMs, floorMs).c_str());
-    return listMs > 0 && nextMs > 0 ? 0 : 1;
+    return listMs > 0 && nextMs > 0 && startMs > 0 ? 0 : 1;
 }
