@@ -87,15 +87,17 @@ void SspTableModel::buildHaystack() {
     amountLength_.clear();
     hayStart_.reserve(rows_.size() + 1);
     amountLength_.reserve(rows_.size());
+    haystack_.reserve(static_cast<qsizetype>(rows_.size()) * 64);
     TSSP r{};
     std::string cells;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         rows_.entry(i, r);
         cells.clear();
         appendEntryCell(cells, r, ColAmount); // digits and dots, or an ASCII sentence
-        for (char c : entryCell(r, ColAmount))
-            if (c >= '0' && c <= '9')
-                cells += c;
+        const std::size_t grouped = cells.size();
+        for (std::size_t k = 0; k < grouped; ++k)
+            if (cells[k] >= '0' && cells[k] <= '9')
+                cells += cells[k];
         amountLength_.push_back(
             static_cast<std::uint8_t>(std::min<std::size_t>(cells.size(), 255)));
         for (int k = ColNo; k < ColumnCount; ++k)
@@ -104,7 +106,20 @@ void SspTableModel::buildHaystack() {
                 cells += '\n';
                 appendEntryCell(cells, r, k);
             }
-        haystack_ += QString::fromUtf8(cells).toCaseFolded();
+        // ASCII, the common row, is folded in place; other rows through the full case folding.
+        bool ascii = true;
+        for (char& c : cells) {
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                ascii = false;
+                break;
+            }
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        }
+        if (ascii)
+            haystack_ += QLatin1StringView(cells.data(), static_cast<qsizetype>(cells.size()));
+        else
+            haystack_ += QString::fromUtf8(cells).toCaseFolded();
         hayStart_.push_back(static_cast<std::uint32_t>(haystack_.size()));
     }
     hayReady_ = true;

@@ -192,7 +192,8 @@ int main(int argc, char** argv) {
     }
     const int amountRows = Form1->SspModel->rowCount();
     Form1->FindEdit->setText("6553");
-    const bool found = Form1->SspModel->rowCount() == 7 && amountRows >= 65534;
+    const int numberRows = Form1->SspModel->rowCount();
+    const bool found = numberRows == 7 && amountRows >= 65534;
     t.restart();
     Form1->closeFindBar();
     QApplication::processEvents();
@@ -217,9 +218,11 @@ int main(int argc, char** argv) {
     std::printf("  the entries add:                                  %8.1f ms%s  (target x <= "
                 "3)\n",
                 full.total - empty.total, beside(full.total - empty.total, floorMs).c_str());
-    std::printf("  resident memory the entries add at start-up:      %8.1f MB  (target <= 30; "
-                "empty file %.1f MB)\n",
-                full.residentGrowth, empty.residentGrowth);
+    std::printf("  resident memory the entries add at start-up:      %8.1f MB  (target <= 30; the "
+                "windows' creation grows it by %.1f MB with the empty file, %.1f MB with the "
+                "entries)\n",
+                full.residentGrowth - empty.residentGrowth, empty.residentGrowth,
+                full.residentGrowth);
     std::printf(
         "table rebuild (Tampil2), best of %d:                 %8.1f ms%s  (target x <= 2)\n",
         repeat, openMs, beside(openMs, floorMs).c_str());
@@ -235,7 +238,11 @@ int main(int argc, char** argv) {
                 beside(findOpenMs, floorMs).c_str());
     std::printf("find keystroke, worst:                              %8.1f ms%s  (target <= "
                 "50)%s\n",
-                keyMs, beside(keyMs, floorMs).c_str(), found ? "" : "  WRONG ROWS");
+                keyMs, beside(keyMs, floorMs).c_str(),
+                found ? ""
+                      : qPrintable(QString("  WRONG ROWS: %1 for \"6553\", %2 for \"1.234.5\"")
+                                       .arg(numberRows)
+                                       .arg(amountRows)));
     std::printf("find bar closed (every row again):                  %8.1f ms\n", findCloseMs);
     std::printf("peak memory (max RSS, with the 48.7 MB fixture):    %8.1f MB\n",
                 ru.ru_maxrss / 1024.0);
