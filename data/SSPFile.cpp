@@ -1,5 +1,6 @@
 #include "data/SSPFile.h"
 
+#include "data/Backup.h"
 #include "data/SafeWrite.h"
 
 #include <algorithm>
@@ -41,6 +42,7 @@ void SSPFile::open(const std::string& fileName) {
     file_ = std::move(f);
     fileName_ = fileName;
     readOnly_ = false;
+    protectedDay_.clear();
 }
 
 void SSPFile::openReadOnly(const std::string& fileName) {
@@ -55,10 +57,13 @@ void SSPFile::create(const std::string& fileName) {
     fileio::File f(fileName, fileio::Mode::CreateOrOpen);
     safewrite::lockOrFail(f);
     safewrite::rollBack(f);
+    // Emptying a file that holds records is a change of the whole file: its copy comes first.
+    backup::copyStamped(f, fileName, backup::now());
     f.truncate(0);
     file_ = std::move(f);
     fileName_ = fileName;
     readOnly_ = false;
+    protectedDay_.clear();
 }
 
 bool SSPFile::isSameFile(const std::string& fileName) const {
@@ -133,7 +138,37 @@ void SSPFile::write() {
         fileio::fail(fileName_, EINVAL); // would leave a gap of undefined records
     if (readOnly_)
         fileio::fail(fileName_, EBADF);
+    protectDay();
     safewrite::writeRecord(file_, static_cast<std::uint64_t>(PosRec) * RecSize, &RecSSP, RecSize);
+}
+
+void SSPFile::protectDay() {
+    const backup::Moment when = backup::now();
+    const std::string day = backup::dailyName("", when);
+    if (day == protectedDay_)
+        return;
+    backup::copyForDay(file_, fileName_, when);
+    protectedDay_ = day;
+}
+
+void SSPFile::backupWhole() {
+    requireOpen();
+    if (readOnly_)
+        fileio::fail(fileName_, EBADF);
+    backup::copyStamped(file_, fileName_, backup::now());
+}
+
+std::vector<std::pair<std::int32_t, TSSP>> SSPFile::recordsOfKind(std::uint8_t wanted) {
+    std::vector<std::pair<std::int32_t, TSSP>> found;
+    forEachBlock([&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
+        for (std::int32_t i = 0; i < n; ++i) {
+            const unsigned char* rec = bytes + static_cast<std::size_t>(i) * RecSize;
+            if (kindAt(rec) == wanted)
+                found.emplace_back(first + i, recordAt(rec));
+        }
+        return false;
+    });
+    return found;
 }
 
 int SSPFile::NoBaru() {

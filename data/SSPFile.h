@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 constexpr int MaxNoSSP = 65535;
@@ -53,8 +54,13 @@ public:
     // `cond` (or any, without a condition). Returns whether one was found; when not found,
     // PosRec is left at the last index read.
     bool scan(std::uint8_t kind, const std::function<bool(const TSSP&)>& cond = {});
-    // Writes RecSSP at PosRec, durably. Throws FileError.
+    // Writes RecSSP at PosRec, durably. Before the first write of a calendar day the file is
+    // copied to its backup folder (backup::copyForDay); a copy that cannot be made throws
+    // backup::BackupFailed and nothing is written. Throws FileError.
     void write();
+    // Copies the file to a stamped backup before a change of many records at once (an
+    // import). Throws backup::BackupFailed.
+    void backupWhole();
 
     // Highest NoSSP of the kind-3 records plus 1 (1 for a file without entries). May return
     // MaxNoSSP + 1; use checkedNoBaru() where a usable number is needed.
@@ -68,6 +74,8 @@ public:
     // result has room for a few more records, so entries saved afterwards can be added to it
     // without moving it.
     std::vector<TSSP> entriesInFileOrder(std::vector<std::int32_t>* positions = nullptr);
+    // The records of kind `kind` with their record indices, in file order.
+    std::vector<std::pair<std::int32_t, TSSP>> recordsOfKind(std::uint8_t kind);
     // NamaTTD of the kind-4 records, in file order.
     std::vector<std::string> listSigners();
 
@@ -94,10 +102,13 @@ private:
     void forEachBlock(const std::function<bool(std::int32_t first, const unsigned char* bytes,
                                                std::int32_t n)>& visit);
     void requireOpen() const;
+    // The day's backup copy, once per day for this open file.
+    void protectDay();
 
     fileio::File file_;
     std::string fileName_;
-    bool readOnly_ = false; // no lock held: reads go through safewrite::readStable
+    bool readOnly_ = false;    // no lock held: reads go through safewrite::readStable
+    std::string protectedDay_; // the day whose backup copy exists ("YYYY-MM-DD")
 };
 
 // Positions in `entries` ordered by NoSSP, highest first; a stable sort keeps equal numbers in
