@@ -53,8 +53,12 @@ DeletedEntriesWindow* instance = nullptr;
 
 DeletedEntriesWindow* deletedEntriesWindow() {
     if (!instance) {
-        instance = new DeletedEntriesWindow(Form1);
+        // A window of its own, not a child of the main window, which is disabled while it is
+        // shown; it goes when the main window goes.
+        instance = new DeletedEntriesWindow();
         QObject::connect(instance, &QObject::destroyed, [] { instance = nullptr; });
+        if (Form1)
+            QObject::connect(Form1, &QObject::destroyed, instance, [] { delete instance; });
     }
     return instance;
 }

@@ -72,8 +72,9 @@ private slots:
         const QByteArray before = fb::readBack(name("tanpajudul1.dssp"));
         DeletedEntriesWindow* w = openWindow();
         w->table->setCurrentCell(0, 0);
-        QTest::mouseClick(w->restore, Qt::LeftButton);
-        QCOMPARE(message.last(), QString("Data SSP nomor 7 sudah dipulihkan"));
+        w->restore->click();
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QCOMPARE(message, QStringList{"Data SSP nomor 7 sudah dipulihkan"});
         QVERIFY(question.isEmpty());
         QByteArray expected = before;
         expected[3 * fb::RecSSP] = 3; // the kind byte, nothing else
