@@ -39,7 +39,7 @@ constexpr Version None = -1; // no entry with that number
 struct Figures {
     long kills = 0, records = 0, torn = 0, lost = 0, unexpected = 0, readerDiffers = 0;
     long journalsLeft = 0, inFlight = 0;
-    long copies = 0, copiesTorn = 0, copiesOverKept = 0;
+    long copies = 0, copiesTorn = 0, copiesOverKept = 0, copiesInterrupted = 0;
 };
 
 class KillTest : public ::testing::Test {
@@ -161,8 +161,10 @@ protected:
         long kept = 0;
         for (const auto& e : fs::directory_iterator(folder, ec)) {
             const std::string name = e.path().filename().string();
-            if (name.starts_with("."))
+            if (name.starts_with(".")) {
+                ++figures.copiesInterrupted; // a kill inside a copy: its temporary file
                 continue;
+            }
             ++kept;
             ++figures.copies;
             const std::string bytes = fileContents(e.path().string());
@@ -188,10 +190,12 @@ protected:
     void report(const char* what) {
         std::printf("%s: kills %ld, records checked %ld, torn %ld, lost %ld, unexpected %ld, "
                     "reader differs %ld, journals left %ld, writes in flight at the kill %ld, "
-                    "backup copies checked %ld, torn %ld, more than ten kept %ld\n",
+                    "backup copies checked %ld, torn %ld, more than ten kept %ld, killed inside a "
+                    "copy %ld\n",
                     what, figures.kills, figures.records, figures.torn, figures.lost,
                     figures.unexpected, figures.readerDiffers, figures.journalsLeft,
-                    figures.inFlight, figures.copies, figures.copiesTorn, figures.copiesOverKept);
+                    figures.inFlight, figures.copies, figures.copiesTorn, figures.copiesOverKept,
+                    figures.copiesInterrupted);
         std::fflush(stdout);
         EXPECT_EQ(figures.torn, 0);
         EXPECT_EQ(figures.lost, 0);
