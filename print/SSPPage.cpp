@@ -96,7 +96,7 @@ public:
     }
 
     // A row of digit boxes: for every group an underline, a line left of every box and a
-    // closing line; then one character of `teks` per box in 12 pt regular.
+    // closing line; then one character of `text` per box in 12 pt regular.
     void box(int y, const std::vector<int>& xs, std::initializer_list<int> group,
              const std::string& text, bool npwpLine = false) {
         std::size_t i = 0;
