@@ -119,7 +119,7 @@ const WordCase kEveryWord[] = {
     {17000000, "tujuh belas juta"},
     {819000000000, "delapan ratus sembilan belas milyar"},
     {16000000000000, "enam belas trilyun"},
-    {-14e15L, "minus empat belas kwadrilyun"},
+    {-6e15L, "minus enam kwadrilyun"},
     {-3e18L, "minus tiga kwintilyun"},
     {0.0123456789L, "nol koma nol satu dua tiga empat lima enam tujuh delapan sembilan"},
 };
