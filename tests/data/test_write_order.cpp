@@ -402,10 +402,12 @@ TEST_P(WriteOrder, ReachesTheDiskInTheSafeOrder) {
     const Bytes after = readFile(path);
     ASSERT_GE(after.size(), at + c.size);
     EXPECT_EQ(after[at], c.kind);
-    for (std::uint64_t r = 0; r * c.size < before.size(); ++r)
-        if (r != c.record)
+    for (std::uint64_t r = 0; r * c.size < before.size(); ++r) {
+        if (r != c.record) {
             EXPECT_EQ(slice(after, r * c.size, c.size), slice(before, r * c.size, c.size))
                 << "record " << r << " changed";
+        }
+    }
 }
 
 } // namespace
