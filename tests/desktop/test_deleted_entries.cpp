@@ -1,8 +1,8 @@
 // "Data SSP Terhapus" on a real desktop: opened from the menu with the mouse, above the main
 // window and active; a row restored with "Pulihkan" by mouse, its question and its message
 // above the window; "Buka Cadangan…" with the real file dialog in the folder of the copies.
+#include "DesktopStage.h"
 #include "FileBytes.h"
-#include "Stage.h"
 #include "XDesktop.h"
 
 #include "ui/DeletedEntriesWindow.h"
@@ -43,7 +43,7 @@ void chooseFromMenu(QMenu* menu, QAction* item) {
     click(menu->mapToGlobal(menu->actionGeometry(item).center()));
 }
 
-class DeletedEntries : public Stage {
+class DeletedEntries : public DesktopStage {
 protected:
     // Entry 1 in use, deleted entries 7 and 1 (another year).
     void startWithDeletedEntries() {
