@@ -43,8 +43,8 @@ void SSPFile::open(const std::string& fileName) {
     readOnly_ = false;
 }
 
-void SSPFile::openReadOnly(const std::string& fileName) {
-    fileio::File f(fileName, fileio::Mode::ReadOnly);
+void SSPFile::openReadOnly(const std::string& fileName, bool followLink) {
+    fileio::File f(fileName, followLink ? fileio::Mode::ReadOnly : fileio::Mode::ReadOnlyNoLink);
     file_ = std::move(f);
     fileName_ = fileName;
     readOnly_ = true;

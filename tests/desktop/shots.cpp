@@ -62,6 +62,18 @@ void prepareFolder() {
                                        .month = {2},
                                        .description1 = "PPh Final PP46 masa Februari",
                                        .signerName = "Budi Santoso"});
+    // Payments of other codes for the year-by-month view: one marked for three months, one
+    // without a month, gaps between them.
+    file += filebytes::entryBytes({.no = 5,
+                                   .amount = 2500000,
+                                   .account = "411121",
+                                   .deposit = "100",
+                                   .month = {1, 2, 3},
+                                   .description1 = "PPh 21 Januari sd Maret"});
+    file += filebytes::entryBytes(
+        {.no = 6, .amount = 2750000, .account = "411121", .deposit = "100", .month = {6}});
+    file += filebytes::entryBytes(
+        {.no = 7, .amount = 150000, .account = "411211", .deposit = "300", .month = {}});
     filebytes::write("tanpajudul1.dssp", file);
     filebytes::write("sejarah.dsj", QByteArray());
 }
@@ -121,6 +133,9 @@ int main(int argc, char** argv) {
         Form6->ComboBox4->setEditText("Semua");
         Form6->Button1->click();
         shot("05-laporan");
+        Form6->ComboBox6->setCurrentIndex(0);
+        Form6->Button5->click();
+        shot("05b-rekap-bulanan");
         Form6->close();
         Form1->Button19Click();
         desktop::waitActive(Form7, 3000);
