@@ -278,6 +278,11 @@ bool printPreview(QPrinter& printer, const PageInputs& contents, const PrintHook
 
 bool printPdf(const QString& fileName, const std::vector<int>& sheet, int dpi,
               const PageInputs& contents, const PrintHooks& hooks) {
+    return printPdf(fileName, sheet, dpi, std::vector<PageInputs>{contents}, hooks);
+}
+
+bool printPdf(const QString& fileName, const std::vector<int>& sheet, int dpi,
+              const std::vector<PageInputs>& entries, const PrintHooks& hooks) {
     // The PDF is made in memory and then replaces the target as the report exports do: only
     // when the whole PDF is on the disk (a full disk or a failed write never leaves a truncated
     // PDF behind), and a device or a pipe of that name is refused, never replaced by a file.
@@ -285,8 +290,10 @@ bool printPdf(const QString& fileName, const std::vector<int>& sheet, int dpi,
     output.open(QIODevice::WriteOnly);
     {
         PdfPrinterPort port(&output, dpi);
-        if (!printSheets(sheet, port, contents, hooks))
-            return false;
+        // Every entry's copies are pages of the one document, in order.
+        for (const PageInputs& contents : entries)
+            if (!printSheets(sheet, port, contents, hooks))
+                return false;
         port.finish();
     }
     const QByteArray& pdf = output.data();

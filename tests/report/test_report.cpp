@@ -351,13 +351,13 @@ TEST_F(Matrix, YearWithoutEntriesAndWrongYear) {
 
 TEST_F(Matrix, CsvHasTitlesRowsTotalAndTheRules) {
     Entry a, b;
-    a.account = "=411121", a.deposit = "100", a.month = {1, 2, 3}, a.amount = 1500.5;
-    b.account = "411211", b.deposit = "0100", b.month = {}, b.amount = 20;
+    a.account = "=41112", a.deposit = "100", a.month = {1, 2, 3}, a.amount = 1500.5;
+    b.account = "411211", b.deposit = "010", b.month = {}, b.amount = 20;
     const std::string csv = matrixCsv(matrixOf({a, b}));
     const std::string table = "Kode Akun Pajak,Kode Jenis Setoran,Jan,Feb,Mar,Apr,Mei,Jun,Jul,"
                               "Ags,Sep,Okt,Nov,Des,Tanpa Bulan,Jumlah Setahun\r\n"
-                              "'=411121,100,1500.5,1500.5,1500.5,,,,,,,,,,,1500.5\r\n"
-                              "411211,0100,,,,,,,,,,,,,20,20\r\n"
+                              "411211,010,,,,,,,,,,,,,20,20\r\n" // codes sorted as bytes: "4" < "="
+                              "'=41112,100,1500.5,1500.5,1500.5,,,,,,,,,,,1500.5\r\n"
                               "Jumlah,,1500.5,1500.5,1500.5,0,0,0,0,0,0,0,0,0,20,1520.5\r\n"
                               "\r\n";
     EXPECT_EQ(csv.substr(0, table.size()), table);
