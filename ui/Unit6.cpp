@@ -241,9 +241,9 @@ void TForm6::display(const MonthlyMatrix& matrix) {
     MatrixGrid->clearContents();
     const int rows = static_cast<int>(matrix.rows.size());
     MatrixGrid->setRowCount(rows + 1);
-    // A month without payments in a row that has some stands out: a fixed amber ground with
-    // black text, readable under a light and a dark palette alike.
-    const QColor gapGround(255, 193, 7);
+    // A month without payments in a row that has some stands out: a fixed orange ground with
+    // black text, apart from both a light and a dark palette's base and readable on it.
+    const QColor gapGround(239, 108, 0);
     auto fillRow = [&](int k, const MatrixRow& row, bool isTotal) {
         QFont bold = MatrixGrid->font();
         bold.setBold(true);

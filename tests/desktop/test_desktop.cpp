@@ -334,7 +334,7 @@ TEST_P(MonthlyView, GapsStandOutAndTheRulesAreReadable) {
     };
     EXPECT_GE(contrast(lGap, lPaid), 1.8) << "a gap does not stand out from a paid month";
     EXPECT_GE(contrast(lGap, lNone), 1.8);
-    EXPECT_GT(gap.red(), gap.blue() + 100) << "the gap colour is not the warning amber";
+    EXPECT_GT(gap.red(), gap.blue() + 100) << "the gap colour is not the warning orange";
     // The dash in the gap reads on its ground.
     const QRect gapCell = grid->visualRect(grid->model()->index(1, 2 + 5));
     EXPECT_FALSE(grid->item(1, 2 + 5)->text().isEmpty());
