@@ -128,7 +128,7 @@ ImportPlan checkRows(const std::vector<std::pair<int, Row>>& rows,
         f.amount = trim(cell(row, "nilai"));
         if (f.amount.empty())
             f.amount = "0";
-        f.date_ = position.count("tanggal") ? cell(row, "tanggal") : todayText();
+        f.date = position.count("tanggal") ? cell(row, "tanggal") : todayText();
         f.signerName = cell(row, "ttd");
         const auto month = readMonths(cell(row, "bulan"));
         if (!month) {

@@ -51,7 +51,7 @@ public:
     // Number of whole records.
     std::int32_t recordCount() const;
 
-    // Reads records from 0 into RecSSP (PosRec = index) until one of kind `jenis` satisfies
+    // Reads records from 0 into RecSSP (PosRec = index) until one of kind `kind` satisfies
     // `cond` (or any, without a condition). Returns whether one was found; when not found,
     // PosRec is left at the last index read.
     bool scan(std::uint8_t kind, const std::function<bool(const TSSP&)>& cond = {});

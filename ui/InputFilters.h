@@ -21,7 +21,7 @@ protected:
 
 // Installs the digit filter on `edit` (the filter lives as long as the edit).
 void installDigitFilter(QWidget* edit);
-// Writes `teks` back into `edit` when it differs from what the edit shows, keeping the cursor
+// Writes `text` back into `edit` when it differs from what the edit shows, keeping the cursor
 // after the characters the user had before it (characters removed before the cursor move it
 // left). Nothing happens when the text is unchanged.
 void replaceTextKeepingCursor(QLineEdit* edit, const QString& text);

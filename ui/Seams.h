@@ -17,16 +17,16 @@ class QWidget;
 namespace seams {
 
 // One short sentence in a message box with an OK button (ShowMessage). The box opens above
-// every window of the program, takes the keyboard focus and sits over `tentang`, the window the
+// every window of the program, takes the keyboard focus and sits over `about`, the window the
 // message concerns (by default the active window).
 void message(const QString& text, QWidget* about = nullptr);
 // The central error report: what failed and why; the program goes on.
 void reportError(const QString& what, const QString& cause);
 
-// The window a message or question should sit over: `tentang` when given, else the active
+// The window a message or question should sit over: `about` when given, else the active
 // window, else the program's newest visible window that stays on top, else any visible one.
 QWidget* messageOwner(QWidget* about = nullptr);
-// Makes `box` a window above all of the program's windows, centred over `tentang`.
+// Makes `box` a window above all of the program's windows, centred over `about`.
 void placeOnTop(QWidget* box, QWidget* about);
 
 // Runs a modal window (a Ya/Tidak confirmation) and returns its result code.

@@ -144,7 +144,7 @@ public:
     // True when a data file is open; otherwise shows "Data File tidak ada, silahkan membuat
     // file terlebih dahulu." and returns false.
     bool dataFileReady();
-    // Shows `jendela` and disables this window until `jendela` is closed.
+    // Shows `window` and disables this window until `window` is closed.
     void showWindow(QWidget* window);
     // The month buttons, January first.
     QPushButton* monthButtons(int month) const;

@@ -200,7 +200,7 @@ std::vector<std::string> addArgs(const std::string& path, int n, int v, bool edi
         "--setor",      f.depositCode, "--uraian1",    f.description1, "--uraian2",
         f.description2, "--uraian3",   f.description3, "--bulan",      month,
         "--tahun",      f.year,        "--ketetapan",  f.assessmentNo, "--nilai",
-        f.amount,       "--tanggal",   f.date_,        "--ttd",        f.signerName};
+        f.amount,       "--tanggal",   f.date,         "--ttd",        f.signerName};
     if (edit) {
         a.insert(a.end(), {"--no", f.no, "--ganti"});
     }
