@@ -200,6 +200,8 @@ int runImport(const Arguments& args) {
                       file.NoBaru());
         if (!plan.error.empty())
             return fail(plan.error);
+        if (!plan.forms.empty())
+            file.backupWhole(); // the state before the import, kept as a stamped copy
         for (const EntryForm& f : plan.forms) {
             writeNewEntry(file, entryFromForm(f, TSSP{}));
             saved += f.no + "\n";

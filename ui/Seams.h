@@ -33,7 +33,9 @@ void placeOnTop(QWidget* box, QWidget* about);
 int runModal(QDialog* dialog);
 
 // File dialogs; an empty result means the user cancelled.
-QString chooseOpenFile(QWidget* parent, const QString& title, const QString& filter);
+// `folder`, when given, is where the open dialog starts.
+QString chooseOpenFile(QWidget* parent, const QString& title, const QString& filter,
+                       const QString& folder = QString());
 QString chooseSaveFile(QWidget* parent, const QString& title, const QString& filter);
 
 // The printer-selection dialog; false when the user cancelled.
@@ -58,6 +60,9 @@ struct Hooks {
     std::function<void(const QString&, const QString&)> reportError;
     std::function<int(QDialog*)> runModal;
     std::function<QString(const QString& title, const QString& filter)> chooseOpenFile;
+    // Asked instead of chooseOpenFile, when set, for a dialog that starts in a folder.
+    std::function<QString(const QString& title, const QString& filter, const QString& folder)>
+        chooseOpenFileIn;
     std::function<QString(const QString& title, const QString& filter)> chooseSaveFile;
     std::function<bool(QPrinter*)> printDialog;
     std::function<QDateTime()> now;
