@@ -1,5 +1,6 @@
 #include "ui/Forms.h"
 
+#include "ui/Accessible.h"
 #include "ui/Desktop.h"
 #include "ui/Unit1.h"
 #include "ui/Unit11.h"
@@ -26,6 +27,7 @@ void createWindows() {
     Form11 = new TForm11();
     // The main window's start-up loads the taxpayer window, which exists only now.
     Form1->FinishCreate();
+    nameControls();
 }
 
 template <typename T> static void destroy(T*& form) {
