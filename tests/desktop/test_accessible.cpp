@@ -39,7 +39,8 @@ struct Object {
 // Every object of the program's windows as the accessibility bus gives it.
 QList<Object> readBus(QString* failure) {
     QProcess p;
-    p.start("python3", {SSP_ACCESSIBLE_OBJECTS, QApplication::applicationName()});
+    // The Debian python, which has python3-pyatspi (not one a user put first on PATH).
+    p.start("/usr/bin/python3", {SSP_ACCESSIBLE_OBJECTS, QApplication::applicationName()});
     // The program answers the reader's questions from its event loop.
     if (!waitFor([&] { return p.state() == QProcess::NotRunning; }, 60000)) {
         p.kill();
