@@ -48,10 +48,54 @@ private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-QAccessibleInterface* monthMarkFactory(const QString&, QObject* object) {
+// The property that marks a combo box named after its label.
+const char* const NamedComboProperty = "namedCombo";
+
+// A combo box announced by its label, its current text being its value. (The toolkit names a
+// combo box by its current text on this platform, so "411128" would be all a screen reader
+// says of "Kode Akun Pajak".) Its children are its list and, when editable, its edit.
+class NamedCombo : public QAccessibleWidget {
+public:
+    explicit NamedCombo(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return box()->accessibleName();
+        if (t == QAccessible::Value)
+            return box()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return box()->lineEdit() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(box()->view());
+        if (index == 1 && box()->lineEdit())
+            return QAccessible::queryAccessibleInterface(box()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (child && child->object() == this->child(i)->object())
+                return i;
+        return -1;
+    }
+    QStringList actionNames() const override { return {showMenuAction()}; }
+    void doAction(const QString& name) override {
+        if (name == showMenuAction() || name == pressAction())
+            box()->showPopup();
+    }
+
+private:
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* accessibleFactory(const QString&, QObject* object) {
     auto* b = qobject_cast<QAbstractButton*>(object);
     if (b && b->property(MonthProperty).isValid())
         return new MonthMark(b);
+    auto* box = qobject_cast<QComboBox*>(object);
+    if (box && box->property(NamedComboProperty).toBool())
+        return new NamedCombo(box);
     return nullptr;
 }
 
@@ -60,11 +104,15 @@ QString spoken(const QLabel* label) {
     return label->text().simplified();
 }
 
-// An editable combo box's edit is announced on its own too: it gets the box's name.
+// A combo box is named explicitly (see NamedCombo); its edit, announced on its own too, gets
+// the box's name.
 void alsoTheEdit(QWidget* field, const QString& name) {
-    if (auto* box = qobject_cast<QComboBox*>(field))
+    if (auto* box = qobject_cast<QComboBox*>(field)) {
+        box->setAccessibleName(name);
+        box->setProperty(NamedComboProperty, true);
         if (QLineEdit* e = box->lineEdit())
             e->setAccessibleName(name);
+    }
 }
 
 // `field` is announced by the label beside it.
@@ -143,7 +191,7 @@ void nameCodeWindow(TForm7* f) {
 
 void nameControls() {
     static const bool factoryInstalled = [] {
-        QAccessible::installFactory(monthMarkFactory);
+        QAccessible::installFactory(accessibleFactory);
         return true;
     }();
     (void)factoryInstalled;
