@@ -99,6 +99,14 @@ QAccessibleInterface* accessibleFactory(const QString&, QObject* object) {
     return nullptr;
 }
 
+// An interface the toolkit made before the control was named (for an event during the window's
+// construction) is dropped, so that the next question gets the one above.
+void renew(QWidget* w) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    if (i && !dynamic_cast<MonthMark*>(i) && !dynamic_cast<NamedCombo*>(i))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
+}
+
 // The label's text as one line ("Uraian\nPembayaran" reads "Uraian Pembayaran").
 QString spoken(const QLabel* label) {
     return label->text().simplified();
@@ -110,6 +118,7 @@ void alsoTheEdit(QWidget* field, const QString& name) {
     if (auto* box = qobject_cast<QComboBox*>(field)) {
         box->setAccessibleName(name);
         box->setProperty(NamedComboProperty, true);
+        renew(box);
         if (QLineEdit* e = box->lineEdit())
             e->setAccessibleName(name);
     }
@@ -140,6 +149,7 @@ void nameMainWindow(TForm1* f) {
         b->setProperty(MonthProperty, m);
         b->setAccessibleName(QString::fromStdString(NamaBulan(m)));
         b->setAccessibleDescription(spoken(f->Label11));
+        renew(b);
     }
     byLabel(f->Label12, f->Edit12);
     byLabel(f->Label28, f->Edit6);

@@ -8,6 +8,6 @@
 void installIndonesianTranslation();
 
 // Every file dialog the program opens shows its "Ukuran" and "Tanggal Diubah" columns the
-// Indonesian way ("744 byte", "1,5 KB", "15 Des 2026 10.00"): the toolkit writes them in the
+// Indonesian way ("744 byte", "1,5 kB", "15 Des 2026 10.00"): the toolkit writes them in the
 // system's locale, which is not the program's.
 void showFileColumnsInIndonesian();

@@ -5,6 +5,7 @@ the object's role and name, and whether it is showing, checkable and checked. Th
 cells of tables and lists and the items of menus are not walked."""
 import json
 import sys
+import time
 
 import pyatspi
 
@@ -29,14 +30,24 @@ def walk(obj, window):
             walk(child, window)
 
 
-def main():
-    name = sys.argv[1]
+def find(name):
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == name:
+            return app
+    return None
+
+
+def main():
+    name = sys.argv[1]
+    # The first reader starts the accessibility bus; the application joins it a moment later.
+    for _ in range(60):
+        app = find(name)
+        if app is not None and app.childCount > 0:
             for window in app:
                 if window is not None:
                     walk(window, window.name)
             return 0
+        time.sleep(0.5)
     print("no application named %r on the accessibility bus" % name, file=sys.stderr)
     return 1
 

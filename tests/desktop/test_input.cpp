@@ -27,6 +27,7 @@
 #include <QTest>
 #include <map>
 #include <set>
+#include <vector>
 
 using namespace desktop;
 
@@ -105,58 +106,71 @@ const PasteCase pasteCases[] = {
 
 } // namespace
 
+// The number edits the code marks (installDigitFilter), with their rule: the ones a person
+// types digits into, NPWP, NOP, year, amount and the codes.
+const std::map<QString, QString> numberEditRules = {
+    {"Form1.ComboBox1", "digits"}, {"Form1.ComboBox2", "digits"}, {"Form1.Edit12", "digits"},
+    {"Form1.Edit13", "amount"},    {"Form2.Edit1", "digits"},     {"Form2.Edit4", "digits"},
+    {"Form7.Edit1", "digits"},     {"Form7.Edit2", "digits"}};
+
 class Paste : public Stage {};
 
-// The edits that take numbers are found from the code; they are the ones a person types digits
-// into: NPWP, NOP, year, amount and the codes.
 TEST_F(Paste, TheNumberEditsAreTheNumberFieldsOfEveryWindow) {
     startReadyOn();
-    std::set<QString> names;
+    std::map<QString, QString> rules;
     for (const auto& [name, edit] : numberEdits())
-        names.insert(name + ":" + edit->property("digitRule").toString());
-    const std::set<QString> expected = {"Form1.ComboBox1:digits", "Form1.ComboBox2:digits",
-                                        "Form1.Edit12:digits",    "Form1.Edit13:amount",
-                                        "Form2.Edit1:digits",     "Form2.Edit4:digits",
-                                        "Form7.Edit1:digits",     "Form7.Edit2:digits"};
-    EXPECT_EQ(names, expected);
+        rules[name] = edit->property("digitRule").toString();
+    EXPECT_EQ(rules, numberEditRules);
 }
 
-// Every number edit, every case: the real clipboard, Ctrl+A and Ctrl+V as a person presses them.
-TEST_F(Paste, EveryNumberEditCleansWhatIsPastedBeforeItsLengthIsChecked) {
+class PasteInto : public Stage, public ::testing::WithParamInterface<QString> {};
+
+// Each number edit, every case of its rule: the real clipboard and Ctrl+V as a person presses it.
+TEST_P(PasteInto, CleansWhatIsPastedBeforeItsLengthIsChecked) {
     startReadyOn({taxpayer()});
-    const std::map<QString, QLineEdit*> edits = numberEdits();
-    ASSERT_GE(edits.size(), 8u);
-    for (const auto& [name, edit] : edits) {
-        SCOPED_TRACE(name.toStdString());
-        openWindowOf(edit);
-        const QString rule = edit->property("digitRule").toString();
-        const int limit = edit->property("digitLimit").toInt();
-        for (const PasteCase& c : pasteCases) {
-            if (rule != c.rule)
-                continue;
-            SCOPED_TRACE(c.pasted);
-            ASSERT_TRUE(offer(c.pasted));
-            click(centre(edit));
-            keys({"ctrl+a", "BackSpace"});
-            ASSERT_TRUE(waitFor([&] { return edit->text().isEmpty(); }));
-            keys({"ctrl+v"});
-            // A paste that does not fit after cleaning is refused whole: a cut number is
-            // another number.
-            const QString kept =
-                c.kept && (limit == 0 || int(strlen(c.kept)) <= limit) ? c.kept : "";
-            if (kept.isEmpty())
-                QTest::qWait(300);
-            EXPECT_TRUE(waitFor([&] { return edit->text() == kept; }))
-                << "kept \"" << edit->text().toStdString() << "\"";
-        }
-        if (edit->window() != Form1)
-            edit->window()->close();
-        Form1->activateWindow();
-        ASSERT_TRUE(waitActive(Form1));
+    QLineEdit* edit = numberEdits()[GetParam()];
+    ASSERT_TRUE(edit) << "no number edit " << GetParam().toStdString();
+    openWindowOf(edit);
+    const QString rule = edit->property("digitRule").toString();
+    const int limit = edit->property("digitLimit").toInt();
+    click(centre(edit));
+    ASSERT_TRUE(waitFor([&] { return edit->hasFocus(); }));
+    int pasted = 0;
+    for (const PasteCase& c : pasteCases) {
+        if (rule != c.rule)
+            continue;
+        SCOPED_TRACE(c.pasted);
+        ASSERT_TRUE(offer(c.pasted));
+        edit->clear();
+        keys({"ctrl+v"});
+        // A paste that does not fit after cleaning is refused whole: a cut number is another
+        // number.
+        const QString kept = c.kept && (limit == 0 || int(strlen(c.kept)) <= limit) ? c.kept : "";
+        if (kept.isEmpty())
+            QTest::qWait(300);
+        EXPECT_TRUE(waitFor([&] { return edit->text() == kept; }))
+            << "kept \"" << edit->text().toStdString() << "\"";
+        ++pasted;
     }
+    EXPECT_GE(pasted, 4);
+    if (edit->window() != Form1)
+        edit->window()->close();
 }
 
-// The issue's own examples, field by field, where the whole form depends on them.
+std::vector<QString> numberEditNames() {
+    std::vector<QString> names;
+    for (const auto& [name, rule] : numberEditRules)
+        names.push_back(name);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(NumberEdits, PasteInto, ::testing::ValuesIn(numberEditNames()),
+                         [](const auto& info) {
+                             QString name = info.param;
+                             return name.replace('.', '_').toStdString();
+                         });
+
+// The forms people paste most, field by field, with what the form then shows.
 TEST_F(Paste, WrittenNpwpAndNopAndAnIndonesianAmountKeepTheirDigits) {
     startReadyOn({taxpayer()});
     ASSERT_TRUE(offer("Rp 2.500.000,00"));

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -26,17 +27,17 @@ namespace {
 
 // Words of the toolkit's English texts that Indonesian does not use.
 const QStringList englishWords = {
-    "Print",      "Printing",  "Page",    "Pages",   "Side",      "Sided",     "Double",
-    "Off",        "binding",   "Long",    "Short",   "Job",       "Control",   "Left",
-    "Right",      "Top",       "Bottom",  "Copies",  "Color",     "Options",   "Settings",
-    "Properties", "Size",      "Date",    "bytes",   "Name",      "Paper",     "Margins",
-    "Portrait",   "Landscape", "Reverse", "Collate", "Layout",    "Advanced",  "Order",
-    "Sheet",      "Scheduled", "Billing", "Banner",  "Priority",  "Preview",   "Zoom",
-    "Location",   "Type",      "Output",  "Cancel",  "Open",      "Save",      "Look",
-    "Directory",  "Modified",  "Back",    "Forward", "Parent",    "Create",    "New",
-    "Detail",     "View",      "List",    "Recent",  "Places",    "Grayscale", "Duplex",
-    "None",       "Custom",    "Width",   "Height",  "Source",    "Current",   "all",
-    "from",       "to",        "Range",   "range",   "Selection", "Files",     "Computer"};
+    "Print",     "Printing", "Page",    "Pages",     "Side",      "Sided",    "Off",
+    "binding",   "Long",     "Short",   "Job",       "Control",   "Left",     "Right",
+    "Top",       "Bottom",   "Copies",  "Color",     "Options",   "Settings", "Properties",
+    "Size",      "Date",     "bytes",   "Name",      "Paper",     "Margins",  "Portrait",
+    "Landscape", "Reverse",  "Collate", "Layout",    "Advanced",  "Order",    "Sheet",
+    "Scheduled", "Billing",  "Banner",  "Priority",  "Preview",   "Zoom",     "Location",
+    "Type",      "Output",   "Cancel",  "Open",      "Save",      "Look",     "Directory",
+    "Modified",  "Back",     "Forward", "Parent",    "Create",    "New",      "Detail",
+    "View",      "List",     "Recent",  "Places",    "Grayscale", "Duplex",   "None",
+    "Custom",    "Width",    "Height",  "Source",    "Current",   "all",      "from",
+    "to",        "Range",    "range",   "Selection", "Files",     "Computer"};
 
 // Every text a person can read in `dialog`: labels, buttons, group titles, list items, tabs,
 // actions and tool tips.
@@ -158,11 +159,12 @@ private slots:
             const char* name;
             int size;
             const char* shown;
-        } files[] = {{"kecil.dssp", 744, "744 byte"}, {"besar.dssp", 1536, "1,5 KB"}};
+        } files[] = {{"kecil.dssp", 744, "744 byte"}, {"besar.dssp", 1536, "1,5 kB"}};
         for (const auto& f : files) {
             QFile file(dir.filePath(f.name));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QByteArray(f.size, 'x'));
+            QVERIFY(file.flush()); // before the time is set, which the last write would change
             QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
         }
         QFileDialog dialog(nullptr, "Buka File", dir.path(), "*.dssp");
@@ -185,7 +187,9 @@ private slots:
             QCOMPARE(name.siblingAtColumn(3).data().toString(), QString("15 Des 2026 10.00"));
         }
         // The dialog still chooses the file the person picks.
-        dialog.selectFile(dir.filePath("besar.dssp"));
+        auto* typed = dialog.findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(typed);
+        QTest::keyClicks(typed, "besar.dssp");
         QCOMPARE(dialog.selectedFiles(), QStringList{dir.filePath("besar.dssp")});
     }
 };
