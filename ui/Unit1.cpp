@@ -66,6 +66,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     buildForm();
     buildTable();
     buildMenu();
+    useProgramClockForBackups();
     installShortcuts(this);
     installCodeNames(this);
     // Tab follows the entry form: its left column from top to bottom, then the calendar and
@@ -223,6 +224,7 @@ void TForm1::buildMenu() {
     mnsimpan1 = item(mnFile, "mnsimpan1", "Baru");
     mnBuka = item(mnFile, "mnBuka", "Buka File");
     MnSimpa2 = item(mnFile, "MnSimpa2", "Simpan Sebagai");
+    mnCadangan = item(mnFile, "mnCadangan", "Buka Cadangan…");
     mnHis = item(mnFile, "mnHis", "Sejarah File");
     mnsparator1 = item(mnFile, "mnsparator1", "---------------------");
     MnTutup = item(mnFile, "MnTutup", "Keluar");
@@ -249,6 +251,7 @@ void TForm1::buildMenu() {
     mnDSSP->setObjectName("mnDSSP");
     mnAll = item(mnDSSP, "mnAll", "Tampilkan satu Layar");
     mnAwal = item(mnDSSP, "mnAwal", "Tampilan Semula");
+    mnTerhapus = item(mnDSSP, "mnTerhapus", "Data SSP Terhapus");
     mnCari = item(mnDSSP, "mnCari", "Cari");
 
     MenuItem1 = topItem(bar, "MenuItem1", "Donasi");
@@ -263,6 +266,8 @@ void TForm1::buildMenu() {
     connect(mnBuka, &QAction::triggered, this, &TForm1::mnBukaClick);
     connect(MnSimpa2, &QAction::triggered, this, &TForm1::MnSimpa2Click);
     connect(mnHis, &QAction::triggered, this, &TForm1::mnHisClick);
+    connect(mnCadangan, &QAction::triggered, this, &TForm1::mnCadanganClick);
+    connect(mnTerhapus, &QAction::triggered, this, &TForm1::mnTerhapusClick);
     connect(MnTutup, &QAction::triggered, this, &TForm1::MnTutupClick);
     connect(mnDataWP, &QAction::triggered, this, &TForm1::mnDataWPClick);
     connect(MenuItem5, &QAction::triggered, this, &TForm1::MenuItem5Click);

@@ -5,6 +5,7 @@
 #include "FileBytes.h"
 #include "XDesktop.h"
 
+#include "ui/DeletedEntriesWindow.h"
 #include "ui/Forms.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
@@ -65,6 +66,13 @@ void prepareFolder() {
                                        .month = {2},
                                        .description1 = "PPh Final PP46 masa Februari",
                                        .signerName = "Budi Santoso"});
+    // Two deleted entries for "Data SSP Terhapus".
+    file += filebytes::entryBytes({.kind = 0,
+                                   .no = 9,
+                                   .amount = 750000,
+                                   .description1 = "PPh Pasal 23 jasa konsultan",
+                                   .signerName = "Siti Aminah"});
+    file += filebytes::entryBytes({.kind = 0, .no = 2, .year = 2013, .amount = 98765});
     filebytes::write("tanpajudul1.dssp", file);
     filebytes::write("sejarah.dsj", QByteArray());
 }
@@ -140,6 +148,10 @@ int main(int argc, char** argv) {
         Form1->mnAll->trigger(); // "Tampilkan satu Layar"
         shot("11-tabel-satu-layar");
         Form1->mnAwal->trigger();
+        Form1->mnTerhapus->trigger();
+        desktop::waitActive(deletedEntriesWindow(), 3000);
+        shot("13-data-ssp-terhapus");
+        deletedEntriesWindow()->close();
         // The find bar over the table, an amount typed with its dots.
         Form1->activateWindow();
         desktop::waitActive(Form1, 3000);
