@@ -107,6 +107,9 @@ void TForm1::buildCodeRow(QWidget* c) {
     ComboBox2 = makeCombo(c, "ComboBox2", true, {468, 4, 62, 26}, 3);
     ComboBox2->addItems({"100", "199", "200", "300", "310", "390", "401", "402", "420"});
     ComboBox2->setCurrentIndex(ComboBox2->count() - 1);
+    // The codes are digits, typed or pasted ("411 128" from a letter gives 411128).
+    installDigitFilter(ComboBox1->lineEdit(), 6);
+    installDigitFilter(ComboBox2->lineEdit(), 3);
 }
 
 void TForm1::buildDescriptionLines(QWidget* c) {
@@ -140,14 +143,14 @@ void TForm1::buildAmountRows(QWidget* c) {
     Label12 = makeLabel(c, "Label12", "Tahun", {8, 170, 80, 20});
     Edit12 = makeEdit(c, "Edit12", 0, "", {95, 166, 70, 24});
     Edit12->setAlignment(Qt::AlignRight);
-    installDigitFilter(Edit12); // Edit12KeyPress
+    installDigitFilter(Edit12, 0); // Edit12KeyPress
     Label28 = makeLabel(c, "Label28", "Nomor Ketetapan", {180, 170, 110, 20});
     Edit6 = makeEdit(c, "Edit6", 15, "", {290, 166, 140, 24});
 
     Label13 = makeLabel(c, "Label13", "Jumlah Pembayaran", {8, 200, 130, 20});
     Edit13 = makeEdit(c, "Edit13", 15, "1000000", {140, 196, 150, 24});
     Edit13->setAlignment(Qt::AlignRight);
-    installDigitFilter(Edit13); // Edit13KeyPress
+    installDigitFilter(Edit13, 15, DigitRule::Amount); // Edit13KeyPress
     // The typed amount grouped in thousands, beside the edit.
     LTampak = makeLabel(c, "LTampak", QString(), {296, 192, 234, 32});
     LTampak->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -208,6 +211,9 @@ void TForm1::connectForm() {
     connect(Edit13, &QLineEdit::textChanged, this, &TForm1::Edit13Change);
     onClick(Edit13, [this] { Edit13Click(); });
     connect(Calendar1, &QCalendarWidget::clicked, this, &TForm1::Calendar1Click);
+    // The arrow keys move the calendar's day; Return or Space takes it as a click does.
+    if (auto* days = Calendar1->findChild<QTableView*>("qt_calendar_calendarview"))
+        onChooseKeys(days, [this] { Calendar1Click(); });
 }
 
 void TForm1::buildMenu() {
