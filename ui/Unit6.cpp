@@ -251,6 +251,8 @@ void TForm6::exportReport(const QString& title, const QString& extension,
         return;
     if (!file.endsWith(extension, Qt::CaseInsensitive))
         file += extension;
+    if (!seams::mayWrite(file, this))
+        return; // an existing file is replaced only when the user says so
     const ReportResult report = *last_;
     if (guarded(title, [&] { write(report, file.toStdString()); }))
         seams::message("Laporan Sudah di Ekspor");

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QPalette>
 #include <QPushButton>
 
@@ -77,4 +78,36 @@ std::string utf8(const QLineEdit* edit) {
 
 std::string utf8(const QComboBox* box) {
     return utf8(box->currentText());
+}
+
+void fitLabelsToText(QWidget* container) {
+    const QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QLabel* label : container->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const int need = label->sizeHint().width();
+        if (label->text().isEmpty() || label->wordWrap() || need <= label->width())
+            continue;
+        const QRect place = label->geometry();
+        // The field that follows the label on its row: the nearest widget to its right.
+        QWidget* next = nullptr;
+        for (QWidget* w : children) {
+            const QRect g = w->geometry();
+            if (w == label || g.x() <= place.x() || g.bottom() < place.top() ||
+                g.top() > place.bottom())
+                continue;
+            if (!next || g.x() < next->x())
+                next = w;
+        }
+        const int gap = 4;
+        const int right = place.x() + need;
+        if (next && qobject_cast<QLabel*>(next))
+            continue; // a row of labels: not a label and its field
+        if (next && right + gap > next->x()) {
+            const QRect g = next->geometry();
+            const int shift = right + gap - g.x();
+            if (g.width() - shift < g.width() / 2)
+                continue; // the field would become too narrow
+            next->setGeometry(g.x() + shift, g.y(), g.width() - shift, g.height());
+        }
+        label->resize(need, place.height());
+    }
 }

@@ -1,8 +1,12 @@
 // Screenshots of every window on a desktop of its own, to look at what a person sees:
-//   desktop_shots OUTDIR [--scale2] [--dark]
+//   desktop_shots OUTDIR [--scale2] [--dark] [--messages]
+// --messages adds one screenshot of every message, report and question the program can show
+// (read from its sources, each with its longest content: MessageCatalogue.h), named
+// pesan-NNN.png, with their list in pesan.txt.
 // --scale2 runs at 200 % (QT_SCALE_FACTOR=2) on a screen twice as large, --dark with a dark
 // palette. Built, not run by ctest.
 #include "FileBytes.h"
+#include "MessageCatalogue.h"
 #include "XDesktop.h"
 
 #include "ui/Forms.h"
@@ -21,6 +25,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -73,10 +78,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     outDir = QString::fromLocal8Bit(argv[1]);
-    bool scale2 = false, dark = false;
+    bool scale2 = false, dark = false, allMessages = false;
     for (int i = 2; i < argc; ++i) {
         scale2 = scale2 || std::strcmp(argv[i], "--scale2") == 0;
         dark = dark || std::strcmp(argv[i], "--dark") == 0;
+        allMessages = allMessages || std::strcmp(argv[i], "--messages") == 0;
     }
     if (scale2)
         qputenv("QT_SCALE_FACTOR", "2");
@@ -144,6 +150,20 @@ int main(int argc, char** argv) {
                 m->close();
         });
         seams::message("Data Sudah di Simpan", Form1);
+        if (allMessages) {
+            QFile list(outDir + "/pesan.txt");
+            list.open(QIODevice::WriteOnly | QIODevice::Text);
+            int n = 0;
+            for (const ShownText& t : shownTexts(SSP_SOURCE_DIR)) {
+                const QString shotName = QString("pesan-%1").arg(++n, 3, 10, QChar('0'));
+                list.write((shotName + "  " + t.origin + "\n").toUtf8());
+                desktop::OnModal watch([&](QWidget*) {
+                    shot(shotName);
+                    desktop::keys({"Escape"});
+                });
+                showText(t);
+            }
+        }
         destroyWindows();
     }
     desktop::stop();
