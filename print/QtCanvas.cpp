@@ -185,7 +185,10 @@ QtPrinterPort::QtPrinterPort(QPrinter& printer, std::function<bool(QPrinter*)> d
 void usePaperOrigin(QPrinter& printer) {
     // A PDF file has no unprintable edge; without this the toolkit's default margins of a PDF
     // would move the whole form right and down of where a printer and `ssp-tool print` put it.
-    if (printer.outputFormat() == QPrinter::PdfFormat)
+    // Full page for a PDF file only: a printer keeps its own origin, also after a PDF print.
+    const bool pdf = printer.outputFormat() == QPrinter::PdfFormat;
+    printer.setFullPage(pdf);
+    if (pdf)
         printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 

@@ -3,11 +3,13 @@
 #include <QColor>
 #include <QComboBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QPalette>
 #include <QPushButton>
+#include <algorithm>
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
     auto* l = new QLabel(text, parent);
@@ -97,16 +99,34 @@ void fitLabelsToText(QWidget* container) {
             if (!next || g.x() < next->x())
                 next = w;
         }
-        const int gap = 4;
-        const int right = place.x() + need;
         if (next && qobject_cast<QLabel*>(next))
             continue; // a row of labels: not a label and its field
-        if (next && right + gap > next->x()) {
-            const QRect g = next->geometry();
-            const int shift = right + gap - g.x();
-            if (g.width() - shift < g.width() / 2)
-                continue; // the field would become too narrow
-            next->setGeometry(g.x() + shift, g.y(), g.width() - shift, g.height());
+        const int gap = 4;
+        const int room = next ? next->x() - gap - place.x() : need;
+        const int shift = place.x() + need + gap - (next ? next->x() : 0);
+        if (next && shift > 0 && next->width() - shift < next->width() * 2 / 3) {
+            // The field would become too narrow: the label's text is made smaller instead,
+            // down to what its room holds.
+            QFont f = label->font();
+            auto width = [&](const QFont& font) {
+                return QFontMetrics(font).boundingRect(QRect(), 0, label->text()).width() +
+                       label->margin() * 2 + std::max(0, label->indent());
+            };
+            while (f.pointSizeF() > 6 && width(f) > std::max(room, label->width()))
+                f.setPointSizeF(f.pointSizeF() - 0.5);
+            label->setFont(f);
+            label->resize(std::max(room, label->width()), place.height());
+            continue;
+        }
+        if (next && shift > 0) {
+            // Every field of that column beside the label (a label of two lines can have
+            // two fields beside it).
+            const int column = next->x();
+            for (QWidget* w : children) {
+                const QRect g = w->geometry();
+                if (g.x() == column && g.bottom() >= place.top() && g.top() <= place.bottom())
+                    w->setGeometry(g.x() + shift, g.y(), g.width() - shift, g.height());
+            }
         }
         label->resize(need, place.height());
     }

@@ -131,8 +131,8 @@ QString fillFor(const QString& expression) {
 // The text an expression builds: its literals joined, each value between them (`+ name +`) and
 // each `%N` of an `.arg(...)` given its longest content. Empty when it holds no literal.
 QString textOf(const QString& expression) {
-    static const QRegularExpression literal(R"("((?:[^"\\]|\\.)*)") ");
-        static const QRegularExpression value(R"([A-Za-z_][A-Za-z_0-9]*)");
+    static const QRegularExpression literal(R"re("((?:[^"\\]|\\.)*)")re");
+    static const QRegularExpression value(R"([A-Za-z_][A-Za-z_0-9]*)");
     static const QRegularExpression wrapper(
         R"(^(QString|QStringLiteral|fromUtf8|fromStdString|std|string|qs|tr|to_string|arg|c_str)$)");
     QString out;
@@ -219,81 +219,80 @@ QList<ShownText> shownTexts(const QString& sourceDir) {
 
     // The longest reason a failed file operation is reported with.
     QString reason;
-    static const QRegularExpression wording(R"(\{E[A-Z]+,\s*"((?:[^"\\]|\\.)*)"\
-})");
+    static const QRegularExpression wording(R"re(\{E[A-Z]+,\s*"((?:[^"\\]|\\.)*)"\})re");
     for (const Source& s : sources) {
-    QRegularExpressionMatchIterator it = wording.globalMatch(s.text);
-    while (it.hasNext()) {
-        const QString r = unescape(it.next().captured(1));
-        if (r.size() > reason.size())
-            reason = r;
+        QRegularExpressionMatchIterator it = wording.globalMatch(s.text);
+        while (it.hasNext()) {
+            const QString r = unescape(it.next().captured(1));
+            if (r.size() > reason.size())
+                reason = r;
+        }
     }
-}
-const QString fileCause = "File " + longDataFile() + ": " + reason;
+    const QString fileCause = "File " + longDataFile() + ": " + reason;
 
-// Messages given directly.
-for (const Call& c : callsOf(sources, R"(\bseams::message\()"))
-    add(ShownText::Message, textOf(c.args.value(0)), {}, c.origin);
-for (const Call& c : callsOf(sources, R"(\bdisplay\(\s*hooks\s*,)"))
-    add(ShownText::Message, textOf(c.args.value(0)), {}, c.origin);
-// Texts that reach a message through a value.
-static const QRegularExpression constant(R"(\bMsg\w+\s*=\s*("(?:[^"\\]|\\.)*"))");
-static const QRegularExpression returned(R"(return\s+std::string\(("(?:[^"\\]|\\.)*")\))");
-for (const Source& s : sources) {
-    for (const QRegularExpression* re : {&constant, &returned}) {
-        QRegularExpressionMatchIterator it = re->globalMatch(s.text);
+    // Messages given directly.
+    for (const Call& c : callsOf(sources, R"(\bseams::message\()"))
+        add(ShownText::Message, textOf(c.args.value(0)), {}, c.origin);
+    for (const Call& c : callsOf(sources, R"(\bdisplay\(\s*hooks\s*,)"))
+        add(ShownText::Message, textOf(c.args.value(0)), {}, c.origin);
+    // Texts that reach a message through a value.
+    static const QRegularExpression constant(R"(\bMsg\w+\s*=\s*("(?:[^"\\]|\\.)*"))");
+    static const QRegularExpression returned(R"(return\s+std::string\(("(?:[^"\\]|\\.)*")\))");
+    for (const Source& s : sources) {
+        for (const QRegularExpression* re : {&constant, &returned}) {
+            QRegularExpressionMatchIterator it = re->globalMatch(s.text);
+            while (it.hasNext()) {
+                const QRegularExpressionMatch m = it.next();
+                add(ShownText::Message, textOf(m.captured(1)), {},
+                    s.file + ":" + QString::number(s.lineOf(m.capturedStart())));
+            }
+        }
+    }
+    static const QRegularExpression messageFunction(
+        R"(std::string\s+(?:\w+::)?\w*[mM]essage\([^)]*\)\s*(?:const\s*)?\{\s*return\s)");
+    for (const Source& s : sources) {
+        QRegularExpressionMatchIterator it = messageFunction.globalMatch(s.text);
         while (it.hasNext()) {
             const QRegularExpressionMatch m = it.next();
-            add(ShownText::Message, textOf(m.captured(1)), {},
+            const qsizetype end = s.text.indexOf(';', m.capturedEnd());
+            add(ShownText::Message, textOf(s.text.mid(m.capturedEnd(), end - m.capturedEnd())), {},
                 s.file + ":" + QString::number(s.lineOf(m.capturedStart())));
         }
     }
-}
-static const QRegularExpression messageFunction(
-    R"(std::string\s+(?:\w+::)?\w*[mM]essage\([^)]*\)\s*(?:const\s*)?\{\s*return\s)");
-for (const Source& s : sources) {
-    QRegularExpressionMatchIterator it = messageFunction.globalMatch(s.text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        const qsizetype end = s.text.indexOf(';', m.capturedEnd());
-        add(ShownText::Message, textOf(s.text.mid(m.capturedEnd(), end - m.capturedEnd())), {},
-            s.file + ":" + QString::number(s.lineOf(m.capturedStart())));
+    for (const Call& c : callsOf(sources, R"(\bstd::runtime_error\()")) {
+        const QString t = textOf(c.args.value(0));
+        add(ShownText::Message, t, {}, c.origin);
+        add(ShownText::Report, "Menyimpan SSP gagal.", t, c.origin);
     }
-}
-for (const Call& c : callsOf(sources, R"(\bstd::runtime_error\()")) {
-    const QString t = textOf(c.args.value(0));
-    add(ShownText::Message, t, {}, c.origin);
-    add(ShownText::Report, "Menyimpan SSP gagal.", t, c.origin);
-}
 
-// Error reports.
-for (const Call& c : callsOf(sources, R"(\bguarded\()")) {
-    const QString what = textOf(c.args.value(0));
-    if (!what.isEmpty())
-        add(ShownText::Report, what + " gagal.", fileCause, c.origin);
-}
-for (const Call& c : callsOf(sources, R"(\bseams::reportError\()")) {
-    const QString what = textOf(c.args.value(0));
-    if (!what.isEmpty())
-        add(ShownText::Report, what, fileCause, c.origin);
-}
-
-// Questions.
-for (const Call& c : callsOf(sources, R"(\bbuildConfirmation\()"))
-    if (c.args.size() > 2)
-        add(ShownText::Question, textOf(c.args[2]), {}, c.origin, windowOf(c.origin));
-static const QRegularExpression questionLabel(R"(\b(Form[458])->Label\d*->setText\()");
-for (const Source& s : sources) {
-    QRegularExpressionMatchIterator it = questionLabel.globalMatch(s.text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        add(ShownText::Question, textOf(callArguments(s.text, m.capturedEnd())), {},
-            s.file + ":" + QString::number(s.lineOf(m.capturedStart())), m.captured(1));
+    // Error reports.
+    for (const Call& c : callsOf(sources, R"(\bguarded\()")) {
+        const QString what = textOf(c.args.value(0));
+        if (!what.isEmpty())
+            add(ShownText::Report, what + " gagal.", fileCause, c.origin);
     }
-}
-for (const Call& c : callsOf(sources, R"(\bseams::confirmOverwrite\(|\bseams::mayWrite\()"))
-    add(ShownText::Question, longDataFile(), {}, c.origin);
-return out;
+    for (const Call& c : callsOf(sources, R"(\bseams::reportError\()")) {
+        const QString what = textOf(c.args.value(0));
+        if (!what.isEmpty())
+            add(ShownText::Report, what, fileCause, c.origin);
+    }
+
+    // Questions.
+    for (const Call& c : callsOf(sources, R"(\bbuildConfirmation\()"))
+        if (c.args.size() > 2)
+            add(ShownText::Question, textOf(c.args[2]), {}, c.origin, windowOf(c.origin));
+    static const QRegularExpression questionLabel(R"(\b(Form[458])->Label\d*->setText\()");
+    for (const Source& s : sources) {
+        QRegularExpressionMatchIterator it = questionLabel.globalMatch(s.text);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            add(ShownText::Question, textOf(callArguments(s.text, m.capturedEnd())), {},
+                s.file + ":" + QString::number(s.lineOf(m.capturedStart())), m.captured(1));
+        }
+    }
+    for (const Call& c : callsOf(sources, R"(\bseams::confirmOverwrite\(|\bseams::mayWrite\()"))
+        add(ShownText::Question, longDataFile(), {}, c.origin);
+    return out;
 }
 
 void showText(const ShownText& t) {

@@ -270,6 +270,8 @@ TEST_P(NewFile, StartsWithNoTaxpayerAndNoSigners) {
     startReadyOn({printtest::pageTaxpayer(), filebytes::signerBytes("Budi Santoso"),
                   filebytes::signerBytes("Siti Aminah"), entry(1, 1000000)});
     ASSERT_EQ(Form2->Edit1->text(), "012345678901234");
+    Form1->DaftarTTD(); // the signers of this taxpayer in the signer box, one of them chosen
+    Form1->ComboBox3->setEditText("Budi Santoso");
     ASSERT_EQ(Form1->ComboBox3->count(), 2);
     if (overExisting)
         filebytes::write(path("baru.dssp"), QByteArray(filebytes::RecSSP, '\0'));

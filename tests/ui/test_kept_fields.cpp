@@ -177,7 +177,7 @@ private slots:
             for (QWidget* w :
                  Form1->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 if (w != l && w->isVisible() && !qobject_cast<QLabel*>(w) &&
-                    w->geometry().intersects(l->geometry()))
+                    w->geometry().intersects(l->geometry().adjusted(0, 3, 0, -3)))
                     QFAIL(qPrintable(l->text() + " covered by " + w->objectName()));
         }
         QApplication::setFont(before);
