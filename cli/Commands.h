@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What a command takes: positional arguments first, then options with a value ("--akun A") and
@@ -60,6 +61,29 @@ int fileFailed(const std::string& what, const FileError& e, const std::string& v
 
 // A stored text as one output field: TAB and line breaks become spaces.
 std::string field(const std::string& text);
+// The same, added to the end of `out`.
+void appendField(std::string& out, std::string_view text);
+
+// Standard output through one buffer: a long listing adds its lines to text() and calls
+// lineDone() after each; the buffer goes out through output() whenever it holds 64 KiB, and
+// at the end. Its memory is the same for the whole listing.
+class BufferedOutput {
+public:
+    BufferedOutput();
+    ~BufferedOutput();
+    BufferedOutput(const BufferedOutput&) = delete;
+    BufferedOutput& operator=(const BufferedOutput&) = delete;
+    std::string& text() { return text_; }
+    void lineDone() {
+        if (text_.size() >= Size)
+            flush();
+    }
+    void flush();
+
+private:
+    static constexpr std::size_t Size = 64 * 1024;
+    std::string text_;
+};
 
 // The commands, one source each.
 int runAdd(const Arguments& args);

@@ -3,6 +3,7 @@
 #include "data/ErrorReason.h"
 #include "text/Text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -32,12 +33,25 @@ int fileFailed(const std::string& what, const FileError& e, const std::string& v
 }
 
 std::string field(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    appendField(out, text);
+    return out;
+}
+
+void appendField(std::string& out, std::string_view text) {
     // No control character reaches the terminal: ESC, OSC and CSI sequences, BEL, backspace
     // and NUL in a stored text could rewrite the user's terminal. TAB and line breaks become a
     // space (they separate fields and records), every other control character U+FFFD.
     static const std::string replacement = "\xEF\xBF\xBD";
-    std::string out;
-    out.reserve(text.size());
+    const auto plain = [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c >= 0x20 && c != 0x7F && c != 0xC2;
+    };
+    if (std::all_of(text.begin(), text.end(), plain)) {
+        out.append(text); // nothing to replace, the common case
+        return;
+    }
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c == '\t' || c == '\n' || c == '\r')
@@ -52,5 +66,19 @@ std::string field(const std::string& text) {
         } else
             out += static_cast<char>(c);
     }
-    return out;
+}
+
+BufferedOutput::BufferedOutput() {
+    text_.reserve(Size + 4096);
+}
+
+BufferedOutput::~BufferedOutput() {
+    flush();
+}
+
+void BufferedOutput::flush() {
+    if (text_.empty())
+        return;
+    output(text_);
+    text_.clear();
 }

@@ -28,35 +28,45 @@ std::string amountForEdit(const std::string& paid, bool& exact) {
 } // namespace
 
 std::string entryCell(const TSSP& r, int column) {
+    std::string cell;
+    appendEntryCell(cell, r, column);
+    return cell;
+}
+
+void appendEntryCell(std::string& out, const TSSP& r, int column) {
     switch (column) {
     case ColNo:
-        return std::to_string(r.NoSSP);
+        out += std::to_string(r.NoSSP);
+        return;
     case ColYear:
-        return std::to_string(r.Tahun);
+        out += std::to_string(r.Tahun);
+        return;
     case ColDate:
-        return validUtf8(r.Tanggal.str());
+        return appendValidUtf8(out, r.Tanggal.view());
     case ColAmount:
-        return GroupedAmount(r.Nilai);
+        out += GroupedAmount(r.Nilai);
+        return;
     case ColAccountCode:
-        return validUtf8(r.KodeAkun.str());
+        return appendValidUtf8(out, r.KodeAkun.view());
     case ColDepositCode:
-        return validUtf8(r.KodeSetor.str());
+        return appendValidUtf8(out, r.KodeSetor.view());
     case ColDescription1:
-        return validUtf8(r.Uraian1.str());
+        return appendValidUtf8(out, r.Uraian1.view());
     case ColAssessmentNo:
-        return validUtf8(r.No_Ketetapan.str());
+        return appendValidUtf8(out, r.No_Ketetapan.view());
     case ColAmountPlain:
-        return FormatGeneral(r.Nilai);
+        out += FormatGeneral(r.Nilai);
+        return;
     case ColDescription2:
-        return validUtf8(r.Uraian2.str());
+        return appendValidUtf8(out, r.Uraian2.view());
     case ColDescription3:
-        return validUtf8(r.Uraian3.str());
+        return appendValidUtf8(out, r.Uraian3.view());
     case ColSigner:
-        return validUtf8(r.TTD.str());
+        return appendValidUtf8(out, r.TTD.view());
     default:
         if (column >= ColJanuary && column < ColJanuary + 12)
-            return std::to_string(r.Bulan[column - ColJanuary]);
-        return {};
+            out += std::to_string(r.Bulan[column - ColJanuary]);
+        return;
     }
 }
 

@@ -31,6 +31,8 @@ enum EntryColumn : int {
 // column. Stored texts come out as valid UTF-8: a byte that is not part of a well-formed
 // character becomes U+FFFD.
 std::string entryCell(const TSSP& entry, int column);
+// The same, added to the end of `out`.
+void appendEntryCell(std::string& out, const TSSP& entry, int column);
 
 // The entry form after a click on a row: the texts the controls get.
 struct ShownForm {

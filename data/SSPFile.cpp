@@ -39,6 +39,7 @@ void SSPFile::open(const std::string& fileName) {
     safewrite::lockOrFail(f);
     safewrite::rollBack(f);
     file_ = std::move(f);
+    summary_ = Summary{};
     fileName_ = fileName;
     readOnly_ = false;
 }
@@ -46,6 +47,7 @@ void SSPFile::open(const std::string& fileName) {
 void SSPFile::openReadOnly(const std::string& fileName) {
     fileio::File f(fileName, fileio::Mode::ReadOnly);
     file_ = std::move(f);
+    summary_ = Summary{};
     fileName_ = fileName;
     readOnly_ = true;
 }
@@ -57,6 +59,7 @@ void SSPFile::create(const std::string& fileName) {
     safewrite::rollBack(f);
     f.truncate(0);
     file_ = std::move(f);
+    summary_ = Summary{};
     fileName_ = fileName;
     readOnly_ = false;
 }
@@ -70,6 +73,7 @@ bool SSPFile::isSameFile(const std::string& fileName) const {
 }
 
 void SSPFile::close() {
+    summary_ = Summary{};
     file_.close();
 }
 
@@ -84,44 +88,93 @@ std::int32_t SSPFile::recordCount() const {
     return n > static_cast<std::uint64_t>(INT32_MAX) ? INT32_MAX : static_cast<std::int32_t>(n);
 }
 
-void SSPFile::forEachBlock(
-    const std::function<bool(std::int32_t, const unsigned char*, std::int32_t)>& visit) {
+bool SSPFile::stamp(Summary& s) const {
+    struct stat st {};
+    if (::fstat(file_.descriptor(), &st) != 0)
+        return false;
+    s.size = static_cast<std::uint64_t>(st.st_size);
+    s.changedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.device = static_cast<std::uint64_t>(st.st_dev);
+    s.inode = static_cast<std::uint64_t>(st.st_ino);
+    return true;
+}
+
+const SSPFile::Summary* SSPFile::freshSummary() const {
+    if (!summary_.valid || readOnly_ || !file_.isOpen())
+        return nullptr;
+    Summary now;
+    if (!stamp(now) || now.size != summary_.size || now.changedNs != summary_.changedNs ||
+        now.device != summary_.device || now.inode != summary_.inode)
+        return nullptr;
+    return &summary_;
+}
+
+void SSPFile::walk(const std::function<bool(std::int32_t index, const unsigned char* rec)>& visit) {
     requireOpen();
     const auto limit = static_cast<std::uint64_t>(INT32_MAX);
+    Summary seen;
+    const bool summarise = !readOnly_ && stamp(seen);
+    summary_.valid = false;
+    bool stopped = false;
     safewrite::forEachBlock(
         file_, RecSize, readOnly_,
         [&](std::uint64_t first, const unsigned char* bytes, std::size_t n) {
             if (first >= limit)
-                return true;
+                return stopped = true;
             n = static_cast<std::size_t>(std::min<std::uint64_t>(n, limit - first));
-            return visit(static_cast<std::int32_t>(first), bytes, static_cast<std::int32_t>(n));
-        });
+            for (std::size_t i = 0; i < n; ++i) {
+                const unsigned char* rec = bytes + i * RecSize;
+                const auto index = static_cast<std::int32_t>(first + i);
+                if (summarise) {
+                    switch (kindAt(rec)) {
+                    case kind::Free:
+                        if (seen.firstFree < 0)
+                            seen.firstFree = index;
+                        break;
+                    case kind::Taxpayer:
+                        if (!seen.taxpayer)
+                            seen.taxpayer = recordAt(rec);
+                        break;
+                    case kind::Entry:
+                        seen.highestEntry = std::max<int>(seen.highestEntry, noSSPAt(rec));
+                        break;
+                    case kind::Signer:
+                        seen.signers.push_back(recordAt(rec).NamaTTD.str());
+                        break;
+                    default:
+                        break;
+                    }
+                }
+                if (visit(index, rec))
+                    return stopped = true;
+            }
+            return false;
+        },
+        &buffer_);
+    // Only a walk that saw every record of a file that did not change meanwhile describes it.
+    Summary after;
+    if (summarise && !stopped && stamp(after) && after.size == seen.size &&
+        after.changedNs == seen.changedNs && seen.size / RecSize < limit) {
+        seen.valid = true;
+        summary_ = std::move(seen);
+    }
 }
 
 bool SSPFile::scan(std::uint8_t kind, const std::function<bool(const TSSP&)>& cond) {
     bool found = false;
     std::int32_t last = -1;
-    std::vector<unsigned char> lastBytes(RecSize);
-    forEachBlock([&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
-        for (std::int32_t i = 0; i < n; ++i) {
-            const unsigned char* rec = bytes + static_cast<std::size_t>(i) * RecSize;
-            if (kindAt(rec) != kind)
-                continue;
-            TSSP r = recordAt(rec);
-            if (!cond || cond(r)) {
-                RecSSP = r;
-                PosRec = first + i;
-                found = true;
-                return true;
-            }
-        }
-        last = first + n - 1;
-        std::memcpy(lastBytes.data(), bytes + static_cast<std::size_t>(n - 1) * RecSize, RecSize);
-        return false;
+    const unsigned char* lastBytes = nullptr; // in buffer_, which keeps the last block read
+    walk([&](std::int32_t index, const unsigned char* rec) {
+        last = index;
+        lastBytes = rec;
+        if (kindAt(rec) != kind)
+            return false;
+        found = !cond || cond(recordAt(rec));
+        return found;
     });
-    if (!found && last >= 0) {
-        // Like a record-by-record scan that ran to the end: the last record is in the buffer.
-        RecSSP = recordAt(lastBytes.data());
+    // Found or not, RecSSP holds the last record read, as a record-by-record scan leaves it.
+    if (lastBytes) {
+        RecSSP = recordAt(lastBytes);
         PosRec = last;
     }
     return found;
@@ -133,17 +186,17 @@ void SSPFile::write() {
         fileio::fail(fileName_, EINVAL); // would leave a gap of undefined records
     if (readOnly_)
         fileio::fail(fileName_, EBADF);
+    summary_.valid = false;
     safewrite::writeRecord(file_, static_cast<std::uint64_t>(PosRec) * RecSize, &RecSSP, RecSize);
 }
 
 int SSPFile::NoBaru() {
+    if (const Summary* s = freshSummary())
+        return s->highestEntry + 1;
     int candidate = 0;
-    forEachBlock([&](std::int32_t, const unsigned char* bytes, std::int32_t n) {
-        for (std::int32_t i = 0; i < n; ++i) {
-            const unsigned char* rec = bytes + static_cast<std::size_t>(i) * RecSize;
-            if (kindAt(rec) == kind::Entry)
-                candidate = std::max<int>(candidate, noSSPAt(rec));
-        }
+    walk([&](std::int32_t, const unsigned char* rec) {
+        if (kindAt(rec) == kind::Entry)
+            candidate = std::max<int>(candidate, noSSPAt(rec));
         return false;
     });
     return candidate + 1;
@@ -156,26 +209,26 @@ int SSPFile::checkedNoBaru() {
     return no;
 }
 
-std::vector<TSSP> SSPFile::entriesInFileOrder(std::vector<std::int32_t>* positions) {
-    // Reserved room costs address space only until it is written.
-    constexpr std::size_t Room = 256;
-    const auto capacity = static_cast<std::size_t>(recordCount()) + Room;
-    std::vector<TSSP> entries;
-    entries.reserve(capacity);
-    if (positions) {
-        positions->clear();
-        positions->reserve(capacity);
-    }
-    forEachBlock([&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
-        for (std::int32_t i = 0; i < n; ++i) {
-            const unsigned char* rec = bytes + static_cast<std::size_t>(i) * RecSize;
-            if (kindAt(rec) != kind::Entry)
-                continue;
-            entries.push_back(recordAt(rec));
-            if (positions)
-                positions->push_back(first + i);
+void SSPFile::forEachEntry(
+    const std::function<void(std::int32_t index, const TSSP& entry)>& visit) {
+    TSSP r;
+    walk([&](std::int32_t index, const unsigned char* rec) {
+        if (kindAt(rec) == kind::Entry) {
+            std::memcpy(&r, rec, RecSize);
+            visit(index, r);
         }
         return false;
+    });
+}
+
+std::vector<TSSP> SSPFile::entriesInFileOrder(std::vector<std::int32_t>* positions) {
+    std::vector<TSSP> entries;
+    if (positions)
+        positions->clear();
+    forEachEntry([&](std::int32_t index, const TSSP& r) {
+        entries.push_back(r);
+        if (positions)
+            positions->push_back(index);
     });
     return entries;
 }
@@ -206,13 +259,12 @@ std::vector<TSSP> SSPFile::listEntries() {
 }
 
 std::vector<std::string> SSPFile::listSigners() {
+    if (const Summary* s = freshSummary())
+        return s->signers;
     std::vector<std::string> names;
-    forEachBlock([&](std::int32_t, const unsigned char* bytes, std::int32_t n) {
-        for (std::int32_t i = 0; i < n; ++i) {
-            const unsigned char* rec = bytes + static_cast<std::size_t>(i) * RecSize;
-            if (kindAt(rec) == kind::Signer)
-                names.push_back(recordAt(rec).NamaTTD.str());
-        }
+    walk([&](std::int32_t, const unsigned char* rec) {
+        if (kindAt(rec) == kind::Signer)
+            names.push_back(recordAt(rec).NamaTTD.str());
         return false;
     });
     return names;
@@ -223,14 +275,16 @@ bool SSPFile::findEntry(std::uint16_t noSSP) {
 }
 
 void SSPFile::positionForNewEntry() {
+    if (const Summary* s = freshSummary()) {
+        PosRec = s->firstFree >= 0 ? s->firstFree : recordCount();
+        return;
+    }
     std::int32_t free = -1;
-    forEachBlock([&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
-        for (std::int32_t i = 0; i < n; ++i)
-            if (kindAt(bytes + static_cast<std::size_t>(i) * RecSize) == kind::Free) {
-                free = first + i;
-                return true;
-            }
-        return false;
+    walk([&](std::int32_t index, const unsigned char* rec) {
+        if (kindAt(rec) != kind::Free)
+            return false;
+        free = index;
+        return true;
     });
     PosRec = free >= 0 ? free : recordCount();
 }
@@ -265,16 +319,14 @@ bool SSPFile::addSigner(const std::string& name) {
 }
 
 std::optional<TSSP> SSPFile::findTaxpayer() {
+    if (const Summary* s = freshSummary())
+        return s->taxpayer;
     std::optional<TSSP> found;
-    forEachBlock([&](std::int32_t, const unsigned char* bytes, std::int32_t n) {
-        for (std::int32_t i = 0; i < n; ++i) {
-            const unsigned char* rec = bytes + static_cast<std::size_t>(i) * RecSize;
-            if (kindAt(rec) == kind::Taxpayer) {
-                found = recordAt(rec);
-                return true;
-            }
-        }
-        return false;
+    walk([&](std::int32_t, const unsigned char* rec) {
+        if (kindAt(rec) != kind::Taxpayer)
+            return false;
+        found = recordAt(rec);
+        return true;
     });
     return found;
 }
@@ -287,11 +339,20 @@ void SSPFile::positionForTaxpayer() {
     }
 }
 
+void orderByNumber(std::vector<std::uint32_t>& order, std::size_t n,
+                   const std::function<std::uint16_t(std::size_t)>& numberAt) {
+    // A counting sort: stable, and linear in the number of entries.
+    std::vector<std::uint32_t> start(std::size_t{MaxNoSSP} + 2, 0);
+    for (std::size_t i = 0; i < n; ++i)
+        ++start[MaxNoSSP - numberAt(i) + 1u];
+    std::partial_sum(start.begin(), start.end(), start.begin());
+    order.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        order[start[MaxNoSSP - numberAt(i)]++] = static_cast<std::uint32_t>(i);
+}
+
 std::vector<std::uint32_t> orderByNumber(const std::vector<TSSP>& entries) {
-    std::vector<std::uint32_t> order(entries.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return entries[a].NoSSP > entries[b].NoSSP;
-    });
+    std::vector<std::uint32_t> order;
+    orderByNumber(order, entries.size(), [&](std::size_t i) { return entries[i].NoSSP; });
     return order;
 }

@@ -64,10 +64,11 @@ public:
 
     // Kind-3 records, highest NoSSP first, equal numbers in file order.
     std::vector<TSSP> listEntries();
-    // Kind-3 records in file order; with `positions`, also each one's record index. The
-    // result has room for a few more records, so entries saved afterwards can be added to it
-    // without moving it.
+    // Kind-3 records in file order; with `positions`, also each one's record index.
     std::vector<TSSP> entriesInFileOrder(std::vector<std::int32_t>* positions = nullptr);
+    // Visits the kind-3 records in file order, each with its record index, through one record
+    // buffer (no record is kept); the one way the entries are read.
+    void forEachEntry(const std::function<void(std::int32_t index, const TSSP& entry)>& visit);
     // NamaTTD of the kind-4 records, in file order.
     std::vector<std::string> listSigners();
 
@@ -89,17 +90,43 @@ public:
     void positionForTaxpayer();
 
 private:
-    // Reads all whole records in large blocks, block by block: `n` whole records of raw bytes
-    // starting at record `first`; `visit` returns true to stop.
-    void forEachBlock(const std::function<bool(std::int32_t first, const unsigned char* bytes,
-                                               std::int32_t n)>& visit);
+    // The one walk over the records: every whole record from record 0 on, read block by block
+    // through buffer_; `visit(index, bytes)` sees each record's raw bytes and returns true to
+    // stop. After it returns, buffer_ still holds the last record visited. A walk to the end
+    // under the writer lock renews summary_.
+    void walk(const std::function<bool(std::int32_t index, const unsigned char* rec)>& visit);
     void requireOpen() const;
 
     fileio::File file_;
     std::string fileName_;
-    bool readOnly_ = false; // no lock held: reads go through safewrite::readStable
+    bool readOnly_ = false;             // no lock held: reads go through safewrite::readStable
+    std::vector<unsigned char> buffer_; // the block buffer of every read, kept between reads
+
+    // What a whole walk saw besides the entries, so that the lookups after it (the taxpayer,
+    // the signers, the next number, the first free record) need no walk of their own while
+    // the file is unchanged. Kept only under the writer lock, where no other process writes;
+    // any write of ours drops it, and the file's size, change time and identity must still be
+    // those the walk saw.
+    struct Summary {
+        bool valid = false;
+        std::uint64_t size = 0;
+        std::int64_t changedNs = 0;
+        std::uint64_t device = 0, inode = 0;
+        std::optional<TSSP> taxpayer; // the first kind-1 record
+        std::vector<std::string> signers;
+        int highestEntry = 0; // highest NoSSP of the kind-3 records, 0 without one
+        std::int32_t firstFree = -1;
+    };
+    Summary summary_;
+    // The summary, when it still describes the file; else nullptr.
+    const Summary* freshSummary() const;
+    // The file's size, change time and identity now, into `s`; false when they cannot be read.
+    bool stamp(Summary& s) const;
 };
 
 // Positions in `entries` ordered by NoSSP, highest first; a stable sort keeps equal numbers in
 // their given order, the same order as repeated neighbour swaps give.
 std::vector<std::uint32_t> orderByNumber(const std::vector<TSSP>& entries);
+// The same for `n` positions whose numbers `numberAt` gives, into `order` (its memory reused).
+void orderByNumber(std::vector<std::uint32_t>& order, std::size_t n,
+                   const std::function<std::uint16_t(std::size_t)>& numberAt);

@@ -235,7 +235,11 @@ std::size_t readStable(const fileio::File& file, std::uint64_t offset, unsigned 
     // An overwrite keeps its journal from before its first byte until after its last, so a
     // read that a journal's old bytes cover is right, and one that met an overwrite which
     // ended before the journal was looked at differs from a second read made after it.
-    std::vector<unsigned char> again(count);
+    // The second read's buffer is kept for the next call: a walk over a large file calls this
+    // once per block, and fresh memory for each block would cost more than the reads.
+    thread_local std::vector<unsigned char> again;
+    if (again.size() < count)
+        again.resize(count);
     std::size_t got = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         got = file.readAt(offset, buffer, count);
@@ -255,18 +259,22 @@ std::size_t readStable(const fileio::File& file, std::uint64_t offset, unsigned 
 
 void forEachBlock(
     const fileio::File& file, std::size_t recordSize, bool stable,
-    const std::function<bool(std::uint64_t, const unsigned char*, std::size_t)>& visit) {
+    const std::function<bool(std::uint64_t, const unsigned char*, std::size_t)>& visit,
+    std::vector<unsigned char>* buffer) {
     const std::uint64_t count = file.size() / recordSize;
     const std::uint64_t blockRecords = std::max<std::size_t>(1, (1 << 20) / recordSize);
-    std::vector<unsigned char> buffer(
-        static_cast<std::size_t>(std::min(count, blockRecords) * recordSize));
+    std::vector<unsigned char> own;
+    std::vector<unsigned char>& block = buffer ? *buffer : own;
+    const auto blockBytes = static_cast<std::size_t>(std::min(count, blockRecords) * recordSize);
+    if (block.size() < blockBytes)
+        block.resize(blockBytes);
     for (std::uint64_t first = 0; first < count;) {
         const std::uint64_t want = std::min(blockRecords, count - first);
         const std::size_t bytes = static_cast<std::size_t>(want * recordSize);
-        const std::size_t got = stable ? readStable(file, first * recordSize, buffer.data(), bytes)
-                                       : file.readAt(first * recordSize, buffer.data(), bytes);
+        const std::size_t got = stable ? readStable(file, first * recordSize, block.data(), bytes)
+                                       : file.readAt(first * recordSize, block.data(), bytes);
         const std::uint64_t n = got / recordSize; // the file may have shrunk meanwhile
-        if (n > 0 && visit(first, buffer.data(), static_cast<std::size_t>(n)))
+        if (n > 0 && visit(first, block.data(), static_cast<std::size_t>(n)))
             return;
         if (n < want)
             return;

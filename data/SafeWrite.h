@@ -71,10 +71,12 @@ std::size_t readStable(const fileio::File& file, std::uint64_t offset, unsigned 
 
 // Visits the whole records of a file of `recordSize`-byte records block by block (never the
 // whole file at once); `visit(first, bytes, n)` returns true to stop. `stable` reads through
-// readStable (for readers without the lock).
+// readStable (for readers without the lock). With `buffer`, the blocks are read into it (a
+// reader that walks the file often keeps one buffer), else into a buffer of its own.
 void forEachBlock(const fileio::File& file, std::size_t recordSize, bool stable,
                   const std::function<bool(std::uint64_t first, const unsigned char* bytes,
-                                           std::size_t n)>& visit);
+                                           std::size_t n)>& visit,
+                  std::vector<unsigned char>* buffer = nullptr);
 
 // The same, record by record, each copied out as a `Record`; `visit(index, record)` returns
 // true to stop.

@@ -13,7 +13,8 @@ template <std::size_t N> struct ShortString {
     char data[N];
 
     // The stored text; a length byte above capacity is read as the capacity.
-    std::string str() const { return std::string(data, len > N ? N : len); }
+    std::string str() const { return std::string(view()); }
+    std::string_view view() const { return std::string_view(data, len > N ? N : len); }
     // Stores `text`, cut to the capacity on a character boundary. Bytes after the text keep
     // what they held.
     void assign(std::string_view text) {

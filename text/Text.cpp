@@ -3,6 +3,7 @@
 
 #include "text/Characters.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -235,6 +236,12 @@ std::string FormatGeneral(long double value) {
         return "0"; // also for -0
     // %.15Lg rules (exponent form below 1E-4 and from 1E15), written locale-independently.
     char buf[64];
+    // A whole number below 1E15, the common amount, is its digits: written as an integer,
+    // which costs a fraction of the general conversion.
+    if (std::fabs(value) < 1e15L && value == std::floor(value)) {
+        auto whole = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value));
+        return std::string(buf, whole.ptr);
+    }
     auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
     std::string g(buf, res.ptr);
     const std::size_t e = g.find('e');
@@ -326,6 +333,17 @@ long double StrToFloat(std::string_view text) {
 std::string validUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
+    appendValidUtf8(out, text);
+    return out;
+}
+
+void appendValidUtf8(std::string& out, std::string_view text) {
+    // ASCII, the common case, is valid as it is.
+    if (std::all_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        out.append(text);
+        return;
+    }
     for (std::size_t i = 0; i < text.size();) {
         std::size_t w = utf8CharWidth(text, i);
         unsigned char c = static_cast<unsigned char>(text[i]);
@@ -335,5 +353,4 @@ std::string validUtf8(std::string_view text) {
             out.append(text.substr(i, w));
         i += w;
     }
-    return out;
 }

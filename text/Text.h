@@ -46,3 +46,5 @@ long double StrToFloat(std::string_view text);
 // The text with every byte that does not belong to a well-formed UTF-8 character replaced by
 // U+FFFD, so that it can be shown or written out as valid UTF-8.
 std::string validUtf8(std::string_view text);
+// The same, added to the end of `out`.
+void appendValidUtf8(std::string& out, std::string_view text);

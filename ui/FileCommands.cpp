@@ -101,7 +101,7 @@ void useDataFile(TForm1& f, SSPFile&& fresh, const std::string& name) {
 void switchDataFile(TForm1& f, const std::string& name) {
     if (f.FileSSP.isSameFile(name)) {
         // The file in use, opened again: it keeps its lock and is read through once more.
-        (void)f.FileSSP.entriesInFileOrder();
+        f.FileSSP.forEachEntry([](std::int32_t, const TSSP&) {});
         (void)f.FileSSP.listSigners();
         f.NamaFileData = name;
         f.NamaFileBuka = name;
@@ -111,7 +111,7 @@ void switchDataFile(TForm1& f, const std::string& name) {
     // in use stays open.
     SSPFile fresh;
     fresh.open(name);
-    (void)fresh.entriesInFileOrder();
+    fresh.forEachEntry([](std::int32_t, const TSSP&) {});
     (void)fresh.listSigners();
     useDataFile(f, std::move(fresh), name);
 }

@@ -12,9 +12,15 @@
 #include "ui/Unit8.h"
 #include "ui/Unit9.h"
 
-void createWindows() {
+void createWindows(void (*step)(const char* name)) {
+    const auto done = [step](const char* name) {
+        if (step)
+            step(name);
+    };
     setUpDesktop();
+    done("desktop (locale, translation, icon)");
     Form1 = new TForm1();
+    done("main window with the data file and the table");
     Form2 = new TForm2();
     Form3 = new TForm3();
     Form4 = new TForm4();
@@ -24,8 +30,10 @@ void createWindows() {
     Form8 = new TForm8();
     Form9 = new TForm9();
     Form11 = new TForm11();
+    done("the other nine windows");
     // The main window's start-up loads the taxpayer window, which exists only now.
     Form1->FinishCreate();
+    done("taxpayer window loaded from the data file");
 }
 
 template <typename T> static void destroy(T*& form) {

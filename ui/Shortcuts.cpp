@@ -37,6 +37,9 @@ QKeySequence saveAsKey() {
 QKeySequence previewKey() {
     return standardOr(QKeySequence::Print, "Ctrl+P");
 }
+QKeySequence findKey() {
+    return standardOr(QKeySequence::Find, "Ctrl+F");
+}
 QKeySequence quitKey() {
     return standardOr(QKeySequence::Quit, "Ctrl+Q");
 }
@@ -79,6 +82,7 @@ QList<ShortcutEntry> shortcutTable() {
         {openKey(), QStringLiteral("File > Buka File")},
         {saveAsKey(), QStringLiteral("File > Simpan Sebagai")},
         {previewKey(), QStringLiteral("Cetak_SSP > Pratinjau Cetak")},
+        {findKey(), QStringLiteral("Data_SSP > Cari")},
         {quitKey(), QStringLiteral("File > Keluar")},
         {helpKey(), QStringLiteral("Donasi: informasi dan petunjuk pemakaian")},
     };
@@ -94,6 +98,7 @@ void installShortcuts(TForm1* f) {
     f->mnBuka->setShortcut(openKey());
     f->MnSimpa2->setShortcut(saveAsKey());
     f->mnPratinjau->setShortcut(previewKey());
+    f->mnCari->setShortcut(findKey());
     f->MnTutup->setShortcut(quitKey());
     f->MenuItem1->setShortcut(helpKey());
 

@@ -247,6 +247,7 @@ void TForm1::buildMenu() {
     mnDSSP->setObjectName("mnDSSP");
     mnAll = item(mnDSSP, "mnAll", "Tampilkan satu Layar");
     mnAwal = item(mnDSSP, "mnAwal", "Tampilan Semula");
+    mnCari = item(mnDSSP, "mnCari", "Cari");
 
     MenuItem1 = topItem(bar, "MenuItem1", "Donasi");
 
@@ -266,6 +267,7 @@ void TForm1::buildMenu() {
     connect(mnLap, &QAction::triggered, this, &TForm1::mnLapClick);
     connect(mnAll, &QAction::triggered, this, &TForm1::mnAllClick);
     connect(mnAwal, &QAction::triggered, this, &TForm1::mnAwalClick);
+    connect(mnCari, &QAction::triggered, this, &TForm1::mnCariClick);
     connect(MenuItem1, &QAction::triggered, this, &TForm1::MenuItem1Click);
 }
 
@@ -388,6 +390,11 @@ bool TForm1::eventFilter(QObject* obj, QEvent* event) {
     if (obj == StringGrid2 && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         StringGrid2KeyPress(27);
+        return true;
+    }
+    if (obj == FindEdit && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        closeFindBar();
         return true;
     }
     return QMainWindow::eventFilter(obj, event);

@@ -83,6 +83,9 @@ public:
     QAction* MenuItem2; // "Hapus data terpilih"
     QAction* MnAll1;    // "Tampilkan satu layar"
     QAction* mnAwal1;   // "Tampilan Semula"
+    QWidget* FindBar;   // the find bar above the table, hidden until "Cari"
+    QLineEdit* FindEdit;
+    QPushButton* FindClose; // "Tutup"
 
     // --- Main menu --------------------------------------------------------------------------
     QMenu* mnFile;
@@ -105,6 +108,7 @@ public:
     QMenu* mnDSSP;                                                 // "Data_SSP"
     QAction* mnAll;                                                // "Tampilkan satu Layar"
     QAction* mnAwal;                                               // "Tampilan Semula"
+    QAction* mnCari;                                               // "Cari"
     QAction* MenuItem1;                                            // "Donasi"
 
     // --- Routines -----------------------------------------------------------------------
@@ -171,6 +175,8 @@ public slots:
     void MenuItem2Click();
     void mnAllClick();
     void mnAwalClick();
+    void mnCariClick();  // shows the find bar, its text chosen, the key focus in it
+    void closeFindBar(); // hides the find bar: every row shows again
     // Menus
     void mnPrintClick(int command); // the nine print commands, 1 .. 9 in menu order
     void mnPratinjauClick();        // "Pratinjau Cetak": the five copies in the print preview
@@ -202,6 +208,7 @@ private:
     void buildLinkAndWords(QWidget* c);
     void connectForm();
     void buildTable();
+    void buildFindBar();
     void buildMenu();
     void layoutTable();
     bool firstShow_ = true;

@@ -12,9 +12,11 @@
 #include "ui/Widgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDate>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -112,14 +114,66 @@ void TForm1::buildTable() {
     connect(MnAll1, &QAction::triggered, this, [this] { mnAll->trigger(); });
     connect(mnAwal1, &QAction::triggered, this, [this] { mnAwal->trigger(); });
     connect(StringGrid2, &QTableView::clicked, this, &TForm1::StringGrid2Click);
+    buildFindBar();
     layoutTable();
+}
+
+void TForm1::buildFindBar() {
+    FindBar = new QWidget(centralWidget());
+    FindBar->setObjectName("FindBar");
+    auto* row = new QHBoxLayout(FindBar);
+    row->setContentsMargins(4, 2, 4, 2);
+    auto* caption = new QLabel("Cari:", FindBar);
+    FindEdit = new QLineEdit(FindBar);
+    FindEdit->setObjectName("FindEdit");
+    FindEdit->setClearButtonEnabled(true);
+    FindEdit->setPlaceholderText("No, tanggal, nilai, kode, uraian, tanda tangan");
+    caption->setBuddy(FindEdit);
+    FindClose = new QPushButton("Tutup", FindBar);
+    FindClose->setObjectName("FindClose");
+    row->addWidget(caption);
+    row->addWidget(FindEdit, 1);
+    row->addWidget(FindClose);
+    FindBar->hide();
+    FindEdit->installEventFilter(this); // Esc closes the bar
+    connect(FindEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        guarded("Mencari data SSP", [&] {
+            SspModel->setFilter(text);
+            if (SspModel->rowCount() > 0)
+                StringGrid2->setCurrentIndex(SspModel->index(0, ColNo));
+        });
+    });
+    // Return in the find text loads the first row shown, as a click on it would.
+    connect(FindEdit, &QLineEdit::returnPressed, this, [this] {
+        if (SspModel->rowCount() == 0)
+            return;
+        if (!StringGrid2->currentIndex().isValid())
+            StringGrid2->setCurrentIndex(SspModel->index(0, ColNo));
+        StringGrid2Click();
+    });
+    connect(FindClose, &QPushButton::clicked, this, &TForm1::closeFindBar);
+}
+
+void TForm1::mnCariClick() {
+    guarded("Mencari data SSP", [this] { SspModel->prepareFilter(); });
+    FindBar->show();
+    layoutTable();
+    FindEdit->selectAll();
+    FindEdit->setFocus(Qt::ShortcutFocusReason);
+}
+
+void TForm1::closeFindBar() {
+    const bool hadFocus = FindBar->isAncestorOf(QApplication::focusWidget());
+    FindEdit->clear(); // every row again
+    FindBar->hide();
+    layoutTable();
+    if (hadFocus)
+        StringGrid2->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::Tampil2() {
     // A failure while reading leaves the rows the table had.
-    std::vector<std::int32_t> positions;
-    std::vector<TSSP> entries = FileSSP.entriesInFileOrder(&positions);
-    SspModel->contents(std::move(entries), std::move(positions));
+    SspModel->fill(FileSSP);
     showTableFromTop();
 }
 
@@ -231,11 +285,18 @@ void TForm1::mnAwalClick() {
 void TForm1::layoutTable() {
     QWidget* c = centralWidget();
     const int w = c->width(), h = c->height();
+    // The find bar sits directly above the table, which gives up the height the bar needs.
+    const int top = tableFitsScreen_ ? 0 : TableTop;
+    const int bottom = tableFitsScreen_ ? std::max(0, std::min(height() - 15, h)) : h;
+    const int bar = FindBar->isHidden()
+                        ? 0
+                        : std::clamp(FindBar->sizeHint().height(), 0, std::max(0, bottom - top));
+    if (bar > 0)
+        FindBar->setGeometry(0, top, w, bar);
+    StringGrid2->setGeometry(0, top + bar, w, std::max(0, bottom - top - bar));
     if (tableFitsScreen_) {
-        StringGrid2->setGeometry(0, 0, w, std::max(0, std::min(height() - 15, h)));
         StringGrid2->raise();
-    } else {
-        StringGrid2->setGeometry(0, TableTop, w, std::max(0, h - TableTop));
+        FindBar->raise();
     }
     Edit16->setGeometry(8, 330, std::max(100, w - 16), 34);
 }

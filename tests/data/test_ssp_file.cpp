@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace testutil;
 namespace o = testutil::ssp;
@@ -351,4 +352,66 @@ TEST(SSPFile, OrderEqualsRepeatedNeighbourSwaps) {
         EXPECT_EQ(list[i].NoSSP, reference[i].first) << i;
         EXPECT_EQ(list[i].Uraian1.str(), reference[i].second) << i;
     }
+}
+
+// After a whole walk (the table's read), the taxpayer, the signers, the next number and the
+// first free record come from what the walk saw; each must stay what a walk of its own gives
+// after the window's own writes and after the file changed behind its back.
+TEST(SSPFile, LookupsAfterAWalkMatchTheFileAfterWritesAndOutsideChanges) {
+    TempDir dir;
+    const std::string name = dir.file("a.dssp");
+    writeFile(name, concat({o::entry(5).b, o::ofKind(0).b, o::signer("Ani").b, o::taxpayer().b,
+                            o::entry(9).b, o::signer("Budi").b, o::ofKind(0).b}));
+    SSPFile f;
+    f.open(name);
+    // Every lookup, as one line of text, so that each state is compared whole.
+    auto lookups = [&] {
+        std::string out = "NoBaru " + std::to_string(f.NoBaru()) + "; signers";
+        for (const std::string& s : f.listSigners())
+            out += " " + s;
+        const std::optional<TSSP> t = f.findTaxpayer();
+        out += "; taxpayer " + (t ? t->NPWP.str() : std::string("-"));
+        f.positionForNewEntry();
+        return out + "; free " + std::to_string(f.PosRec);
+    };
+    auto walked = [&] {
+        (void)f.entriesInFileOrder();
+        return lookups();
+    };
+    EXPECT_EQ(lookups(), "NoBaru 10; signers Ani Budi; taxpayer 012345678901234; free 1");
+    EXPECT_EQ(walked(), "NoBaru 10; signers Ani Budi; taxpayer 012345678901234; free 1");
+
+    // The window's own writes: an entry into the first free record, a signer added and one
+    // deleted, the taxpayer overwritten.
+    (void)f.entriesInFileOrder();
+    f.positionForNewEntry();
+    std::memset(&f.RecSSP, 0, sizeof f.RecSSP);
+    f.RecSSP.Jenis = 3;
+    f.RecSSP.NoSSP = 12;
+    f.write();
+    EXPECT_EQ(lookups(), "NoBaru 13; signers Ani Budi; taxpayer 012345678901234; free 6");
+    (void)f.entriesInFileOrder();
+    EXPECT_TRUE(f.addSigner("Citra"));
+    EXPECT_EQ(lookups(), "NoBaru 13; signers Ani Budi Citra; taxpayer 012345678901234; free 6");
+    (void)f.entriesInFileOrder();
+    EXPECT_TRUE(f.deleteSigner("Ani"));
+    EXPECT_EQ(walked(), "NoBaru 13; signers Budi Citra; taxpayer 012345678901234; free 2");
+    f.positionForTaxpayer();
+    f.RecSSP.NPWP.assign("999");
+    f.write();
+    EXPECT_EQ(walked(), "NoBaru 13; signers Budi Citra; taxpayer 999; free 2");
+
+    // Outside changes: a record appended, then one changed in place (same size).
+    (void)f.entriesInFileOrder();
+    Bytes bytes = readFile(name);
+    const Bytes appended = o::entry(40).b;
+    bytes.insert(bytes.end(), appended.begin(), appended.end());
+    writeFile(name, bytes);
+    EXPECT_EQ(lookups(), "NoBaru 41; signers Budi Citra; taxpayer 999; free 2");
+    (void)f.entriesInFileOrder();
+    usleep(20000); // a later change time than the walk saw, on a clock of coarse ticks
+    const Bytes changed = o::entry(50).b;
+    std::copy(changed.begin(), changed.end(), bytes.begin() + 2 * o::Size);
+    writeFile(name, bytes);
+    EXPECT_EQ(lookups(), "NoBaru 51; signers Budi Citra; taxpayer 999; free 6");
 }

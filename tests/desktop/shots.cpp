@@ -140,9 +140,16 @@ int main(int argc, char** argv) {
         showAlone(Form5, "09-konfirmasi-edit");
         Form8->Label2->setText("No 12, Tanggal: 30 September 2014, akan dihapus?");
         showAlone(Form8, "10-konfirmasi-hapus");
-        Form1->mnDSSP->actions().first()->trigger(); // "Tampilkan satu Layar"
+        Form1->mnAll->trigger(); // "Tampilkan satu Layar"
         shot("11-tabel-satu-layar");
-        Form1->mnDSSP->actions().last()->trigger();
+        Form1->mnAwal->trigger();
+        // The find bar over the table, an amount typed with its dots.
+        Form1->activateWindow();
+        desktop::waitActive(Form1, 3000);
+        desktop::keys({"ctrl+f"});
+        desktop::xdotool({"type", "--delay", "20", "2.469"});
+        shot("11-cari");
+        desktop::keys({"Escape"});
         // A message box over the main window.
         QTimer::singleShot(800, [] {
             shot("12-pesan");

@@ -11,6 +11,7 @@
 #include "ui/ErrorReport.h"
 #include "ui/Forms.h"
 #include "ui/Seams.h"
+#include "ui/SspTableModel.h"
 #include "ui/Unit1.h"
 #include "ui/Unit11.h"
 #include "ui/Unit2.h"
@@ -35,9 +36,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -574,4 +577,34 @@ TEST_F(SmallTexts, EveryWindowCarriesTheProgramIcon) {
          {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form9), static_cast<QWidget*>(Form3)})
         EXPECT_FALSE(property(w->winId(), "_NET_WM_ICON").isEmpty())
             << w->objectName().toStdString();
+}
+
+// --- 12. The find bar -------------------------------------------------------------------
+
+class FindBar : public Stage {};
+
+// The real key opens the bar with the key focus in it, typed keys narrow the rows, a real
+// click on a row shown loads it, and Esc in the bar shows every row again. With SSP_SHOT_DIR
+// set, the screen with the bar open is saved there as "cari.png" to look at.
+TEST_F(FindBar, RealKeysNarrowTheTableAndEscShowsEveryRow) {
+    startReadyOn({entry(1, 1000000), entry(2, 2500000), entry(3, 12500)});
+    ASSERT_EQ(Form1->SspModel->rowCount(), 3);
+    keys({"ctrl+f"});
+    ASSERT_TRUE(waitFor([] { return Form1->FindEdit->hasFocus(); }));
+    EXPECT_EQ(Form1->FindBar->geometry().bottom() + 1, Form1->StringGrid2->y());
+    xdotool({"type", "--delay", "20", "2.500"});
+    ASSERT_TRUE(waitFor([] { return Form1->SspModel->rowCount() == 2; }));
+    QTest::qWait(200);
+    if (qEnvironmentVariableIsSet("SSP_SHOT_DIR"))
+        Form1->screen()->grabWindow(0).save(qEnvironmentVariable("SSP_SHOT_DIR") + "/cari.png");
+    // "2.500" is in 2.500.000 and in 12.500: entries 3 and 2, highest number first.
+    EXPECT_EQ(Form1->SspModel->text(0, ColNo), "3");
+    EXPECT_EQ(Form1->SspModel->text(1, ColNo), "2");
+    click(cell(Form1->StringGrid2, 1, ColNo));
+    ASSERT_TRUE(waitFor([] { return Form1->Label1->text() == "2"; }));
+    EXPECT_EQ(Form1->Edit13->text(), "2500000");
+    click(centre(Form1->FindEdit));
+    keys({"Escape"});
+    ASSERT_TRUE(waitFor([] { return !Form1->FindBar->isVisible(); }));
+    EXPECT_EQ(Form1->SspModel->rowCount(), 3);
 }
