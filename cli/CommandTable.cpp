@@ -26,10 +26,18 @@ const std::vector<Command>& commandTable() {
          "      simpan entri SSP seperti \"Simpan  SSP\"; tanpa --no memakai nomor berikutnya; "
          "nomor yang sudah ada hanya ditimpa dengan --ganti; mencetak nomor yang disimpan",
          runAdd},
+        {"backups", positionalOnly(1, 1), "Pemakaian: ssp-tool backups FILE.",
+         "backups FILE   (cadangan otomatis di folder cadangan, terbaru lebih dulu: file, "
+         "tanggal, jumlah entri)",
+         runBackups},
         {"codes", positionalOnly(0, 1), "Pemakaian: ssp-tool codes [FILE].",
          "codes [FILE]   (kode pajak dan tebal garis; bawaan Setor.kset)", runCodes},
         {"delete", positionalOnly(2, 2), "Pemakaian: ssp-tool delete FILE NOMOR.",
          "delete FILE NOMOR   (hapus entri SSP bernomor NOMOR)", runDelete},
+        {"deleted", positionalOnly(1, 1), "Pemakaian: ssp-tool deleted FILE.",
+         "deleted FILE   (data SSP terhapus yang masih ada di rekaman kosong: kolom list, lalu "
+         "nomor rekaman)",
+         runDeleted},
         {"history", positionalOnly(0, 0), "Pemakaian: ssp-tool history (tanpa argumen).",
          "history   (file yang terakhir dipakai, terbaru lebih dulu)", runHistory},
         {"import", positionalOnly(2, 2), "Pemakaian: ssp-tool import FILE CSV.",
@@ -72,6 +80,17 @@ const std::vector<Command>& commandTable() {
          "      total pembayaran; tanpa --akun/--setor berarti Semua; --csv dan --xlsx juga "
          "menulis daftar yang sama ke file CSV atau lembar kerja Excel",
          runReport},
+        {"restore",
+         {.minPositional = 2,
+          .maxPositional = 2,
+          .options = {"--as", "--rekaman"},
+          .required = {},
+          .flags = {}},
+         "Pemakaian: ssp-tool restore FILE NOMOR [--as NOMOR_BARU] [--rekaman REKAMAN].",
+         "restore FILE NOMOR [--as NOMOR_BARU] [--rekaman REKAMAN]\n"
+         "      pulihkan data SSP terhapus bernomor NOMOR (dengan --as sebagai NOMOR_BARU; "
+         "--rekaman memilih di antara beberapa yang bernomor sama); mencetak nomor yang dipulihkan",
+         runRestore},
         {"taxpayer", positionalOnly(1, 1), "Pemakaian: ssp-tool taxpayer FILE.",
          "taxpayer FILE   (data wajib pajak dan penandatangan)", runTaxpayer},
         {"terbilang", positionalOnly(1, 1),

@@ -87,13 +87,16 @@ private:
 
 // The commands, one source each.
 int runAdd(const Arguments& args);
+int runBackups(const Arguments& args);
 int runCodes(const Arguments& args);
 int runDelete(const Arguments& args);
+int runDeleted(const Arguments& args);
 int runHistory(const Arguments& args);
 int runImport(const Arguments& args);
 int runList(const Arguments& args);
 int runNext(const Arguments& args);
 int runPrint(const Arguments& args);
 int runReport(const Arguments& args);
+int runRestore(const Arguments& args);
 int runTaxpayer(const Arguments& args);
 int runTerbilang(const Arguments& args);

@@ -18,7 +18,7 @@ EntryForm formFrom(const Arguments& args) {
     form.year = args.value("--tahun");
     const std::string amount = args.value("--nilai");
     form.amount = amount.empty() ? "0" : amount; // an empty amount is 0
-    form.date_ = args.has("--tanggal") ? args.value("--tanggal") : todayText();
+    form.date = args.has("--tanggal") ? args.value("--tanggal") : todayText();
     form.signerName = args.value("--ttd");
     return form;
 }

@@ -128,7 +128,7 @@ ImportPlan checkRows(const std::vector<std::pair<int, Row>>& rows,
         f.amount = trim(cell(row, "nilai"));
         if (f.amount.empty())
             f.amount = "0";
-        f.date_ = position.count("tanggal") ? cell(row, "tanggal") : todayText();
+        f.date = position.count("tanggal") ? cell(row, "tanggal") : todayText();
         f.signerName = cell(row, "ttd");
         const auto month = readMonths(cell(row, "bulan"));
         if (!month) {
@@ -200,6 +200,8 @@ int runImport(const Arguments& args) {
                       file.NoBaru());
         if (!plan.error.empty())
             return fail(plan.error);
+        if (!plan.forms.empty())
+            file.backupWhole(); // the state before the import, kept as a stamped copy
         for (const EntryForm& f : plan.forms) {
             writeNewEntry(file, entryFromForm(f, TSSP{}));
             saved += f.no + "\n";

@@ -42,7 +42,7 @@ TSSP entryFromForm(const EntryForm& form, const TSSP& base) {
         convert("tahun", "Tahun", form.year, [](const std::string& t) { return StrToInt(t); });
     r.Nilai = static_cast<double>(convert("nilai", "Jumlah Pembayaran", form.amount,
                                           [](const std::string& t) { return StrToFloat(t); }));
-    r.Tanggal.assign(form.date_);
+    r.Tanggal.assign(form.date);
     r.TTD.assign(form.signerName);
     r.Jenis = kind::Entry;
     return r;

@@ -16,7 +16,7 @@ struct EntryForm {
     std::string accountCode, depositCode, assessmentNo;
     std::string description1, description2, description3;
     std::array<bool, 12> month{}; // January first
-    std::string year, amount, date_, signerName;
+    std::string year, amount, date, signerName;
 };
 
 // A form field whose text does not convert. what() is "<label>: <reason>"; field() is the

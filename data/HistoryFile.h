@@ -14,11 +14,11 @@ struct HistoryEntry {
     std::string NamaFile;
 };
 
-// Records `dataFileName` as used at `waktu`: renews the first record with that name in place,
+// Records `dataFileName` as used at `time`: renews the first record with that name in place,
 // else appends one (TambahH). The file must exist.
 void simpanhis(const std::string& dataFileName, double time,
                const std::string& fileName = HistoryFileName);
-// Appends an entry for `dataFileName` at `waktu`.
+// Appends an entry for `dataFileName` at `time`.
 void TambahH(const std::string& dataFileName, double time,
              const std::string& fileName = HistoryFileName);
 // The kind-3 entries, newest first (equal times in file order); never writes.

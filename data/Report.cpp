@@ -22,31 +22,32 @@ std::optional<std::int32_t> whole(std::string_view text) {
     }
 }
 
-ReportRow lines(const TSSP& r) {
-    ReportRow b;
-    b.amount = r.Nilai;
-    std::copy(std::begin(r.Bulan), std::end(r.Bulan), b.month.begin());
-    b.column = {std::to_string(r.NoSSP),     std::to_string(r.Tahun),
-                validUtf8(r.Tanggal.str()),  GroupedAmount(r.Nilai),
-                validUtf8(r.KodeAkun.str()), validUtf8(r.KodeSetor.str()),
-                validUtf8(r.Uraian1.str()),  validUtf8(r.Uraian2.str()),
-                validUtf8(r.Uraian3.str()),  validUtf8(r.TTD.str())};
-    return b;
+// One row of the result: the entry's columns as texts, its amount and its month marks.
+ReportRow reportRow(const TSSP& r) {
+    ReportRow row;
+    row.amount = r.Nilai;
+    std::copy(std::begin(r.Bulan), std::end(r.Bulan), row.month.begin());
+    row.column = {std::to_string(r.NoSSP),     std::to_string(r.Tahun),
+                  validUtf8(r.Tanggal.str()),  GroupedAmount(r.Nilai),
+                  validUtf8(r.KodeAkun.str()), validUtf8(r.KodeSetor.str()),
+                  validUtf8(r.Uraian1.str()),  validUtf8(r.Uraian2.str()),
+                  validUtf8(r.Uraian3.str()),  validUtf8(r.TTD.str())};
+    return row;
 }
 
 template <typename Matcher>
 ReportResult compute(const std::vector<TSSP>& entries, std::string_view account,
                      std::string_view deposit, Matcher matches) {
-    ReportResult h;
+    ReportResult result;
     for (const TSSP& r : entries) {
         if (r.Jenis != kind::Entry || !matches(r) || !passesFilter(account, r.KodeAkun.str()) ||
             !passesFilter(deposit, r.KodeSetor.str()))
             continue;
-        h.lines.push_back(lines(r));
-        h.total += r.Nilai;
+        result.lines.push_back(reportRow(r));
+        result.total += r.Nilai;
     }
-    h.totalText = GroupedAmount(h.total);
-    return h;
+    result.totalText = GroupedAmount(result.total);
+    return result;
 }
 
 void addUnique(std::vector<std::string>& list, std::string value, std::size_t from) {
@@ -100,50 +101,50 @@ bool passesFilter(std::string_view filter, std::string_view code) {
 }
 
 ReportChoices reportChoices(const std::vector<TSSP>& entries) {
-    ReportChoices p;
-    p.accountCode.push_back(AllCodes);
-    p.depositCode.push_back(AllCodes);
+    ReportChoices choices;
+    choices.accountCode.push_back(AllCodes);
+    choices.depositCode.push_back(AllCodes);
     std::vector<std::int32_t> year;
     for (const TSSP& r : entries) {
         if (r.Jenis != kind::Entry)
             continue;
         bool fresh = true;
-        for (std::int32_t t : year)
-            fresh = fresh && t != r.Tahun;
+        for (std::int32_t seen : year)
+            fresh = fresh && seen != r.Tahun;
         if (fresh) {
             year.push_back(r.Tahun);
-            p.year.push_back(std::to_string(r.Tahun));
+            choices.year.push_back(std::to_string(r.Tahun));
         }
         // Codes are compared as stored bytes, after the leading "Semua" item.
-        addUnique(p.accountCode, r.KodeAkun.str(), 1);
-        addUnique(p.depositCode, r.KodeSetor.str(), 1);
+        addUnique(choices.accountCode, r.KodeAkun.str(), 1);
+        addUnique(choices.depositCode, r.KodeSetor.str(), 1);
     }
-    return p;
+    return choices;
 }
 
 ReportResult yearlyTotal(const std::vector<TSSP>& entries, std::string_view from,
                          std::string_view until, std::string_view account,
                          std::string_view deposit) {
-    const auto start = whole(from);
-    const auto suffix = whole(until);
-    if (!start || !suffix)
+    const auto firstYear = whole(from);
+    const auto lastYear = whole(until);
+    if (!firstYear || !lastYear)
         throw ReportError(MsgWrongYear);
-    if (*start > *suffix)
+    if (*firstYear > *lastYear)
         throw ReportError(MsgYearsReversed);
     return compute(entries, account, deposit,
-                   [&](const TSSP& r) { return *start <= r.Tahun && r.Tahun <= *suffix; });
+                   [&](const TSSP& r) { return *firstYear <= r.Tahun && r.Tahun <= *lastYear; });
 }
 
 ReportResult monthlyTotal(const std::vector<TSSP>& entries, std::string_view month,
                           std::string_view year, std::string_view account,
                           std::string_view deposit) {
-    const auto b = whole(month);
-    const auto t = whole(year);
+    const auto monthNo = whole(month);
+    const auto yearNo = whole(year);
     // The month indexes the twelve flags, so a number outside 1..12 is refused like text.
-    if (!b || !t || *b < 1 || *b > 12)
+    if (!monthNo || !yearNo || *monthNo < 1 || *monthNo > 12)
         throw ReportError(MsgWrongMonth);
     return compute(entries, account, deposit,
-                   [&](const TSSP& r) { return r.Tahun == *t && r.Bulan[*b - 1] == 1; });
+                   [&](const TSSP& r) { return r.Tahun == *yearNo && r.Bulan[*monthNo - 1] == 1; });
 }
 
 ReportChoices reportChoices(SSPFile& file) {
@@ -173,13 +174,13 @@ std::string csvText(std::string_view text) {
 std::string reportCsv(const ReportResult& result) {
     std::string out;
     csvRow(out, ReportColumnTitles);
-    for (const ReportRow& b : result.lines) {
-        std::array<std::string, 10> column = b.column;
+    for (const ReportRow& row : result.lines) {
+        std::array<std::string, 10> column = row.column;
         // No (0), Tahun (1) and the amount (3) are numbers; every other column is text.
         for (std::size_t c = 2; c < column.size(); ++c)
             if (c != 3)
                 column[c] = csvText(column[c]);
-        column[3] = FormatGeneral(b.amount);
+        column[3] = FormatGeneral(row.amount);
         csvRow(out, column);
     }
     return out;

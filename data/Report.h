@@ -64,7 +64,7 @@ ReportChoices reportChoices(const std::vector<TSSP>& entries);
 // "SEMUA" or equals the stored code exactly. An empty filter matches only an empty code.
 bool passesFilter(std::string_view filter, std::string_view code);
 
-// Yearly total: entries with dari <= Tahun <= sampai passing both filters. The year texts are
+// Yearly total: entries with `from` <= Tahun <= `until` passing both filters. The year texts are
 // converted as whole numbers. Throws ReportError with MsgWrongYear or MsgYearsReversed.
 ReportResult yearlyTotal(const std::vector<TSSP>& entries, std::string_view from,
                          std::string_view until, std::string_view account,

@@ -1,5 +1,6 @@
 #include "data/SSPFile.h"
 
+#include "data/Backup.h"
 #include "data/SafeWrite.h"
 
 #include <algorithm>
@@ -42,6 +43,7 @@ void SSPFile::open(const std::string& fileName) {
     summary_ = Summary{};
     fileName_ = fileName;
     readOnly_ = false;
+    protectedDay_.clear();
 }
 
 void SSPFile::openReadOnly(const std::string& fileName) {
@@ -57,11 +59,14 @@ void SSPFile::create(const std::string& fileName) {
     fileio::File f(fileName, fileio::Mode::CreateOrOpen);
     safewrite::lockOrFail(f);
     safewrite::rollBack(f);
+    // Emptying a file that holds records is a change of the whole file: its copy comes first.
+    backup::copyStamped(f, fileName, backup::now());
     f.truncate(0);
     file_ = std::move(f);
     summary_ = Summary{};
     fileName_ = fileName;
     readOnly_ = false;
+    protectedDay_.clear();
 }
 
 bool SSPFile::isSameFile(const std::string& fileName) const {
@@ -186,8 +191,35 @@ void SSPFile::write() {
         fileio::fail(fileName_, EINVAL); // would leave a gap of undefined records
     if (readOnly_)
         fileio::fail(fileName_, EBADF);
+    protectDay();
     summary_.valid = false;
     safewrite::writeRecord(file_, static_cast<std::uint64_t>(PosRec) * RecSize, &RecSSP, RecSize);
+}
+
+void SSPFile::protectDay() {
+    const backup::Moment when = backup::now();
+    const std::string day = backup::dailyName("", when);
+    if (day == protectedDay_)
+        return;
+    backup::copyForDay(file_, fileName_, when);
+    protectedDay_ = day;
+}
+
+void SSPFile::backupWhole() {
+    requireOpen();
+    if (readOnly_)
+        fileio::fail(fileName_, EBADF);
+    backup::copyStamped(file_, fileName_, backup::now());
+}
+
+std::vector<std::pair<std::int32_t, TSSP>> SSPFile::recordsOfKind(std::uint8_t wanted) {
+    std::vector<std::pair<std::int32_t, TSSP>> found;
+    walk([&](std::int32_t index, const unsigned char* rec) {
+        if (kindAt(rec) == wanted)
+            found.emplace_back(index, recordAt(rec));
+        return false;
+    });
+    return found;
 }
 
 int SSPFile::NoBaru() {

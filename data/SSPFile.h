@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 constexpr int MaxNoSSP = 65535;
@@ -49,12 +50,17 @@ public:
     // Number of whole records.
     std::int32_t recordCount() const;
 
-    // Reads records from 0 into RecSSP (PosRec = index) until one of kind `jenis` satisfies
+    // Reads records from 0 into RecSSP (PosRec = index) until one of kind `kind` satisfies
     // `cond` (or any, without a condition). Returns whether one was found; when not found,
     // PosRec is left at the last index read.
     bool scan(std::uint8_t kind, const std::function<bool(const TSSP&)>& cond = {});
-    // Writes RecSSP at PosRec, durably. Throws FileError.
+    // Writes RecSSP at PosRec, durably. Before the first write of a calendar day the file is
+    // copied to its backup folder (backup::copyForDay); a copy that cannot be made throws
+    // backup::BackupFailed and nothing is written. Throws FileError.
     void write();
+    // Copies the file to a stamped backup before a change of many records at once (an
+    // import). Throws backup::BackupFailed.
+    void backupWhole();
 
     // Highest NoSSP of the kind-3 records plus 1 (1 for a file without entries). May return
     // MaxNoSSP + 1; use checkedNoBaru() where a usable number is needed.
@@ -66,6 +72,8 @@ public:
     std::vector<TSSP> listEntries();
     // Kind-3 records in file order; with `positions`, also each one's record index.
     std::vector<TSSP> entriesInFileOrder(std::vector<std::int32_t>* positions = nullptr);
+    // The records of kind `kind` with their record indices, in file order.
+    std::vector<std::pair<std::int32_t, TSSP>> recordsOfKind(std::uint8_t kind);
     // Visits the kind-3 records in file order, each with its record index, through one record
     // buffer (no record is kept); the one way the entries are read.
     void forEachEntry(const std::function<void(std::int32_t index, const TSSP& entry)>& visit);
@@ -96,6 +104,8 @@ private:
     // under the writer lock renews summary_.
     void walk(const std::function<bool(std::int32_t index, const unsigned char* rec)>& visit);
     void requireOpen() const;
+    // The day's backup copy, once per day for this open file.
+    void protectDay();
 
     fileio::File file_;
     std::string fileName_;
@@ -122,6 +132,7 @@ private:
     const Summary* freshSummary() const;
     // The file's size, change time and identity now, into `s`; false when they cannot be read.
     bool stamp(Summary& s) const;
+    std::string protectedDay_; // the day whose backup copy exists ("YYYY-MM-DD")
 };
 
 // Positions in `entries` ordered by NoSSP, highest first; a stable sort keeps equal numbers in

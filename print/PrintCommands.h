@@ -54,7 +54,7 @@ std::string sheetTitle(int n);
 // The title of a run of copies: the copy's title for one copy, else JudulAplikasi + " Hal " +
 // first + " s/d " + last.
 std::string runTitle(const std::vector<int>& sheet);
-// The name of the PDF file a print job titled `judul` is offered to be printed to: the title
+// The name of the PDF file a print job titled `title` is offered to be printed to: the title
 // without "/" (which would make it a path into a folder), with ".pdf".
 std::string pdfFileName(const std::string& title);
 
@@ -77,6 +77,6 @@ void CetakHal(int n, PrinterPort& printer, const PageInputs& contents);
 // throws ends the run: the exception propagates and no later copy is printed.
 bool printSheets(const std::vector<int>& sheet, PrinterPort& printer, const PageInputs& contents,
                  const PrintHooks& hooks);
-// Print command `perintah` (1..9, see PrintCommandList).
+// Print command `command` (1..9, see PrintCommandList).
 void runPrintCommand(int command, PrinterPort& printer, const PageInputs& contents,
                      const PrintHooks& hooks);

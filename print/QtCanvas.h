@@ -165,12 +165,12 @@ std::string previewTitle();
 
 // Draws the preview's copies "Hal 1" to "Hal 5" as the pages of one document on `printer`, with
 // the checks of the print commands (data, then the paper of this printer). Returns false when a
-// check stopped it (message given to hooks.pesan); throws when "logopajak.bmp" cannot be loaded.
+// check stopped it (message given to hooks.message); throws when "logopajak.bmp" cannot be loaded.
 bool printPreview(QPrinter& printer, const PageInputs& contents, const PrintHooks& hooks);
 
-// Prints the copies `lembar` in order into the PDF file `fileName` (A4, `dpi`), with the
+// Prints the copies `sheet` in order into the PDF file `fileName` (A4, `dpi`), with the
 // checks of the print commands. Returns false when a check stopped it (message given to
-// hooks.pesan; nothing is written); throws when "logopajak.bmp" cannot be loaded, and
+// hooks.message; nothing is written); throws when "logopajak.bmp" cannot be loaded, and
 // FileError when the PDF cannot be written (an older file of that name then stays whole).
 bool printPdf(const QString& fileName, const std::vector<int>& sheet, int dpi,
               const PageInputs& contents, const PrintHooks& hooks);

@@ -68,15 +68,15 @@ public:
 
     int s(int v) const { return Skala(v, factor); }
 
-    void character(int size, bool thickness = false, bool miring = false) {
+    void character(int size, bool bold = false, bool italic = false) {
         c.setFontSize(size);
-        c.setBold(thickness);
-        c.setItalic(miring);
+        c.setBold(bold);
+        c.setItalic(italic);
     }
 
-    void write(int x, int y, const std::string& text, int size, bool thickness = false,
-               bool miring = false) {
-        character(size, thickness, miring);
+    void write(int x, int y, const std::string& text, int size, bool bold = false,
+               bool italic = false) {
+        character(size, bold, italic);
         c.text(x, y, text);
     }
 
@@ -96,7 +96,7 @@ public:
     }
 
     // A row of digit boxes: for every group an underline, a line left of every box and a
-    // closing line; then one character of `teks` per box in 12 pt regular.
+    // closing line; then one character of `text` per box in 12 pt regular.
     void box(int y, const std::vector<int>& xs, std::initializer_list<int> group,
              const std::string& text, bool npwpLine = false) {
         std::size_t i = 0;
@@ -116,9 +116,9 @@ public:
             first = false;
         }
         character(12);
-        const std::vector<std::string_view> hs = utf8Characters(text);
-        for (std::size_t k = 0; k < xs.size() && k < hs.size(); ++k)
-            c.text(xs[k], y, std::string(hs[k]));
+        const std::vector<std::string_view> characters = utf8Characters(text);
+        for (std::size_t k = 0; k < xs.size() && k < characters.size(); ++k)
+            c.text(xs[k], y, std::string(characters[k]));
     }
 
     // Positions base + m * step for the given multipliers.
@@ -136,12 +136,12 @@ public:
         c.line(b[1] - s(20), y + s(70), b[4] + s(50), y + s(70));
         for (int k = 1; k <= 4; ++k)
             c.line(b[k] - s(20), y, b[k] - s(20), y + s(70));
-        int closeWindow = L + s(1770) + 5 * s(95) - s(50);
-        c.line(closeWindow, y, closeWindow, y + s(70));
+        int closingLine = L + s(1770) + 5 * s(95) - s(50);
+        c.line(closingLine, y, closingLine, y + s(70));
         character(12);
-        const std::vector<std::string_view> hs = utf8Characters(text);
-        for (std::size_t k = 0; k < 4 && k < hs.size(); ++k)
-            c.text(b[k + 1] + 5, y, std::string(hs[k]));
+        const std::vector<std::string_view> characters = utf8Characters(text);
+        for (std::size_t k = 0; k < 4 && k < characters.size(); ++k)
+            c.text(b[k + 1] + 5, y, std::string(characters[k]));
     }
 
     // The blocks of the form, top to bottom; each moves the row cursor Y on.
@@ -314,9 +314,9 @@ void PageOf::drawAmountBlock(const std::string& amountWords, const std::string& 
         c.text(L + s(300), Y, "N i h i l");
     } else {
         int W = Y;
-        for (const std::string& lines : wrapWords(
+        for (const std::string& line : wrapWords(
                  words, L + s(1800), [this](const std::string& t) { return c.textWidth(t); })) {
-            c.text(L + s(300), W, lines);
+            c.text(L + s(300), W, line);
             W += s(60);
         }
     }
@@ -340,11 +340,11 @@ void PageOf::drawSignatureBlock(const PageInputs& contents) {
     writeRightColumn(Y, contents.TTD);
     if (fifteenDigits(contents.NPWP)) {
         try {
-            std::unique_ptr<Picture> cap = c.renderStampHolder(contents.NPWP + ".png");
-            if (cap)
+            std::unique_ptr<Picture> stamp = c.renderStampHolder(contents.NPWP + ".png");
+            if (stamp)
                 c.copyRect(
-                    Rect{L + s(1470), T + s(2500), cap->width() * s(10), cap->height() * s(24)},
-                    *cap, Rect{0, 0, cap->width(), cap->height()});
+                    Rect{L + s(1470), T + s(2500), stamp->width() * s(10), stamp->height() * s(24)},
+                    *stamp, Rect{0, 0, stamp->width(), stamp->height()});
         } catch (...) {
             // The page goes on without the stamp picture.
         }
@@ -413,23 +413,24 @@ void Button2Click(PageDevice& printer, const PageInputs& contents, const PageSta
     const std::string amountWords = amountText(contents.Nilai);
     const std::string words = wordsText(contents.Nilai);
 
-    PageOf h(printer, sheet.FaktorSkala);
-    h.Y = h.T;
+    PageOf page(printer, sheet.FaktorSkala);
+    page.Y = page.T;
     printer.beginJob();
-    printer.stretchDraw(Rect{h.L + h.s(15), h.T + h.s(25), h.s(400), h.s(390)}, *logo);
+    printer.stretchDraw(Rect{page.L + page.s(15), page.T + page.s(25), page.s(400), page.s(390)},
+                        *logo);
     logo.reset();
     printer.setFontFamily("Times New Roman");
     printer.setPenWidth(lineThickness);
 
-    h.drawHeader(sheet);
-    h.drawTaxpayerBlock(contents);
-    h.drawTaxObjectBlock(contents);
-    h.drawCodeBlock(contents);
-    h.drawTaxPeriodBlock(contents);
-    h.drawAssessmentBlock(contents);
-    h.drawAmountBlock(amountWords, words);
-    h.drawSignatureBlock(contents);
-    h.drawClosingBlock();
+    page.drawHeader(sheet);
+    page.drawTaxpayerBlock(contents);
+    page.drawTaxObjectBlock(contents);
+    page.drawCodeBlock(contents);
+    page.drawTaxPeriodBlock(contents);
+    page.drawAssessmentBlock(contents);
+    page.drawAmountBlock(amountWords, words);
+    page.drawSignatureBlock(contents);
+    page.drawClosingBlock();
 
     printer.endJob();
 }

@@ -63,7 +63,7 @@ std::string amountText(const std::string& amount);
 std::string wordsText(const std::string& amount);
 // Lines of the amount in words for a greatest line width: pieces end at blanks, each piece
 // is added with one further blank, and a line is closed before the piece that would make it
-// wider than `batas`.
+// wider than `limit`.
 std::vector<std::string> wrapWords(const std::string& words, int limit,
                                    const std::function<int(const std::string&)>& width);
 

@@ -262,9 +262,9 @@ std::string FormatGeneral(long double value) {
 
 std::optional<std::int32_t> wholeNumber(std::string_view text) {
     std::size_t i = 0;
-    bool negativeAmount = false;
+    bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negativeAmount = text[i++] == '-';
+        negative = text[i++] == '-';
     if (i == text.size())
         return std::nullopt;
     std::int64_t n = 0;
@@ -275,7 +275,7 @@ std::optional<std::int32_t> wholeNumber(std::string_view text) {
         if (n > std::int64_t{1} << 31)
             return std::nullopt;
     }
-    if (negativeAmount)
+    if (negative)
         n = -n;
     if (n > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;

@@ -13,7 +13,7 @@ enum class InitialFocus { Yes, No };
 
 // Gives `dialog` the caption "Konfirmasi", a fixed size, a place above all other windows, the
 // question label and the buttons "Ya" and "Tidak". Keys: Tab moves between the buttons, Enter
-// activates the one that has the focus (`fokus` every time the window opens, whatever was
+// activates the one that has the focus (`focus` every time the window opens, whatever was
 // pressed the last time), Esc answers "Tidak".
 void buildConfirmation(QDialog* dialog, QSize size, const QString& question, QLabel*& label,
                        QPushButton*& yes, QPushButton*& no, InitialFocus focus);

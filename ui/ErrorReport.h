@@ -1,10 +1,10 @@
 #pragma once
-// Every event handler runs its work through `aman`: a failure (file I/O, a text that is not a
+// Every event handler runs its work through `guarded`: a failure (file I/O, a text that is not a
 // number, anything thrown) stops the handler where it failed and goes to the one central
 // error report; the program keeps running.
 #include <QString>
 #include <functional>
 
-// Runs `kerja`; on an exception reports "`apa` gagal" with the reason. Returns true when the
+// Runs `work`; on an exception reports "`what` gagal" with the reason. Returns true when the
 // work finished without an exception.
 bool guarded(const QString& what, const std::function<void()>& work);

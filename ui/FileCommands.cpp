@@ -1,6 +1,7 @@
 // The File menu of the main window and the switch of the data file in use.
 #include "ui/FileCommands.h"
 
+#include "data/Backup.h"
 #include "data/FileIO.h"
 #include "data/HistoryFile.h"
 #include "data/SSPFile.h"
@@ -73,6 +74,8 @@ void copyFile(const std::string& from, const std::string& to) {
           statFrom.st_ino == statTo.st_ino)) {
         target.open(to, fileio::Mode::ReadOnly);
         safewrite::lockOrFail(target);
+        // The data file about to be replaced is kept as a backup copy first.
+        backup::copyStamped(target, to, backup::now());
     }
     std::vector<unsigned char> contents;
     {

@@ -16,9 +16,9 @@ QPrinter& printerSSP();
 // and in the home folder whenever the working folder lies outside it.
 void suggestPrintFile(QPrintDialog& dialog);
 
-// Runs print command `perintah` (1..9, in the order of PrintCommandList: "Cetak Hal 1" ..
+// Runs print command `command` (1..9, in the order of PrintCommandList: "Cetak Hal 1" ..
 // "Cetak Hal 5", "Cetak Hal 4 s/d 1", "Cetak Hal 5 s/d 1", "Cetak Hal 1 s/d 4 ",
-// "Cetak Hal 1 s/d 5") for what the entry form and the taxpayer window show in `isi`.
+// "Cetak Hal 1 s/d 5") for what the entry form and the taxpayer window show in `contents`.
 // A failed check shows its message (an NPWP of the wrong length also shows the taxpayer
 // window); a cancelled dialog prints nothing; a copy that cannot be printed (the logo) goes to
 // the central error report and ends the run.

@@ -121,10 +121,13 @@ int runModal(QDialog* dialog) {
     return dialog->exec();
 }
 
-QString chooseOpenFile(QWidget* parent, const QString& title, const QString& filter) {
+QString chooseOpenFile(QWidget* parent, const QString& title, const QString& filter,
+                       const QString& folder) {
+    if (!folder.isEmpty() && hooks().chooseOpenFileIn)
+        return hooks().chooseOpenFileIn(title, filter, folder);
     if (hooks().chooseOpenFile)
         return hooks().chooseOpenFile(title, filter);
-    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
 }
 
 QString chooseSaveFile(QWidget* parent, const QString& title, const QString& filter) {

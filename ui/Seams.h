@@ -24,10 +24,10 @@ void message(const QString& text, QWidget* about = nullptr);
 // The central error report: what failed and why; the program goes on.
 void reportError(const QString& what, const QString& cause);
 
-// The window a message or question should sit over: `tentang` when given, else the active
+// The window a message or question should sit over: `about` when given, else the active
 // window, else the program's newest visible window that stays on top, else any visible one.
 QWidget* messageOwner(QWidget* about = nullptr);
-// Makes `box` a window above all of the program's windows, centred over `tentang`.
+// Makes `box` a window above all of the program's windows, centred over `about`.
 void placeOnTop(QWidget* box, QWidget* about);
 
 // The standard question before a file is replaced: "NAME sudah ada. Apakah akan ditimpa?" with
@@ -40,7 +40,9 @@ bool mayWrite(const QString& fileName, QWidget* about = nullptr);
 int runModal(QDialog* dialog);
 
 // File dialogs; an empty result means the user cancelled.
-QString chooseOpenFile(QWidget* parent, const QString& title, const QString& filter);
+// `folder`, when given, is where the open dialog starts.
+QString chooseOpenFile(QWidget* parent, const QString& title, const QString& filter,
+                       const QString& folder = QString());
 QString chooseSaveFile(QWidget* parent, const QString& title, const QString& filter);
 
 // The printer-selection dialog; false when the user cancelled, or chose to print into an existing
@@ -66,6 +68,9 @@ struct Hooks {
     std::function<void(const QString&, const QString&)> reportError;
     std::function<int(QDialog*)> runModal;
     std::function<QString(const QString& title, const QString& filter)> chooseOpenFile;
+    // Asked instead of chooseOpenFile, when set, for a dialog that starts in a folder.
+    std::function<QString(const QString& title, const QString& filter, const QString& folder)>
+        chooseOpenFileIn;
     std::function<QString(const QString& title, const QString& filter)> chooseSaveFile;
     std::function<bool(QPrinter*)> printDialog;
     std::function<QDateTime()> now;

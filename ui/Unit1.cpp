@@ -69,6 +69,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     buildForm();
     buildTable();
     buildMenu();
+    useProgramClockForBackups();
     installShortcuts(this);
     installCodeNames(this);
     // Tab follows the entry form: its left column from top to bottom, then the calendar and
@@ -110,6 +111,9 @@ void TForm1::buildCodeRow(QWidget* c) {
     ComboBox2 = makeCombo(c, "ComboBox2", true, {468, 4, 62, 26}, 3);
     ComboBox2->addItems({"100", "199", "200", "300", "310", "390", "401", "402", "420"});
     ComboBox2->setCurrentIndex(ComboBox2->count() - 1);
+    // The codes are digits, typed or pasted ("411 128" from a letter gives 411128).
+    installDigitFilter(ComboBox1->lineEdit(), 6);
+    installDigitFilter(ComboBox2->lineEdit(), 3);
 }
 
 void TForm1::buildDescriptionLines(QWidget* c) {
@@ -143,14 +147,14 @@ void TForm1::buildAmountRows(QWidget* c) {
     Label12 = makeLabel(c, "Label12", "Tahun", {8, 170, 80, 20});
     Edit12 = makeEdit(c, "Edit12", 0, "", {95, 166, 70, 24});
     Edit12->setAlignment(Qt::AlignRight);
-    installDigitFilter(Edit12); // Edit12KeyPress
+    installDigitFilter(Edit12, 0); // Edit12KeyPress
     Label28 = makeLabel(c, "Label28", "Nomor Ketetapan", {180, 170, 110, 20});
     Edit6 = makeEdit(c, "Edit6", 15, "", {290, 166, 140, 24});
 
     Label13 = makeLabel(c, "Label13", "Jumlah Pembayaran", {8, 200, 130, 20});
     Edit13 = makeEdit(c, "Edit13", 15, "1000000", {140, 196, 150, 24});
     Edit13->setAlignment(Qt::AlignRight);
-    installDigitFilter(Edit13); // Edit13KeyPress
+    installDigitFilter(Edit13, 15, DigitRule::Amount); // Edit13KeyPress
     // The typed amount grouped in thousands, beside the edit.
     LTampak = makeLabel(c, "LTampak", QString(), {296, 192, 234, 32});
     LTampak->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -211,6 +215,9 @@ void TForm1::connectForm() {
     connect(Edit13, &QLineEdit::textChanged, this, &TForm1::Edit13Change);
     onClick(Edit13, [this] { Edit13Click(); });
     connect(Calendar1, &QCalendarWidget::clicked, this, &TForm1::Calendar1Click);
+    // The arrow keys move the calendar's day; Return or Space takes it as a click does.
+    if (auto* days = Calendar1->findChild<QTableView*>("qt_calendar_calendarview"))
+        onChooseKeys(days, [this] { Calendar1Click(); });
 }
 
 void TForm1::buildMenu() {
@@ -221,6 +228,7 @@ void TForm1::buildMenu() {
     mnsimpan1 = item(mnFile, "mnsimpan1", "Baru");
     mnBuka = item(mnFile, "mnBuka", "Buka File");
     MnSimpa2 = item(mnFile, "MnSimpa2", "Simpan Sebagai");
+    mnCadangan = item(mnFile, "mnCadangan", "Buka Cadangan…");
     mnHis = item(mnFile, "mnHis", "Sejarah File");
     mnsparator1 = item(mnFile, "mnsparator1", "---------------------");
     MnTutup = item(mnFile, "MnTutup", "Keluar");
@@ -247,6 +255,7 @@ void TForm1::buildMenu() {
     mnDSSP->setObjectName("mnDSSP");
     mnAll = item(mnDSSP, "mnAll", "Tampilkan satu Layar");
     mnAwal = item(mnDSSP, "mnAwal", "Tampilan Semula");
+    mnTerhapus = item(mnDSSP, "mnTerhapus", "Data SSP Terhapus");
     mnCari = item(mnDSSP, "mnCari", "Cari");
 
     MenuItem1 = topItem(bar, "MenuItem1", "Donasi");
@@ -261,6 +270,8 @@ void TForm1::buildMenu() {
     connect(mnBuka, &QAction::triggered, this, &TForm1::mnBukaClick);
     connect(MnSimpa2, &QAction::triggered, this, &TForm1::MnSimpa2Click);
     connect(mnHis, &QAction::triggered, this, &TForm1::mnHisClick);
+    connect(mnCadangan, &QAction::triggered, this, &TForm1::mnCadanganClick);
+    connect(mnTerhapus, &QAction::triggered, this, &TForm1::mnTerhapusClick);
     connect(MnTutup, &QAction::triggered, this, &TForm1::MnTutupClick);
     connect(mnDataWP, &QAction::triggered, this, &TForm1::mnDataWPClick);
     connect(MenuItem5, &QAction::triggered, this, &TForm1::MenuItem5Click);

@@ -93,6 +93,7 @@ public:
     QAction* mnBuka;      // "Buka File"
     QAction* MnSimpa2;    // "Simpan Sebagai"
     QAction* mnHis;       // "Sejarah File"
+    QAction* mnCadangan;  // "Buka Cadangan…"
     QAction* mnsparator1; // "---------------------"
     QAction* MnTutup;     // "Keluar"
     QAction* mnDataWP;    // "Data_Wajib_Pajak"
@@ -108,6 +109,7 @@ public:
     QMenu* mnDSSP;                                                 // "Data_SSP"
     QAction* mnAll;                                                // "Tampilkan satu Layar"
     QAction* mnAwal;                                               // "Tampilan Semula"
+    QAction* mnTerhapus;                                           // "Data SSP Terhapus"
     QAction* mnCari;                                               // "Cari"
     QAction* MenuItem1;                                            // "Donasi"
 
@@ -150,7 +152,7 @@ public:
     QString noDataFileMessage() const;
     // Set when the last data file could not be opened because another window has it.
     bool notOpenInUse_ = false;
-    // Shows `jendela` and disables this window until `jendela` is closed.
+    // Shows `window` and disables this window until `window` is closed.
     void showWindow(QWidget* window);
     // The month buttons, January first.
     QPushButton* monthButtons(int month) const;
@@ -182,9 +184,11 @@ public slots:
     void mnPratinjauClick();        // "Pratinjau Cetak": the five copies in the print preview
     void mnDataWPClick();
     void mnHisClick();
-    void mnsimpan1Click(); // "Baru"
-    void mnBukaClick();    // "Buka File"
-    void MnSimpa2Click();  // "Simpan Sebagai"
+    void mnsimpan1Click();  // "Baru"
+    void mnBukaClick();     // "Buka File"
+    void mnCadanganClick(); // "Buka Cadangan…": the file dialog in the folder of the copies
+    void mnTerhapusClick(); // "Data SSP Terhapus"
+    void MnSimpa2Click();   // "Simpan Sebagai"
     void MnTutupClick();
     void mnLapClick();
     void MenuItem1Click();
@@ -216,3 +220,6 @@ private:
 };
 
 extern TForm1* Form1;
+
+// Names the automatic backup copies by the program's clock (seams::now), so that tests set it.
+void useProgramClockForBackups();

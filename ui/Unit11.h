@@ -19,7 +19,7 @@ public:
     QComboBox* ComboBox2;  // "0" .. "10", chosen from the list only
     QPushButton* Button1;  // "Simpan"
 
-    // Shows `teks` as the chosen thickness; no choice when it is not one of the items.
+    // Shows `text` as the chosen thickness; no choice when it is not one of the items.
     void setChoices(const QString& text);
     // The setting read at start-up: TebalGaris and the selector (left without a choice when
     // there is no settings record).

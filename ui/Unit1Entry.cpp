@@ -19,8 +19,6 @@
 #include <stdexcept>
 
 namespace {
-// Year, month and day last decoded from a date (by awalan and the calendar).
-std::uint16_t CurYear = 0, CurMonth = 0, CurDay = 0;
 // A conversion of a form field, with the field's name in the report when it fails.
 template <typename F> auto converted(const char* fieldName, F&& f) {
     try {
@@ -34,14 +32,12 @@ template <typename F> auto converted(const char* fieldName, F&& f) {
 void TForm1::awalan() {
     const QDate date = seams::today();
     Calendar1->setSelectedDate(date);
-    CurYear = static_cast<std::uint16_t>(date.year());
-    CurMonth = static_cast<std::uint16_t>(date.month());
-    CurDay = static_cast<std::uint16_t>(date.day());
+    const int year = date.year(), month = date.month();
     // In January the tax year is still the previous year.
-    Edit12->setText(QString::number(CurMonth == 1 ? CurYear - 1 : CurYear));
-    Edit15->setText(QString::fromStdString(TanggalTeks(CurYear, CurMonth, CurDay)));
+    Edit12->setText(QString::number(month == 1 ? year - 1 : year));
+    Edit15->setText(QString::fromStdString(TanggalTeks(year, month, date.day())));
     // Mark the previous month; the other marks stay as they are.
-    monthButtons(CurMonth == 1 ? 12 : CurMonth - 1)->setText("X");
+    monthButtons(month == 1 ? 12 : month - 1)->setText("X");
 }
 
 void TForm1::MonthClick(int month) {
@@ -91,7 +87,7 @@ void TForm1::STran() {
         form.month[static_cast<std::size_t>(m - 1)] = monthButtons(m)->text() == "X";
     form.year = utf8(Edit12->text());
     form.amount = utf8(Edit13->text());
-    form.date_ = storedOrTyped(Edit15);
+    form.date = storedOrTyped(Edit15);
     form.signerName = storedOrTyped(ComboBox3);
     writeEntryAt(FileSSP, FileSSP.PosRec, entryFromForm(form, FileSSP.RecSSP));
 }
@@ -183,8 +179,5 @@ void TForm1::showWords(const QString& word) {
 
 void TForm1::Calendar1Click() {
     const QDate d = Calendar1->selectedDate();
-    CurYear = static_cast<std::uint16_t>(d.year());
-    CurMonth = static_cast<std::uint16_t>(d.month());
-    CurDay = static_cast<std::uint16_t>(d.day());
-    Edit15->setText(QString::fromStdString(TanggalTeks(CurYear, CurMonth, CurDay)));
+    Edit15->setText(QString::fromStdString(TanggalTeks(d.year(), d.month(), d.day())));
 }

@@ -3,6 +3,7 @@
 #include "data/EntryView.h"
 #include "text/Text.h"
 #include "ui/ErrorReport.h"
+#include "ui/InputFilters.h"
 #include "ui/MainWindowLock.h"
 #include "ui/Seams.h"
 #include "ui/SspTableModel.h"
@@ -114,6 +115,8 @@ void TForm1::buildTable() {
     connect(MnAll1, &QAction::triggered, this, [this] { mnAll->trigger(); });
     connect(mnAwal1, &QAction::triggered, this, [this] { mnAwal->trigger(); });
     connect(StringGrid2, &QTableView::clicked, this, &TForm1::StringGrid2Click);
+    // Return or Space on a row loads it as a click does.
+    onChooseKeys(StringGrid2, [this] { StringGrid2Click(); });
     buildFindBar();
     layoutTable();
 }

@@ -70,7 +70,10 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     Label14 = makeLabel(Panel1, "Label14", "Kota", {10, 193, 100, 20});
     Edit14 = makeEdit(Panel1, "Edit14", 50, "Bandung", {x, 190, 300, 24});
     Button1 = makeButton(Panel1, "Button1", "Simpan", {550, 214, 100, 30});
-    installDigitFilter(Edit1);
+    // The NPWP and the NOP are digits, typed or pasted in their written form
+    // ("01.234.567.8-901.234", "32.73.010.001.002-0003.0").
+    installDigitFilter(Edit1, 15);
+    installDigitFilter(Edit4, 18);
     // The name and the second tax-object line take 50 typed characters, but their fields hold
     // 75 bytes: a longer stored text is shown, printed and saved again whole.
     setTypingLimit(Edit2, 50, sizeof(TSSP::NamaWP) - 1);

@@ -48,7 +48,7 @@ private:
     double amount_ = 0;
 };
 
-// Shows `teks` whole in the total box: the font shrinks from its designed `px` pixels until
+// Shows `text` whole in the total box: the font shrinks from its designed `px` pixels until
 // the text fits the box.
 void showTotal(QLineEdit* box, const QString& text, int px) {
     const int room = box->contentsRect().width() -

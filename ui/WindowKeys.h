@@ -5,12 +5,12 @@
 
 class QWidget;
 
-// Tab goes from each control of `urutan` to the next (Shift+Tab back).
+// Tab goes from each control of `order` to the next (Shift+Tab back).
 void setTabOrderOf(std::initializer_list<QWidget*> order);
-// Esc closes `jendela` as its close box does, whichever of its controls has the focus (a combo
+// Esc closes `window` as its close box does, whichever of its controls has the focus (a combo
 // box's open list takes the Esc for itself first).
 void closeOnEscape(QWidget* window);
-// Centres `jendela` in the available area of its screen. A window larger than that area is
+// Centres `window` in the available area of its screen. A window larger than that area is
 // shrunk to it when its size may change; in any case its top-left corner (and so its title
 // bar) stays on the screen.
 void centreOnScreen(QWidget* window);

@@ -116,8 +116,10 @@ TEST(SspToolCommands, EveryUsageErrorIsTheCommandsUsageSentence) {
         {{"add", "a.dssp", "--akun"}, "Pilihan --akun memerlukan nilai. " + AddUsage},
         {{"add", "a.dssp", "--bogus", "1"}, "Pilihan \"--bogus\" tidak dikenal. " + AddUsage},
         {{"add", "a.dssp", "--akun", "411128"}, "Pilihan --setor harus diisi. " + AddUsage},
+        {{"backups"}, "Pemakaian: ssp-tool backups FILE."},
         {{"codes", "a.kset", "b.kset"}, "Pemakaian: ssp-tool codes [FILE]."},
         {{"delete", "a.dssp"}, "Pemakaian: ssp-tool delete FILE NOMOR."},
+        {{"deleted", "a.dssp", "b.dssp"}, "Pemakaian: ssp-tool deleted FILE."},
         {{"history", "x"}, "Pemakaian: ssp-tool history (tanpa argumen)."},
         {{"import", "a.dssp"}, "Pemakaian: ssp-tool import FILE CSV."},
         {{"list"}, "Pemakaian: ssp-tool list FILE."},
@@ -129,6 +131,11 @@ TEST(SspToolCommands, EveryUsageErrorIsTheCommandsUsageSentence) {
         {{"report", "a.dssp", "--from", "2012", "--to", "2013", "lagi"},
          "Pilihan \"lagi\" tidak dikenal. " + ReportUsage},
         {{"report", "a.dssp", "--from", "2012", "--month", "1"}, ReportUsage},
+        {{"restore", "a.dssp"},
+         "Pemakaian: ssp-tool restore FILE NOMOR [--as NOMOR_BARU] [--rekaman REKAMAN]."},
+        {{"restore", "a.dssp", "1", "--as"},
+         "Pilihan --as memerlukan nilai. Pemakaian: ssp-tool restore FILE NOMOR [--as "
+         "NOMOR_BARU] [--rekaman REKAMAN]."},
         {{"taxpayer"}, "Pemakaian: ssp-tool taxpayer FILE."},
         {{"terbilang", "1", "2"},
          "Pemakaian: ssp-tool terbilang NILAI (misalnya 1234.05 atau -2500)."},
@@ -152,17 +159,21 @@ TEST(SspToolCommands, EveryCommandThatPrintsFailsWhenItsOutputCannotBeWritten) {
     writeFile(dir.file("sejarah.dsj"), his::entry("a.dssp", 1).b);
     const std::string csv = "akun,setor,tahun,nilai,ttd\n411128,420,2014,1000,Ani\n";
     writeFile(dir.file("baru.csv"), Bytes(csv.begin(), csv.end()));
+    writeFile(dir.file("b.dssp"), concat({ssp::taxpayer().b, ssp::entry({.kind = 0, .no = 4}).b}));
     const std::vector<std::vector<std::string>> commands = {
         {"--help"},
         {"--version"},
         {"add", "a.dssp", "--akun", "411128", "--setor", "420", "--tahun", "2014", "--nilai", "5",
          "--ttd", "Ani", "--tanggal", "1 Maret 2014"},
+        {"backups", "a.dssp"}, // the copy the add made
         {"codes"},
+        {"deleted", "b.dssp"},
         {"history"},
         {"import", "a.dssp", "baru.csv"},
         {"list", "a.dssp"},
         {"next", "a.dssp"},
         {"report", "a.dssp", "--from", "2000", "--to", "2030"},
+        {"restore", "b.dssp", "4"},
         {"taxpayer", "a.dssp"},
         {"terbilang", "1500"},
     };
@@ -173,7 +184,7 @@ TEST(SspToolCommands, EveryCommandThatPrintsFailsWhenItsOutputCannotBeWritten) {
                   "Hasil tidak dapat ditulis ke keluaran standar.\n")
             << joined(args) << ": " << err;
         // The same command with room for its output succeeds.
-        if (args[0] != "add" && args[0] != "import") {
+        if (args[0] != "add" && args[0] != "import" && args[0] != "restore") {
             EXPECT_EQ(runWithOutputTo(dir, "/dev/null", args).first, 0) << joined(args);
         }
     }

@@ -20,7 +20,7 @@ EntryForm crashForm(int n, int v) {
         f.month[static_cast<std::size_t>(m)] = ((n * 5 + v) >> m) & 1;
     f.year = std::to_string(2000 + (n + v) % 30);
     f.amount = std::to_string(1000L * n + v);
-    f.date_ = std::to_string(1 + (n + v) % 28) + " Maret 2014";
+    f.date = std::to_string(1 + (n + v) % 28) + " Maret 2014";
     f.signerName = "Penanda " + std::to_string(v);
     return f;
 }
@@ -55,7 +55,7 @@ std::optional<int> claimedVersion(const unsigned char* r) {
 
 bool matchesVersion(const unsigned char* r, int n, int v) {
     const EntryForm f = crashForm(n, v);
-    bool ok = kindAt(r) == 3 && numberAt(r) == n && text(r, Tanggal, 25) == f.date_ &&
+    bool ok = kindAt(r) == 3 && numberAt(r) == n && text(r, Tanggal, 25) == f.date &&
               text(r, Uraian1, 50) == f.description1 && text(r, Uraian2, 50) == f.description2 &&
               text(r, Uraian3, 50) == f.description3 && text(r, TTD, 30) == f.signerName &&
               text(r, KodeAkun, 6) == f.accountCode && text(r, KodeSetor, 3) == f.depositCode &&

@@ -39,7 +39,7 @@ void fill(int n, int v) {
         Form1->monthButtons(m)->setText(f.month[static_cast<std::size_t>(m - 1)] ? "X" : "");
     Form1->Edit12->setText(qs(f.year));
     Form1->Edit13->setText(qs(f.amount));
-    Form1->Edit15->setText(qs(f.date_));
+    Form1->Edit15->setText(qs(f.date));
     Form1->ComboBox3->setEditText(qs(f.signerName));
 }
 

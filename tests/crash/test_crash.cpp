@@ -39,6 +39,7 @@ constexpr Version None = -1; // no entry with that number
 struct Figures {
     long kills = 0, records = 0, torn = 0, lost = 0, unexpected = 0, readerDiffers = 0;
     long journalsLeft = 0, inFlight = 0;
+    long copies = 0, copiesTorn = 0, copiesOverKept = 0, copiesInterrupted = 0;
 };
 
 class KillTest : public ::testing::Test {
@@ -149,20 +150,60 @@ protected:
             ++figures.readerDiffers;
         saved = actual;
         pending.clear();
+        checkCopies();
+    }
+
+    // Every backup copy under its own name is whole: whole records, each one a version that
+    // was saved; a kill inside a copy leaves at most a temporary file (".NAME.tmp-...").
+    void checkCopies() {
+        const fs::path folder = dir.path() / "cadangan";
+        std::error_code ec;
+        long kept = 0;
+        for (const auto& e : fs::directory_iterator(folder, ec)) {
+            const std::string name = e.path().filename().string();
+            if (name.starts_with(".")) {
+                ++figures.copiesInterrupted; // a kill inside a copy: its temporary file
+                continue;
+            }
+            ++kept;
+            ++figures.copies;
+            const std::string bytes = fileContents(e.path().string());
+            bool whole = bytes.size() % RecordSize == 0;
+            for (std::size_t i = 0; whole && i + RecordSize <= bytes.size(); i += RecordSize) {
+                auto* r = reinterpret_cast<const unsigned char*>(bytes.data() + i);
+                const int kind = kindAt(r);
+                if (kind == 1)
+                    whole = bytes.compare(i, RecordSize, taxpayerRecord()) == 0;
+                else if (kind == 3) {
+                    const std::optional<int> v = claimedVersion(r);
+                    whole = v && matchesVersion(r, numberAt(r), *v);
+                } else
+                    whole = kind == 0;
+            }
+            if (!whole)
+                ++figures.copiesTorn;
+        }
+        if (kept > 10)
+            ++figures.copiesOverKept;
     }
 
     void report(const char* what) {
         std::printf("%s: kills %ld, records checked %ld, torn %ld, lost %ld, unexpected %ld, "
-                    "reader differs %ld, journals left %ld, writes in flight at the kill %ld\n",
+                    "reader differs %ld, journals left %ld, writes in flight at the kill %ld, "
+                    "backup copies checked %ld, torn %ld, more than ten kept %ld, killed inside a "
+                    "copy %ld\n",
                     what, figures.kills, figures.records, figures.torn, figures.lost,
                     figures.unexpected, figures.readerDiffers, figures.journalsLeft,
-                    figures.inFlight);
+                    figures.inFlight, figures.copies, figures.copiesTorn, figures.copiesOverKept,
+                    figures.copiesInterrupted);
         std::fflush(stdout);
         EXPECT_EQ(figures.torn, 0);
         EXPECT_EQ(figures.lost, 0);
         EXPECT_EQ(figures.unexpected, 0);
         EXPECT_EQ(figures.readerDiffers, 0);
         EXPECT_EQ(figures.journalsLeft, 0);
+        EXPECT_EQ(figures.copiesTorn, 0);
+        EXPECT_EQ(figures.copiesOverKept, 0);
         EXPECT_GT(figures.inFlight, 0) << "no kill landed inside a write";
     }
 
@@ -200,7 +241,7 @@ std::vector<std::string> addArgs(const std::string& path, int n, int v, bool edi
         "--setor",      f.depositCode, "--uraian1",    f.description1, "--uraian2",
         f.description2, "--uraian3",   f.description3, "--bulan",      month,
         "--tahun",      f.year,        "--ketetapan",  f.assessmentNo, "--nilai",
-        f.amount,       "--tanggal",   f.date_,        "--ttd",        f.signerName};
+        f.amount,       "--tanggal",   f.date,         "--ttd",        f.signerName};
     if (edit) {
         a.insert(a.end(), {"--no", f.no, "--ganti"});
     }
@@ -212,6 +253,14 @@ std::vector<std::string> addArgs(const std::string& path, int n, int v, bool edi
 TEST_F(KillTest, RecordRoutinesKilledAtRandom) {
     killLoopWriter({CRASH_WRITER, path}, envInt("SSP_KILLS_CORE", 30), 5, 300);
     report("record routines");
+    EXPECT_GT(figures.copies, 0); // each write made a backup copy first
+}
+
+TEST_F(KillTest, RestoreKilledAtRandom) {
+    // Entries deleted and restored ("Pulihkan"), each write after a backup copy.
+    killLoopWriter({CRASH_WRITER, "--restore", path}, envInt("SSP_KILLS_CORE", 30) / 2, 5, 300);
+    report("delete and restore");
+    EXPECT_GT(figures.copies, 0);
 }
 
 TEST_F(KillTest, SspToolKilledAtRandom) {

@@ -2,6 +2,7 @@
 // 300 and at 600 dpi, through the path `ssp-tool print` takes (printPdf), with the logo and the
 // stamp-and-signature picture loaded for every copy as the print commands do. Built, not run by
 // ctest.
+#include "SamplePage.h"
 #include "print/QtCanvas.h"
 
 #include <QDir>
@@ -20,27 +21,10 @@ const std::vector<int> FiveSheets{1, 2, 3, 4, 5};
 
 // An entry with every field the page prints, and a long amount whose words need two lines.
 PageInputs fullContents() {
-    PageInputs contents;
-    contents.NPWP = "012345678901234";
-    contents.NamaWP = "PT Contoh Sejahtera Abadi";
-    contents.Alamat1 = "Jl. Merdeka 17";
-    contents.Alamat2 = "Kecamatan Sukajadi";
-    contents.NOP = "327301000100200030";
-    contents.AlamatOP1 = "Jl. Merdeka 17";
-    contents.AlamatOP2 = "Bandung";
-    contents.Kota = "Bandung";
-    contents.KodeAkun = "411128";
-    contents.KodeSetor = "420";
-    contents.Uraian1 = "PPh Final Pasal 4 ayat 2";
-    contents.Uraian2 = "Masa Maret dan Oktober";
-    contents.Uraian3 = "Baris ketiga";
+    PageInputs contents = samplePage();
     contents.Bulan[2] = "X";
     contents.Bulan[9] = "X";
-    contents.Tahun = "2013";
-    contents.No_Ketetapan = "00012/206/13";
     contents.Nilai = "987654321987";
-    contents.Tanggal = "14 November 2013";
-    contents.TTD = "Budi Santoso";
     return contents;
 }
 

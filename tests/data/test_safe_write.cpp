@@ -103,7 +103,8 @@ TEST(Journal, AnOverwriteLeavesNoJournalAndChangesOnlyTheRecord) {
     f.write();
     Bytes want = joined({ssp::taxpayer(), ssp::entry(1).str(ssp::Uraian1, 50, "baru")});
     EXPECT_EQ(readFile(name), want);
-    EXPECT_EQ(names(dir), std::vector<std::string>{"a.dssp"});
+    // No journal: beside the file only the folder of its backup copy, made before the write.
+    EXPECT_EQ(names(dir), (std::vector<std::string>{"a.dssp", "cadangan"}));
 }
 
 TEST(Journal, TheNextWriterRollsALeftoverJournalBackAndReadersShowItSo) {

@@ -9,6 +9,7 @@
 #include "MessageCatalogue.h"
 #include "XDesktop.h"
 
+#include "ui/DeletedEntriesWindow.h"
 #include "ui/Forms.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
@@ -26,11 +27,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
@@ -67,6 +71,13 @@ void prepareFolder() {
                                        .month = {2},
                                        .description1 = "PPh Final PP46 masa Februari",
                                        .signerName = "Budi Santoso"});
+    // Two deleted entries for "Data SSP Terhapus".
+    file += filebytes::entryBytes({.kind = 0,
+                                   .no = 9,
+                                   .amount = 750000,
+                                   .description1 = "PPh Pasal 23 jasa konsultan",
+                                   .signerName = "Siti Aminah"});
+    file += filebytes::entryBytes({.kind = 0, .no = 2, .year = 2013, .amount = 98765});
     filebytes::write("tanpajudul1.dssp", file);
     filebytes::write("sejarah.dsj", QByteArray());
 }
@@ -143,6 +154,10 @@ int main(int argc, char** argv) {
         Form1->mnAll->trigger(); // "Tampilkan satu Layar"
         shot("11-tabel-satu-layar");
         Form1->mnAwal->trigger();
+        Form1->mnTerhapus->trigger();
+        desktop::waitActive(deletedEntriesWindow(), 3000);
+        shot("13-data-ssp-terhapus");
+        deletedEntriesWindow()->close();
         // The find bar over the table, an amount typed with its dots.
         Form1->activateWindow();
         desktop::waitActive(Form1, 3000);
@@ -170,9 +185,23 @@ int main(int argc, char** argv) {
                 });
                 showText(t);
             }
+            // The toolkit's dialogs: the print dialog with its options, the file dialog's columns.
+            {
+                QPrinter printer(QPrinter::HighResolution);
+                QPrintDialog print(&printer, Form1);
+                showAlone(&print, "13-dialog-cetak");
+                for (QPushButton* b : print.findChildren<QPushButton*>())
+                    if (b->text().contains(">>")) // "Pilihan >>": the options part
+                        b->click();
+                showAlone(&print, "14-dialog-cetak-pilihan");
+                QFileDialog files(Form1, "Buka File", QDir::currentPath(), "*.dssp");
+                files.setOption(QFileDialog::DontUseNativeDialog);
+                files.setViewMode(QFileDialog::Detail);
+                files.resize(760, 420);
+                showAlone(&files, "15-dialog-file");
+            }
+            destroyWindows();
         }
-        destroyWindows();
+        desktop::stop();
+        return result;
     }
-    desktop::stop();
-    return result;
-}

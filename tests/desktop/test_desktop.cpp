@@ -1,8 +1,8 @@
 // What a person sees on a real desktop (Xvfb + openbox): which window is on top and active,
 // where the cursor and the scroll positions are, what the pixels show. Driven by real mouse
 // and key events through the X server (xdotool).
+#include "DesktopStage.h"
 #include "FileBytes.h"
-#include "Stage.h"
 #include "XDesktop.h"
 
 #include "data/FileError.h"
@@ -95,7 +95,7 @@ bool showsWhole(QLineEdit* e) {
 
 // --- 1. Messages above every window of the program ---------------------------------------
 
-class Messages : public Stage {};
+class Messages : public DesktopStage {};
 
 // The box is shown for real; it must be the top window, active, and over `concerned`.
 static void checkBox(QWidget* box, QWidget* concerned, QList<QWidget*> under, bool* ok) {
@@ -171,7 +171,7 @@ TEST_F(Messages, ExportMessageIsAboveTheReportWindow) {
 
 // --- 2. and 3. The amount edit and the words box -----------------------------------------
 
-class Amount : public Stage {};
+class Amount : public DesktopStage {};
 
 TEST_F(Amount, TypingInTheMiddleKeepsTheCursor) {
     startReadyOn();
@@ -200,7 +200,7 @@ TEST_F(Amount, WordsShowTheirBeginning) {
 
 // --- 4. The recent-files window ---------------------------------------------------------
 
-class History : public Stage {};
+class History : public DesktopStage {};
 
 TEST_F(History, NamesAreVisibleFromTheStartAndStayOnAClick) {
     for (const char* f : {"lama.dssp", "tengah.dssp", "baru.dssp"})
@@ -224,7 +224,7 @@ TEST_F(History, NamesAreVisibleFromTheStartAndStayOnAClick) {
 
 // --- 5. The report's total and its list -------------------------------------------------
 
-class Report : public Stage {
+class Report : public DesktopStage {
 protected:
     void openReport(const QList<QByteArray>& entries) {
         startReadyOn(entries);
@@ -285,7 +285,7 @@ TEST_F(Report, ColumnTitlesAreReadableAndNumbersSortAsNumbers) {
 
 // --- 6. Esc on an open drop-down list ---------------------------------------------------
 
-class DropDown : public Stage {};
+class DropDown : public DesktopStage {};
 
 TEST_F(DropDown, EscClosesOnlyTheListInTheReportWindow) {
     startReadyOn({entry(1, 1000)});
@@ -313,7 +313,7 @@ TEST_F(DropDown, EscClosesOnlyTheListInTheThicknessWindow) {
 
 // --- 7. The signer grid ------------------------------------------------------------------
 
-class Signers : public Stage {
+class Signers : public DesktopStage {
 protected:
     const std::string cutName = std::string("Dedi Kurniaw\xC3", 13); // cut inside a letter
     void openSigners() {
@@ -363,7 +363,7 @@ void PrintTo(const QuestionCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class Questions : public Stage, public ::testing::WithParamInterface<QuestionCase> {
+class Questions : public DesktopStage, public ::testing::WithParamInterface<QuestionCase> {
 protected:
     QDialog* dialog() {
         const std::string n = GetParam().name;
@@ -408,7 +408,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, Questions,
 
 // --- 9. Indonesian texts from the toolkit ----------------------------------------------
 
-class Indonesian : public Stage {};
+class Indonesian : public DesktopStage {};
 
 TEST_F(Indonesian, CalendarNamesMonthsAndDays) {
     now = QDateTime(QDate(2014, 12, 15), QTime(10, 0));
@@ -474,16 +474,16 @@ TEST_F(Indonesian, ErrorReportWordsCommonSystemErrors) {
 
 // --- 10. Fixed colours on a dark theme --------------------------------------------------
 
-class DarkTheme : public Stage {
+class DarkTheme : public DesktopStage {
 protected:
     QPalette before;
     void SetUp() override {
-        Stage::SetUp();
+        DesktopStage::SetUp();
         before = QApplication::palette();
         QApplication::setPalette(darkPalette());
     }
     void TearDown() override {
-        Stage::TearDown();
+        DesktopStage::TearDown();
         QApplication::setPalette(before);
     }
 };
@@ -537,7 +537,7 @@ TEST_F(DarkTheme, TextOnFixedBackgroundsIsReadable) {
 
 // --- 11. Small texts and the icon -------------------------------------------------------
 
-class SmallTexts : public Stage {};
+class SmallTexts : public DesktopStage {};
 
 TEST_F(SmallTexts, InformationTextPointsToTheLinkWhereItIs) {
     startReadyOn();

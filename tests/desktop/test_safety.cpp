@@ -2,10 +2,10 @@
 // is replaced without asking, a new file starts with no identity, the edit question opens on
 // "Tidak", a second copy of the program says what is going on, and print to a PDF file puts the
 // page where the printers do.
+#include "DesktopStage.h"
 #include "FileBytes.h"
 #include "MessageCatalogue.h"
 #include "PrintFixtures.h"
-#include "Stage.h"
 #include "ToolRun.h"
 #include "XDesktop.h"
 
@@ -128,7 +128,7 @@ private:
 
 // --- Every message and question, whole ----------------------------------------------------
 
-class MessageList : public Stage {};
+class MessageList : public DesktopStage {};
 
 TEST_F(MessageList, EveryMessageAndQuestionReadsWhole) {
     const QList<ShownText> texts = shownTexts(SSP_SOURCE_DIR);
@@ -185,7 +185,7 @@ void PrintTo(const OverwriteCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class Overwrite : public Stage, public ::testing::WithParamInterface<OverwriteCase> {
+class Overwrite : public DesktopStage, public ::testing::WithParamInterface<OverwriteCase> {
 protected:
     // Runs the command whose target is the existing file `target`.
     void run(const QString& target) {
@@ -263,7 +263,7 @@ TEST_F(Overwrite, SaveAsOntoTheFileInUseAsksNothingAndChangesNothing) {
 
 // --- A new data file starts with no identity -----------------------------------------------
 
-class NewFile : public Stage, public ::testing::WithParamInterface<bool> {};
+class NewFile : public DesktopStage, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(NewFile, StartsWithNoTaxpayerAndNoSigners) {
     const bool overExisting = GetParam();
@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(BothPaths, NewFile, ::testing::Values(false, true), [](
 
 // --- "Data SSP akan diedit?" opens on "Tidak" ----------------------------------------------
 
-class EditQuestion : public Stage {};
+class EditQuestion : public DesktopStage {};
 
 TEST_F(EditQuestion, ReturnLeavesTheStoredEntryAsItWas) {
     startReadyOn(
@@ -336,7 +336,7 @@ TEST_F(EditQuestion, ReturnLeavesTheStoredEntryAsItWas) {
 
 // --- A second copy of the program ----------------------------------------------------------
 
-class SecondCopy : public Stage {};
+class SecondCopy : public DesktopStage {};
 
 TEST_F(SecondCopy, SaysTheFileIsOpenInAnotherWindow) {
     filebytes::write(path("tanpajudul1.dssp"), printtest::pageTaxpayer());
@@ -409,7 +409,7 @@ QPoint inkOrigin(const QString& pdf) {
 }
 } // namespace
 
-class PrintToFile : public Stage {};
+class PrintToFile : public DesktopStage {};
 
 TEST_F(PrintToFile, PdfFileHasThePrintersOriginAndStaysChosen) {
     ASSERT_TRUE(printtest::writeLogo(dir->path()));

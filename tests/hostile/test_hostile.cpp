@@ -601,9 +601,14 @@ private slots:
         if (!success.isEmpty())
             QVERIFY(!a.message.contains(success));
         QCOMPARE(a.message, QStringList());
-        // The file holds exactly what it held: whole records, its old size.
+        // The file holds exactly what it held: whole records, its old size. Nothing else was
+        // left behind but the backup copy that came before the write, whole.
         QCOMPARE(readBack(name(file)), before);
-        QCOMPARE(folderContents(), folder);
+        QStringList now = folderContents();
+        if (now.removeAll("cadangan") > 0)
+            QCOMPARE(readBack(name("cadangan/tanpajudul1-2014-03-15.dssp")),
+                     readBack(name("tanpajudul1.dssp")));
+        QCOMPARE(now, folder);
 
         // Without the limit the same command succeeds here, in the parent.
         if (command == 0) {

@@ -1,20 +1,13 @@
 // The nine print commands on a fake printer: copy orders, job titles, copy sheets, the checks
 // and paper tests with their messages, the dialog, and a missing logo.
 #include "RecordingCanvas.h"
+#include "SamplePage.h"
 #include "print/PrintCommands.h"
 #include "text/Titles.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-PageInputs valid() {
-    PageInputs contents;
-    contents.NPWP = "012345678901234";
-    contents.TTD = "Budi Santoso";
-    contents.Nilai = "1000";
-    return contents;
-}
 
 struct Trace {
     std::vector<std::string> message;
@@ -65,7 +58,7 @@ TEST(PrintCommands, NineCommandsPrintTheirCopiesInOrder) {
     for (int p = 1; p <= 9; ++p) {
         FakePrinter printer;
         Trace j;
-        runPrintCommand(p, printer, valid(), j.hooks());
+        runPrintCommand(p, printer, samplePage(), j.hooks());
         EXPECT_EQ(PrintCommandList[p - 1].caption, caption[p - 1]);
         std::vector<std::string> title;
         std::vector<Hal> hal;
@@ -83,8 +76,8 @@ TEST(PrintCommands, NineCommandsPrintTheirCopiesInOrder) {
 TEST(PrintCommands, CopyOneAfterCopyThreeShowsOneCaptionLine) {
     FakePrinter printer;
     Trace j;
-    runPrintCommand(3, printer, valid(), j.hooks());
-    runPrintCommand(1, printer, valid(), j.hooks());
+    runPrintCommand(3, printer, samplePage(), j.hooks());
+    runPrintCommand(1, printer, samplePage(), j.hooks());
     EXPECT_EQ(PageSheet.KetLembar2, "Wajib Pajak ke KPP");
     EXPECT_EQ(PageSheet.NoLembar, "1");
     EXPECT_EQ(page(printer.canvas).back(), sheet[1]);
@@ -101,7 +94,7 @@ TEST(PrintCommands, ChecksBeforeTheDialog) {
     for (const Case& ks : cases) {
         FakePrinter printer;
         Trace j;
-        PageInputs contents = valid();
+        PageInputs contents = samplePage();
         contents.NPWP = ks.npwp;
         contents.TTD = ks.signerName;
         contents.Nilai = "bukan angka"; // the amount is not checked here
@@ -127,7 +120,7 @@ TEST(PrintCommands, NpwpCheckCountsCharactersNotBytes) {
                  {"0123456789012" + e2 + e2, true}}; // 15 characters, 17 bytes
     for (const Case& ks : cases) {
         Trace j;
-        PageInputs contents = valid();
+        PageInputs contents = samplePage();
         contents.NPWP = ks.npwp;
         EXPECT_EQ(CekCetak(contents, j.hooks()), ks.accepted) << ks.npwp;
         EXPECT_EQ(j.message.empty(), ks.accepted) << ks.npwp;
@@ -138,7 +131,7 @@ TEST(PrintCommands, CancelledDialogPrintsNothingSilently) {
     FakePrinter printer;
     printer.confirmation = false;
     Trace j;
-    runPrintCommand(9, printer, valid(), j.hooks());
+    runPrintCommand(9, printer, samplePage(), j.hooks());
     EXPECT_EQ(printer.dialogShown, 1);
     EXPECT_TRUE(j.message.empty());
     EXPECT_TRUE(printer.canvas.ops.empty());
@@ -161,7 +154,7 @@ TEST(PrintCommands, PaperTestsUseTheHorizontalResolution) {
         printer.height = ks.height;
         printer.width = ks.widthPx;
         Trace j;
-        runPrintCommand(1, printer, valid(), j.hooks());
+        runPrintCommand(1, printer, samplePage(), j.hooks());
         EXPECT_EQ(PageSheet.FaktorSkala, ks.dpi / 300.0f);
         if (ks.message.empty()) {
             EXPECT_TRUE(j.message.empty()) << ks.dpi << " " << ks.height << " " << ks.widthPx;
@@ -179,7 +172,7 @@ TEST(PrintCommands, MissingLogoEndsTheRun) {
     printer.canvas.logoLeft = 1; // the logo disappears after the first copy
     Trace j;
     try {
-        runPrintCommand(6, printer, valid(), j.hooks());
+        runPrintCommand(6, printer, samplePage(), j.hooks());
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("logopajak.bmp"), std::string::npos);

@@ -1,34 +1,12 @@
 // The SSP page drawn onto a recording canvas, at 300 dpi (k = 1) and at 600 dpi (k = 2): unit
 // positions double, the few device-pixel terms stay.
 #include "RecordingCanvas.h"
+#include "SamplePage.h"
 #include "print/SSPPage.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-PageInputs sampleContents() {
-    PageInputs contents;
-    contents.NPWP = "012345678901234";
-    contents.NamaWP = "PT Contoh";
-    contents.Alamat1 = "Jl. Merdeka 1";
-    contents.Alamat2 = "Bandung";
-    contents.NOP = "123456789012345678";
-    contents.AlamatOP1 = "Jl. Asia Afrika 8";
-    contents.AlamatOP2 = "Bandung Wetan";
-    contents.Kota = "Bandung";
-    contents.KodeAkun = "411128";
-    contents.KodeSetor = "420";
-    contents.Uraian1 = "PPh Final PP46";
-    contents.Uraian2 = "Masa Oktober";
-    contents.Uraian3 = "Tahun 2013";
-    contents.Tahun = "2013";
-    contents.No_Ketetapan = "123456789012345";
-    contents.Nilai = "1000000";
-    contents.Tanggal = "14 November 2013";
-    contents.TTD = "Budi Santoso";
-    return contents;
-}
 
 PageState testSheet(int k, const std::string& no = "1",
                     const std::string& caption1 = "Untuk Arsip WP",
@@ -44,7 +22,7 @@ protected:
     void image(const PageInputs& contents, const PageState& st, std::uint8_t thickness = 3) {
         Button2Click(c, contents, st, thickness);
     }
-    void image(const PageInputs& contents = sampleContents()) { image(contents, testSheet(k)); }
+    void image(const PageInputs& contents = samplePage()) { image(contents, testSheet(k)); }
 
     // Regular 12 pt texts of one row, as (x, text).
     std::vector<std::pair<int, std::string>> contentBox(int y) const {
@@ -120,7 +98,7 @@ TEST_P(PageOf, FrameHeaderAndLogo) {
 }
 
 TEST_P(PageOf, DigitBoxes) {
-    PageInputs contents = sampleContents();
+    PageInputs contents = samplePage();
     contents.NOP = "1234567890"; // boxes 11 to 18 stay empty
     contents.KodeAkun = "41112"; // the sixth box stays empty
     contents.Tahun = "20135";    // the fifth digit has no box
@@ -181,7 +159,7 @@ TEST_P(PageOf, DigitBoxes) {
 }
 
 TEST_P(PageOf, MonthGridMarksOnlyExactX) {
-    PageInputs contents = sampleContents();
+    PageInputs contents = samplePage();
     contents.Bulan = {"X", "x", " X", "", "", "", "", "", "", "", "XX", "X"};
     image(contents);
     auto name = c.textsAtRow(u(1750) + 10); // 10 device pixels below the grid's top line
@@ -210,7 +188,7 @@ TEST_P(PageOf, CopyCaptionLayouts) {
                  {"4", 290, 12, 340}, {"5", 290, 10, 340}, {"6", 0, 0, 0}};
     for (const Case& row : cases) {
         c.ops.clear();
-        image(sampleContents(), testSheet(k, row.no, "KET SATU", "KET DUA"));
+        image(samplePage(), testSheet(k, row.no, "KET SATU", "KET DUA"));
         auto first = c.texts("KET SATU");
         auto second = c.texts("KET DUA");
         if (row.y1 == 0) {
@@ -240,7 +218,7 @@ TEST_P(PageOf, AmountAndWords) {
                  {"1000000", "1.000.000,-", "SATU  JUTA  RUPIAH "}};
     for (const Case& row : cases) {
         c.ops.clear();
-        PageInputs contents = sampleContents();
+        PageInputs contents = samplePage();
         contents.Nilai = row.amount;
         image(contents);
         auto lines = c.textsAtRow(u(2210));
@@ -262,7 +240,7 @@ TEST_P(PageOf, AmountAndWords) {
 }
 
 TEST_P(PageOf, LongAmountInWordsWrapsAtTheWidthLimit) {
-    PageInputs contents = sampleContents();
+    PageInputs contents = samplePage();
     contents.Nilai = "987654321987654";
     image(contents);
     const std::string word = wordsText(contents.Nilai);
@@ -297,7 +275,7 @@ TEST_P(PageOf, LongAmountInWordsWrapsAtTheWidthLimit) {
 }
 
 TEST_P(PageOf, CentringRoundsHalvesToEven) {
-    PageInputs contents = sampleContents();
+    PageInputs contents = samplePage();
     const std::string dateLine = "Bandung, Tanggal 14 November 2013";
     const std::string validation = "Ruang Validasi Kantor Penerima Pembayaran";
     // (width, x at 300 dpi, x at 600 dpi)
@@ -362,7 +340,7 @@ TEST_P(PageOf, TextStylesOfTheBlocks) {
 }
 
 TEST_P(PageOf, StampPictureAndOrderOfOperations) {
-    image(sampleContents(), testSheet(k), 7);
+    image(samplePage(), testSheet(k), 7);
     ASSERT_GE(c.ops.size(), 5u);
     EXPECT_EQ(c.ops[0].kind, Op::LoadBitmap);
     EXPECT_EQ(c.ops[0].text, "logopajak.bmp");
@@ -403,7 +381,7 @@ TEST_P(PageOf, StampPictureAndOrderOfOperations) {
 }
 
 TEST_P(PageOf, StampOnlyForARealNpwpAndOnlyWhenReadable) {
-    PageInputs contents = sampleContents();
+    PageInputs contents = samplePage();
     contents.NPWP = "../../etc/pass1"; // 15 characters, not digits
     image(contents);
     EXPECT_EQ(c.indexOf(Op::LoadStamp), -1);
@@ -442,7 +420,7 @@ TEST(Skala, TruncatesEachTermAndKeepsPixelTerms) {
 TEST(Skala, FirstNpwpGroupLineIsXOnePlusFifty) {
     // At 297 dpi x1 + 50 (563) and x2 - 20 (564) differ.
     RecordingCanvas c;
-    Button2Click(c, sampleContents(), PageState{scaleFactor(297), "1", "A", "B"}, 1);
+    Button2Click(c, samplePage(), PageState{scaleFactor(297), "1", "A", "B"}, 1);
     const int y = Skala(450, scaleFactor(297));
     EXPECT_TRUE(c.hasLine(563, y, 563, y + 69));
     EXPECT_FALSE(c.hasLine(564, y, 564, y + 69));

@@ -1,5 +1,6 @@
 // The Qt back end: text placed by the top-left of its cell, pen widths in device pixels, the
 // logo stretched, the stamp picture in its white holder, and whole pages into images and PDF.
+#include "SamplePage.h"
 #include "print/QtCanvas.h"
 
 #include <QColor>
@@ -54,20 +55,6 @@ void writeBmp(const std::string& name, int w, int h, std::uint8_t r, std::uint8_
             f.push_back(x < w * 3 ? (x % 3 == 0 ? b : x % 3 == 1 ? g : r) : 0);
     std::ofstream(name, std::ios::binary)
         .write(reinterpret_cast<const char*>(f.data()), static_cast<std::streamsize>(f.size()));
-}
-
-PageInputs sampleContents() {
-    PageInputs contents;
-    contents.NPWP = "012345678901234";
-    contents.NamaWP = "PT Contoh";
-    contents.Kota = "Bandung";
-    contents.KodeAkun = "411128";
-    contents.KodeSetor = "420";
-    contents.Tahun = "2013";
-    contents.Nilai = "1000000";
-    contents.Tanggal = "14 November 2013";
-    contents.TTD = "Budi Santoso";
-    return contents;
 }
 
 QImage canvas(int dpi, int w, int h) {
@@ -175,8 +162,8 @@ TEST_F(QtBackEnd, WholePageOnAnImage) {
     // 150 dpi: FaktorSkala 0.5, an A4 page of 1240 x 1754 pixels.
     QImage img = canvas(150, 1240, 1754);
     QtDocumentDevice dev(&img);
-    Button2Click(dev, sampleContents(),
-                 PageState{scaleFactor(150), "3", "Untuk Dilaporkan Oleh", "B"}, 2);
+    Button2Click(dev, samplePage(), PageState{scaleFactor(150), "3", "Untuk Dilaporkan Oleh", "B"},
+                 2);
     dev.finish();
     EXPECT_EQ(dev.pageCount(), 1);
     EXPECT_TRUE(dark(img, 50, 800));   // left edge of the frame
@@ -195,7 +182,7 @@ TEST_F(QtBackEnd, PdfOfSeveralCopies) {
     PrintHooks hooks;
     hooks.message = [&message](const std::string& s) { message.push_back(s); };
 
-    ASSERT_TRUE(printPdf("tiga.pdf", {3, 2, 1}, 300, sampleContents(), hooks));
+    ASSERT_TRUE(printPdf("tiga.pdf", {3, 2, 1}, 300, samplePage(), hooks));
     EXPECT_TRUE(message.empty());
     QFile f("tiga.pdf");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -203,15 +190,14 @@ TEST_F(QtBackEnd, PdfOfSeveralCopies) {
     EXPECT_TRUE(contents.startsWith("%PDF"));
     EXPECT_TRUE(contents.contains("/Count 3"));
 
-    PageInputs wrong = sampleContents();
+    PageInputs wrong = samplePage();
     wrong.NPWP = "0123";
     EXPECT_FALSE(printPdf("salah.pdf", {1}, 300, wrong, hooks));
     EXPECT_EQ(message, std::vector<std::string>{"NPWP harus 15 Angka"});
     EXPECT_FALSE(QFile::exists("salah.pdf"));
 
     std::filesystem::remove("logopajak.bmp");
-    EXPECT_THROW(printPdf("tanpalogo.pdf", {1, 2}, 300, sampleContents(), hooks),
-                 std::runtime_error);
+    EXPECT_THROW(printPdf("tanpalogo.pdf", {1, 2}, 300, samplePage(), hooks), std::runtime_error);
     EXPECT_FALSE(QFile::exists("tanpalogo.pdf"));
 }
 
@@ -227,7 +213,7 @@ TEST_F(QtBackEnd, PrinterPrintingToAFileKeepsEveryCopy) {
     std::vector<std::string> message;
     PrintHooks hooks;
     hooks.message = [&message](const std::string& s) { message.push_back(s); };
-    runPrintCommand(6, port, sampleContents(), hooks);
+    runPrintCommand(6, port, samplePage(), hooks);
     EXPECT_EQ(dialog, 1);
     EXPECT_TRUE(message.empty());
     EXPECT_EQ(PageSheet.FaktorSkala, printer.logicalDpiX() / 300.0f);

@@ -107,7 +107,7 @@ inline Record signer(const std::string& name) {
 }
 
 // The fields of an SSP entry that the tests set; every other byte is 0. Designated
-// initializers name the ones a case changes: entry({.no = 7, .tahun = 2013}).
+// initializers name the ones a case changes: entry({.no = 7, .year = 2013}).
 struct Fields {
     std::uint8_t kind = 3;
     std::uint16_t no = 1;

@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -78,6 +79,75 @@ const WordCase kWords[] = {
 TEST(Terbilang, WorkedExamplesAndEdges) {
     for (const auto& c : kWords)
         EXPECT_EQ(Terbilang(c.value), c.words) << "value " << static_cast<double>(c.value);
+}
+
+// Every word the amount in words can hold, each in at least one case: the units 1 to 9, the
+// teens, the tens, the hundreds, every scale word, the bound forms "se-", the digit words after
+// "koma" and the sign. A misspelled word fails its case.
+const WordCase kEveryWord[] = {
+    {1, "satu"},
+    {2, "dua"},
+    {3, "tiga"},
+    {4, "empat"},
+    {5, "lima"},
+    {6, "enam"},
+    {7, "tujuh"},
+    {8, "delapan"},
+    {9, "sembilan"},
+    {10, "sepuluh"},
+    {11, "sebelas"},
+    {12, "dua belas"},
+    {13, "tiga belas"},
+    {14, "empat belas"},
+    {15, "lima belas"},
+    {16, "enam belas"},
+    {17, "tujuh belas"},
+    {18, "delapan belas"},
+    {19, "sembilan belas"},
+    {20, "dua puluh"},
+    {31, "tiga puluh satu"},
+    {42, "empat puluh dua"},
+    {53, "lima puluh tiga"},
+    {64, "enam puluh empat"},
+    {75, "tujuh puluh lima"},
+    {86, "delapan puluh enam"},
+    {97, "sembilan puluh tujuh"},
+    {100, "seratus"},
+    {918, "sembilan ratus delapan belas"},
+    {1000, "seribu"},
+    {13000, "tiga belas ribu"},
+    {17000000, "tujuh belas juta"},
+    {819000000000, "delapan ratus sembilan belas milyar"},
+    {16000000000000, "enam belas trilyun"},
+    {-6e15L, "minus enam kwadrilyun"},
+    {-3e18L, "minus tiga kwintilyun"},
+    {0.0123456789L, "nol koma nol satu dua tiga empat lima enam tujuh delapan sembilan"},
+};
+
+TEST(Terbilang, EveryWordAtLeastOnce) {
+    for (const auto& c : kEveryWord)
+        EXPECT_EQ(Terbilang(c.value), c.words) << "value " << static_cast<double>(c.value);
+}
+
+// The table above holds every word of the word tables: a case taken out shows here.
+TEST(Terbilang, TableOfEveryWordIsComplete) {
+    const std::vector<std::string> unit = {"satu", "dua",   "tiga",    "empat",   "lima",
+                                           "enam", "tujuh", "delapan", "sembilan"};
+    std::vector<std::string> phrase = {"nol",        "sepuluh",    "sebelas", "seratus", "seribu",
+                                       "ratus",      "ribu",       "juta",    "milyar",  "trilyun",
+                                       "kwadrilyun", "kwintilyun", "minus",   "koma"};
+    phrase.insert(phrase.end(), unit.begin(), unit.end());
+    for (std::size_t i = 1; i < unit.size(); ++i) {
+        phrase.push_back(unit[i] + " belas");
+        phrase.push_back(unit[i] + " puluh");
+    }
+    for (const std::string& p : phrase) {
+        bool found = false;
+        for (const auto& c : kEveryWord)
+            found = found ||
+                    (" " + std::string(c.words) + " ").find(" " + p + " ") != std::string::npos;
+        EXPECT_TRUE(found) << "no case holds \"" << p << "\"";
+    }
 }
 
 TEST(Terbilang, SingleSpacedLowerCaseEverywhere) {

@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
     const int amountRows = Form1->SspModel->rowCount();
     Form1->FindEdit->setText("6553");
     const int numberRows = Form1->SspModel->rowCount();
-    const bool found = numberRows == 7 && amountRows >= 65534;
+    const bool found = numberRows == 12 && amountRows >= 65534; // x6553, 6553x, 6553
     t.restart();
     Form1->closeFindBar();
     QApplication::processEvents();

@@ -33,7 +33,7 @@
 
 using namespace filebytes;
 
-class TestFiles : public QObject, public Stage {
+class TestMenuWindows : public QObject, public Stage {
     Q_OBJECT
 
     // The data file "tanpajudul1.dssp" with two entries, as the program starts on it.
@@ -791,5 +791,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFiles)
-#include "test_files.moc"
+QTEST_MAIN(TestMenuWindows)
+#include "test_menu_windows.moc"

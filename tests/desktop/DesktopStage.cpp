@@ -1,4 +1,4 @@
-#include "Stage.h"
+#include "DesktopStage.h"
 
 #include "FileBytes.h"
 #include "ui/Forms.h"
@@ -12,7 +12,7 @@
 #include <QDir>
 #include <QPushButton>
 
-void Stage::SetUp() {
+void DesktopStage::SetUp() {
     dir = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(dir->isValid());
     ASSERT_TRUE(QDir::setCurrent(dir->path()));
@@ -26,27 +26,27 @@ void Stage::SetUp() {
     h.openLink = [](const QUrl&) { return false; };
 }
 
-void Stage::TearDown() {
+void DesktopStage::TearDown() {
     destroyWindows();
     seams::hooks() = {};
     QDir::setCurrent(QDir::tempPath());
     dir.reset();
 }
 
-void Stage::start() {
+void DesktopStage::start() {
     createWindows();
     Form1->show();
     ASSERT_TRUE(desktop::waitActive(Form9));
 }
 
-void Stage::startReady() {
+void DesktopStage::startReady() {
     start();
     Form9->close();
     Form1->activateWindow();
     ASSERT_TRUE(desktop::waitActive(Form1));
 }
 
-void Stage::startReadyOn(const QList<QByteArray>& records) {
+void DesktopStage::startReadyOn(const QList<QByteArray>& records) {
     QByteArray contents;
     for (const QByteArray& r : records)
         contents += r;
@@ -54,7 +54,7 @@ void Stage::startReadyOn(const QList<QByteArray>& records) {
     startReady();
 }
 
-void Stage::openFullReport() {
+void DesktopStage::openFullReport() {
     Form1->mnLapClick();
     ASSERT_TRUE(desktop::waitActive(Form6));
     Form6->ComboBox1->setEditText("2014");
@@ -64,6 +64,6 @@ void Stage::openFullReport() {
     desktop::click(Form6->Button1->mapToGlobal(Form6->Button1->rect().center()));
 }
 
-void Stage::realMessages() {
+void DesktopStage::realMessages() {
     seams::hooks().message = nullptr;
 }

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-class Stage : public ::testing::Test {
+class DesktopStage : public ::testing::Test {
 protected:
     std::unique_ptr<QTemporaryDir> dir;
     QStringList messages;
