@@ -2,8 +2,8 @@
 // field, button, list and month mark has a name from its visible label, and the month marks
 // say whether they are marked. The objects are read by python3-pyatspi, as an assistive tool
 // reads them, from a session bus of the test's own (dbus-run-session).
+#include "DesktopStage.h"
 #include "FileBytes.h"
-#include "Stage.h"
 #include "XDesktop.h"
 
 #include "text/Text.h"
@@ -67,7 +67,7 @@ const std::set<QString> controlRoles = {
 
 } // namespace
 
-class Accessible : public Stage {};
+class Accessible : public DesktopStage {};
 
 TEST_F(Accessible, EveryFieldButtonListAndMonthMarkIsNamedAfterItsLabel) {
     if (qEnvironmentVariableIsEmpty(OnBus)) {

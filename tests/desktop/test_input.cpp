@@ -1,8 +1,8 @@
 // Input as a person gives it on a real desktop: text pasted from the real clipboard (xclip) and
 // with the middle button into every number edit, and the keys that choose in the lists and the
 // calendar.
+#include "DesktopStage.h"
 #include "FileBytes.h"
-#include "Stage.h"
 #include "XDesktop.h"
 
 #include "data/HistoryFile.h"
@@ -113,7 +113,7 @@ const std::map<QString, QString> numberEditRules = {
     {"Form1.Edit13", "amount"},    {"Form2.Edit1", "digits"},     {"Form2.Edit4", "digits"},
     {"Form7.Edit1", "digits"},     {"Form7.Edit2", "digits"}};
 
-class Paste : public Stage {};
+class Paste : public DesktopStage {};
 
 TEST_F(Paste, TheNumberEditsAreTheNumberFieldsOfEveryWindow) {
     startReadyOn();
@@ -123,7 +123,7 @@ TEST_F(Paste, TheNumberEditsAreTheNumberFieldsOfEveryWindow) {
     EXPECT_EQ(rules, numberEditRules);
 }
 
-class PasteInto : public Stage, public ::testing::WithParamInterface<QString> {};
+class PasteInto : public DesktopStage, public ::testing::WithParamInterface<QString> {};
 
 // Each number edit, every case of its rule: the real clipboard and Ctrl+V as a person presses it.
 TEST_P(PasteInto, CleansWhatIsPastedBeforeItsLengthIsChecked) {
@@ -217,7 +217,7 @@ TEST_F(Paste, StoredTextIsShownAsItIs) {
 
 // --- Keys that choose -------------------------------------------------------------------
 
-class ChooseKeys : public Stage {};
+class ChooseKeys : public DesktopStage {};
 
 TEST_F(ChooseKeys, ReturnAndSpaceOnATableRowLoadTheEntry) {
     startReadyOn({taxpayer(), filebytes::entryBytes(1, 2014, 1000000),
