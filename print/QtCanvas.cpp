@@ -182,10 +182,21 @@ void QtDocumentDevice::finish() {
 QtPrinterPort::QtPrinterPort(QPrinter& printer, std::function<bool(QPrinter*)> dialog)
     : printer_(printer), dialog_(std::move(dialog)), device_(printer) {}
 
+void usePaperOrigin(QPrinter& printer) {
+    // A PDF file has no unprintable edge; without this the toolkit's default margins of a PDF
+    // would move the whole form right and down of where a printer and `ssp-tool print` put it.
+    // Full page for a PDF file only: a printer keeps its own origin, also after a PDF print.
+    const bool pdf = printer.outputFormat() == QPrinter::PdfFormat;
+    printer.setFullPage(pdf);
+    if (pdf)
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+}
+
 bool QtPrinterPort::choosePrinter() {
     if (!dialog_ || !dialog_(&printer_))
         return false;
     printer_.setResolution(printerResolution(printer_));
+    usePaperOrigin(printer_);
     return true;
 }
 
@@ -249,6 +260,7 @@ int PdfPrinterPort::finish() {
 
 PagePrinterPort::PagePrinterPort(QPrinter& printer) : printer_(printer), device_(&printer) {
     printer_.setResolution(printerResolution(printer_));
+    usePaperOrigin(printer_);
     printer_.setPageOrientation(QPageLayout::Portrait);
     printer_.setDocName(qs(previewTitle()));
 }

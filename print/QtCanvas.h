@@ -87,6 +87,10 @@ private:
     int page_ = 0;
 };
 
+// Puts the page origin of `printer` at the paper's top-left corner when it prints to a PDF file
+// (no margins), as `ssp-tool print` and the printers have it.
+void usePaperOrigin(QPrinter& printer);
+
 // A QPrinter chosen through a print dialog; once chosen, it prints at its own resolution
 // (printerResolution).
 class QtPrinterPort : public PrinterPort {

@@ -3,6 +3,8 @@
 // handlers are in Unit1Entry.cpp, the table's in Unit1Table.cpp.
 #include "ui/Unit1.h"
 
+#include "data/SafeWrite.h"
+
 #include "data/HistoryFile.h"
 #include "text/Titles.h"
 #include "ui/CodeNames.h"
@@ -13,6 +15,7 @@
 #include "ui/Seams.h"
 #include "ui/Shortcuts.h"
 #include "ui/SspTableModel.h"
+#include "ui/StoredText.h"
 #include "ui/Unit11.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -89,6 +92,7 @@ void TForm1::buildForm() {
     buildDateAndSigner(c);
     buildCalendarPanel(c);
     buildLinkAndWords(c);
+    fitLabelsToText(c);
     connectForm();
 }
 
@@ -291,6 +295,7 @@ void TForm1::FormCreate() {
             // The program cannot go on with this file; the user chooses another one from the
             // recent-files window shown at first show.
             NamaFileBuka.clear();
+            notOpenInUse_ = dynamic_cast<const FileInUse*>(&e) != nullptr;
             seams::message(QString("File data \"%1\" tidak dapat dibuka untuk dibaca dan ditulis: "
                                    "%2. Silahkan buka atau buat file data lain.")
                                .arg(qs(DefaultDataFileName), indonesianReason(e.reason())));
@@ -359,14 +364,26 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::setCaption() {
-    JudulForm = qs(JudulAplikasi) + " (" + qs(NamaFileData) + ")";
+    // While no data file is in use (the file could not be opened, for instance because another
+    // window has it), the caption names none: it would name a file this window does not have.
+    JudulForm =
+        FileSSP.isOpen() ? qs(JudulAplikasi) + " (" + qs(NamaFileData) + ")" : qs(JudulAplikasi);
     setWindowTitle(JudulForm);
+}
+
+QString TForm1::noDataFileMessage() const {
+    // The file is there but another window has it: say so, not that it is missing.
+    if (notOpenInUse_ && !NamaFileData.empty())
+        return QString("Tidak ada file data yang terbuka di jendela ini: file \"%1\" sedang dibuka "
+                       "di jendela lain. Silahkan buka atau buat file data lain.")
+            .arg(qs(NamaFileData));
+    return QStringLiteral("Data File tidak ada, silahkan membuat file terlebih dahulu.");
 }
 
 bool TForm1::dataFileReady() {
     if (FileSSP.isOpen())
         return true;
-    seams::message("Data File tidak ada, silahkan membuat file terlebih dahulu.");
+    seams::message(noDataFileMessage());
     return false;
 }
 
@@ -398,15 +415,16 @@ void TForm1::isi2() {
     if (!Form2)
         return;
     if (std::optional<TSSP> taxpayerRecord = FileSSP.findTaxpayer()) {
-        Form2->Edit1->setText(qs(taxpayerRecord->NPWP.str()));
-        Form2->Edit2->setText(qs(taxpayerRecord->NamaWP.str()));
-        Form2->Edit3->setText(qs(taxpayerRecord->Alamat1.str()));
-        Form2->Edit7->setText(qs(taxpayerRecord->Alamat2.str()));
-        Form2->Edit4->setText(qs(taxpayerRecord->NOP.str()));
-        Form2->Edit5->setText(qs(taxpayerRecord->AlamatOP1.str()));
-        Form2->Edit6->setText(qs(taxpayerRecord->AlamatOP2.str()));
-        Form2->Edit14->setText(qs(taxpayerRecord->Kota.str()));
-        Form2->Edit16->setText(qs(taxpayerRecord->TTD.str()));
+        // Each field keeps its stored bytes until the person changes it.
+        setStoredText(Form2->Edit1, taxpayerRecord->NPWP.str());
+        setStoredText(Form2->Edit2, taxpayerRecord->NamaWP.str());
+        setStoredText(Form2->Edit3, taxpayerRecord->Alamat1.str());
+        setStoredText(Form2->Edit7, taxpayerRecord->Alamat2.str());
+        setStoredText(Form2->Edit4, taxpayerRecord->NOP.str());
+        setStoredText(Form2->Edit5, taxpayerRecord->AlamatOP1.str());
+        setStoredText(Form2->Edit6, taxpayerRecord->AlamatOP2.str());
+        setStoredText(Form2->Edit14, taxpayerRecord->Kota.str());
+        setStoredText(Form2->Edit16, taxpayerRecord->TTD.str());
     }
     Form2->TampilDTTD();
 }
@@ -430,7 +448,7 @@ void TForm1::mnDataWPClick() {
     } catch (...) {
     }
     if (!succeeded) {
-        seams::message("Data File tidak ada, silahkan membuat file terlebih dahulu.");
+        seams::message(noDataFileMessage());
         mnsimpan1->trigger(); // File > "Baru"
         return;
     }

@@ -5,6 +5,7 @@
 #include "ui/InputFilters.h"
 #include "ui/MainWindowLock.h"
 #include "ui/Seams.h"
+#include "ui/StoredText.h"
 #include "ui/TypingLimit.h"
 #include "ui/Unit1.h"
 #include "ui/Widgets.h"
@@ -150,16 +151,26 @@ void TForm2::npwp() {
 void TForm2::sdatawp() {
     TSSP& r = Form1->FileSSP.RecSSP;
     r.Jenis = kind::Taxpayer;
-    r.NPWP.assign(utf8(Edit1));
-    r.NamaWP.assign(utf8(Edit2));
-    r.Alamat1.assign(utf8(Edit3));
-    r.Alamat2.assign(utf8(Edit7));
-    r.NOP.assign(utf8(Edit4));
-    r.AlamatOP1.assign(utf8(Edit5));
-    r.AlamatOP2.assign(utf8(Edit6));
-    r.Kota.assign(utf8(Edit14));
-    r.TTD.assign(utf8(Edit16));
+    // A field the person left alone is written with the bytes it was read with.
+    r.NPWP.assign(storedOrTyped(Edit1));
+    r.NamaWP.assign(storedOrTyped(Edit2));
+    r.Alamat1.assign(storedOrTyped(Edit3));
+    r.Alamat2.assign(storedOrTyped(Edit7));
+    r.NOP.assign(storedOrTyped(Edit4));
+    r.AlamatOP1.assign(storedOrTyped(Edit5));
+    r.AlamatOP2.assign(storedOrTyped(Edit6));
+    r.Kota.assign(storedOrTyped(Edit14));
+    r.TTD.assign(storedOrTyped(Edit16));
     Form1->FileSSP.write();
+}
+
+void TForm2::clearTaxpayer() {
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit7, Edit4, Edit5, Edit6, Edit14, Edit16})
+        clearStoredText(e);
+    StringGrid1->clearContents();
+    StringGrid1->setRowCount(0);
+    TTDTerpilih.clear();
+    LTampak->clear();
 }
 
 void TForm2::Button1Click() {

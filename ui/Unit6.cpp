@@ -360,6 +360,8 @@ void TForm6::exportReport(const QString& title, const QString& extension,
         return;
     if (!file.endsWith(extension, Qt::CaseInsensitive))
         file += extension;
+    if (!seams::mayWrite(file, this))
+        return; // an existing file is replaced only when the user says so
     // A copy of what is shown: the window may change while the file is written.
     const std::optional<MonthlyMatrix> matrix = lastMatrix_;
     const std::optional<ReportResult> report = last_;

@@ -479,7 +479,7 @@ TEST_P(Questions, OpenOnTheSameButtonEveryTime) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, Questions,
                          ::testing::Values(QuestionCase{"Form4", false},
-                                           QuestionCase{"Form5", true},
+                                           QuestionCase{"Form5", false},
                                            QuestionCase{"Form8", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
