@@ -51,6 +51,20 @@ const std::vector<Command>& commandTable() {
          "list FILE   (entri SSP, nomor tertinggi lebih dulu)", runList},
         {"next", positionalOnly(1, 1), "Pemakaian: ssp-tool next FILE.",
          "next FILE   (nomor SSP berikutnya)", runNext},
+        {"overview",
+         {.minPositional = 1,
+          .maxPositional = 100000,
+          .options = {"--from", "--to", "--csv", "--xlsx"},
+          .required = {"--from", "--to"},
+          .flags = {}},
+         "Pemakaian: ssp-tool overview --from TAHUN1 --to TAHUN2 FILE_ATAU_FOLDER... [--csv "
+         "KELUARAN.csv] [--xlsx KELUARAN.xlsx].",
+         "overview --from TAHUN1 --to TAHUN2 FILE_ATAU_FOLDER... [--csv KELUARAN.csv] [--xlsx "
+         "KELUARAN.xlsx]\n"
+         "      satu baris per file data (folder: setiap file .dssp di dalamnya, tautan tidak "
+         "diikuti): NPWP, nama wajib pajak, jumlah entri dan total tahun itu; file yang tidak "
+         "dapat dibaca diberi alasannya",
+         runOverview},
         {"print",
          {.minPositional = 1,
           .maxPositional = 1,
@@ -58,11 +72,13 @@ const std::vector<Command>& commandTable() {
           .required = {"--entry", "--copies", "--pdf"},
           .flags = {}},
          "Pemakaian: ssp-tool print FILE --entry NOMOR --copies DAFTAR --pdf KELUARAN.pdf "
-         "[--dpi RESOLUSI] (DAFTAR misalnya 4,3,2,1 atau 1-5 atau 5-1).",
+         "[--dpi RESOLUSI] (NOMOR misalnya 12 atau 1,3,5-7; DAFTAR misalnya 4,3,2,1 atau 1-5 "
+         "atau 5-1).",
          "print FILE --entry NOMOR --copies DAFTAR --pdf KELUARAN.pdf [--dpi RESOLUSI]\n"
-         "      cetak SSP nomor NOMOR ke PDF A4, satu halaman per lembar menurut DAFTAR (mis. "
-         "4,3,2,1 atau 1-5 atau 5-1); logopajak.bmp dan gambar cap dari folder kerja, tebal "
-         "garis dari Setor.kset; resolusi bawaan 300",
+         "      cetak SSP nomor NOMOR (satu nomor atau daftar seperti 1,3,5-7, menurut urutannya) "
+         "ke satu PDF A4, satu halaman per lembar menurut DAFTAR (mis. 4,3,2,1 atau 1-5 atau "
+         "5-1); logopajak.bmp dan gambar cap dari folder kerja, tebal garis dari Setor.kset; "
+         "resolusi bawaan 300",
          runPrint},
         {"report",
          {.minPositional = 1,
@@ -70,15 +86,18 @@ const std::vector<Command>& commandTable() {
           .options = {"--from", "--to", "--month", "--year", "--akun", "--setor", "--csv",
                       "--xlsx"},
           .required = {},
-          .flags = {}},
+          .flags = {"--matrix"}},
          "Pemakaian: ssp-tool report FILE --from TAHUN1 --to TAHUN2 [--akun KODE] [--setor "
          "KODE] [--csv KELUARAN.csv], atau ssp-tool report FILE --month BULAN --year TAHUN "
-         "[--akun KODE] [--setor KODE] [--csv KELUARAN.csv]; --xlsx KELUARAN.xlsx menulis "
-         "lembar kerja Excel.",
+         "[--akun KODE] [--setor KODE] [--csv KELUARAN.csv], atau ssp-tool report FILE --year "
+         "TAHUN --matrix [--csv KELUARAN.csv]; --xlsx KELUARAN.xlsx menulis lembar kerja Excel.",
          "report FILE (--from TAHUN1 --to TAHUN2 | --month BULAN --year TAHUN) [--akun KODE] "
          "[--setor KODE] [--csv KELUARAN.csv] [--xlsx KELUARAN.xlsx]\n"
          "      total pembayaran; tanpa --akun/--setor berarti Semua; --csv dan --xlsx juga "
-         "menulis daftar yang sama ke file CSV atau lembar kerja Excel",
+         "menulis daftar yang sama ke file CSV atau lembar kerja Excel\n"
+         "report FILE --year TAHUN --matrix [--csv KELUARAN.csv] [--xlsx KELUARAN.xlsx]\n"
+         "      Rekap Bulanan: per kode akun dan kode jenis setoran, Jan sd Des, Tanpa Bulan dan "
+         "Jumlah Setahun",
          runReport},
         {"restore",
          {.minPositional = 2,

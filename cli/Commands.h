@@ -95,6 +95,7 @@ int runHistory(const Arguments& args);
 int runImport(const Arguments& args);
 int runList(const Arguments& args);
 int runNext(const Arguments& args);
+int runOverview(const Arguments& args);
 int runPrint(const Arguments& args);
 int runReport(const Arguments& args);
 int runRestore(const Arguments& args);

@@ -1,5 +1,5 @@
-// ssp-tool print: one SSP entry printed into a PDF file, page by page as the print commands
-// print it, without the print dialog. Reads the data file and "Setor.kset" only.
+// ssp-tool print: SSP entries printed into one PDF file, page by page as the print commands
+// print them, without the print dialog. Reads the data file and "Setor.kset" only.
 #include "cli/Commands.h"
 #include "cli/DataOutput.h"
 #include "data/EntryView.h"
@@ -29,8 +29,9 @@ std::optional<int> parseNumber(const std::string& s, int from, int until) {
     return *n;
 }
 
-// "4,3,2,1", "1-5", "5-1", "1,3-4": copy numbers 1 to 5, ranges in either direction.
-std::optional<std::vector<int>> copyList(const std::string& text) {
+// "4,3,2,1", "1-5", "5-1", "1,3-4": numbers from..until, ranges in either direction, in the
+// order written (a number may repeat). Nothing for an empty part or a number out of range.
+std::optional<std::vector<int>> numberList(const std::string& text, int from, int until) {
     std::vector<int> out;
     std::size_t start = 0;
     while (true) {
@@ -38,13 +39,13 @@ std::optional<std::vector<int>> copyList(const std::string& text) {
         std::string part = text.substr(start, comma == std::string::npos ? comma : comma - start);
         std::size_t dash = part.find('-');
         if (dash == std::string::npos) {
-            auto n = parseNumber(part, 1, 5);
+            auto n = parseNumber(part, from, until);
             if (!n)
                 return std::nullopt;
             out.push_back(*n);
         } else {
-            auto a = parseNumber(part.substr(0, dash), 1, 5);
-            auto b = parseNumber(part.substr(dash + 1), 1, 5);
+            auto a = parseNumber(part.substr(0, dash), from, until);
+            auto b = parseNumber(part.substr(dash + 1), from, until);
             if (!a || !b)
                 return std::nullopt;
             for (int n = *a;; n += (*b >= *a ? 1 : -1)) {
@@ -102,11 +103,12 @@ PageInputs contentsFrom(const ShownForm& f, const std::optional<TSSP>& taxpayerR
 
 int runPrint(const Arguments& args) {
     const std::string& fileName = args.positional[0];
-    auto number = parseNumber(args.value("--entry"), 1, MaxNoSSP);
-    if (!number)
-        return fail("Nomor SSP \"" + field(args.value("--entry")) +
-                    "\" harus bilangan bulat 1 sd " + std::to_string(MaxNoSSP) + ".");
-    auto sheet = copyList(args.value("--copies"));
+    const auto numbers = numberList(args.value("--entry"), 1, MaxNoSSP);
+    if (!numbers)
+        return fail("Daftar nomor SSP \"" + field(args.value("--entry")) +
+                    "\" salah; pakai nomor 1 sd " + std::to_string(MaxNoSSP) +
+                    " dipisah koma, atau rentang seperti 5-7.");
+    auto sheet = numberList(args.value("--copies"), 1, 5);
     if (!sheet)
         return fail("Daftar lembar \"" + field(args.value("--copies")) +
                     "\" salah; pakai nomor 1 sd 5 dipisah koma, atau rentang seperti 1-5 atau "
@@ -123,19 +125,24 @@ int runPrint(const Arguments& args) {
     if (isRecordFileTarget(pdfName, fileName))
         return fail("File keluaran \"" + field(pdfName) + "\" bukan file PDF baru.");
 
-    PageInputs contents;
+    // Every listed entry is read before anything is printed: a missing one prints nothing.
+    std::vector<PageInputs> entries;
     std::uint8_t thickness = 0;
     try {
         SSPFile file;
         file.openReadOnly(fileName);
-        if (!file.findEntry(static_cast<std::uint16_t>(*number)))
-            return fail("Data SSP nomor " + std::to_string(*number) + " tidak ada di \"" +
-                        field(fileName) + "\".");
-        const ShownForm form = formFromEntry(file.RecSSP);
-        // Printed as the window prints it after a click on the row, with the window's warning.
-        if (!form.amountExact)
-            warn(amountNotExactMessage(form));
-        contents = contentsFrom(form, file.findTaxpayer());
+        const std::optional<TSSP> taxpayer = file.findTaxpayer();
+        for (int number : *numbers) {
+            if (!file.findEntry(static_cast<std::uint16_t>(number)))
+                return fail("Data SSP nomor " + std::to_string(number) + " tidak ada di \"" +
+                            field(fileName) + "\".");
+            const ShownForm form = formFromEntry(file.RecSSP);
+            // Printed as the window prints it after a click on the row, with the window's
+            // warning.
+            if (!form.amountExact)
+                warn(amountNotExactMessage(form));
+            entries.push_back(contentsFrom(form, taxpayer));
+        }
     } catch (const FileError& e) {
         return fileFailed("File data", e, "dibaca");
     }
@@ -162,7 +169,7 @@ int runPrint(const Arguments& args) {
         warn(sentence);
     };
     try {
-        if (!printPdf(QString::fromStdString(pdfName), *sheet, dpi, contents, hooks))
+        if (!printPdf(QString::fromStdString(pdfName), *sheet, dpi, entries, hooks))
             return 1;
     } catch (const FileError& e) {
         return fileFailed("File PDF", e, "ditulis");

@@ -53,6 +53,9 @@ void File::open(const std::string& fileName, Mode mode) {
     case Mode::ReadOnly:
         flags |= O_RDONLY;
         break;
+    case Mode::ReadOnlyNoLink:
+        flags |= O_RDONLY | O_NOFOLLOW;
+        break;
     case Mode::ReadWrite:
         flags |= O_RDWR;
         break;

@@ -15,10 +15,11 @@ namespace fileio {
 [[noreturn]] void fail(const std::string& fileName, int err);
 
 enum class Mode {
-    ReadOnly,      // must exist
-    ReadWrite,     // must exist
-    CreateOrOpen,  // read and write, created empty when missing
-    CreateTruncate // read and write, created or truncated to 0 bytes
+    ReadOnly,       // must exist
+    ReadOnlyNoLink, // must exist and be no symbolic link (a name in a folder others may write)
+    ReadWrite,      // must exist
+    CreateOrOpen,   // read and write, created empty when missing
+    CreateTruncate  // read and write, created or truncated to 0 bytes
 };
 
 // An open regular file (directories and other non-regular files are refused).

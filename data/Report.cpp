@@ -10,6 +10,7 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -57,7 +58,8 @@ void addUnique(std::vector<std::string>& list, std::string value, std::size_t fr
     list.push_back(std::move(value));
 }
 
-// One CSV field: quoted when it holds a comma, a quote or a line break; quotes doubled.
+} // namespace
+
 std::string csvField(std::string_view text) {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos)
         return std::string(text);
@@ -70,19 +72,6 @@ std::string csvField(std::string_view text) {
     out += '"';
     return out;
 }
-
-template <typename Fields> void csvRow(std::string& out, const Fields& fields) {
-    bool first = true;
-    for (const auto& f : fields) {
-        if (!first)
-            out += ',';
-        first = false;
-        out += csvField(f);
-    }
-    out += "\r\n";
-}
-
-} // namespace
 
 std::string GroupedAmount(double amount) {
     // Not finite (NaN or infinite amounts from a damaged file, or a sum that overflowed), or so
@@ -173,7 +162,7 @@ std::string csvText(std::string_view text) {
 
 std::string reportCsv(const ReportResult& result) {
     std::string out;
-    csvRow(out, ReportColumnTitles);
+    appendCsvRow(out, ReportColumnTitles);
     for (const ReportRow& row : result.lines) {
         std::array<std::string, 10> column = row.column;
         // No (0), Tahun (1) and the amount (3) are numbers; every other column is text.
@@ -181,7 +170,7 @@ std::string reportCsv(const ReportResult& result) {
             if (c != 3)
                 column[c] = csvText(column[c]);
         column[3] = FormatGeneral(row.amount);
-        csvRow(out, column);
+        appendCsvRow(out, column);
     }
     return out;
 }
@@ -189,5 +178,112 @@ std::string reportCsv(const ReportResult& result) {
 void writeReportCsv(const ReportResult& result, const std::string& fileName) {
     // Written beside the target and renamed over it: a failed export keeps an older file whole.
     const std::string csv = reportCsv(result);
+    fileio::replaceContents(fileName, std::vector<unsigned char>(csv.begin(), csv.end()));
+}
+
+bool MatrixRow::missing(std::size_t m) const {
+    if (!month[m].empty())
+        return false;
+    return std::any_of(month.begin(), month.end(), [](const MatrixCell& c) { return !c.empty(); });
+}
+
+namespace {
+void count(MatrixCell& cell, double amount) {
+    cell.amount += amount;
+    ++cell.entries;
+}
+} // namespace
+
+MonthlyMatrix monthlyMatrix(const std::vector<TSSP>& entries, std::string_view year) {
+    const auto y = whole(year);
+    if (!y)
+        throw ReportError(MsgWrongYear);
+    MonthlyMatrix out;
+    out.year = *y;
+    // Rows found in file order, sorted once at the end: a file has few distinct code pairs.
+    std::vector<MatrixRow> rows;
+    for (const TSSP& r : entries) {
+        if (r.Jenis != kind::Entry || r.Tahun != *y)
+            continue;
+        const std::string account = r.KodeAkun.str();
+        const std::string deposit = r.KodeSetor.str();
+        auto row = std::find_if(rows.begin(), rows.end(), [&](const MatrixRow& m) {
+            return m.accountCode == account && m.depositCode == deposit;
+        });
+        if (row == rows.end()) {
+            rows.push_back(MatrixRow{});
+            row = rows.end() - 1;
+            row->accountCode = account;
+            row->depositCode = deposit;
+        }
+        bool marked = false;
+        for (std::size_t m = 0; m < 12; ++m)
+            if (r.Bulan[m] == 1) {
+                marked = true;
+                count(row->month[m], r.Nilai);
+                count(out.total.month[m], r.Nilai);
+            }
+        if (!marked) {
+            count(row->noMonth, r.Nilai);
+            count(out.total.noMonth, r.Nilai);
+        }
+        count(row->year, r.Nilai);
+        count(out.total.year, r.Nilai);
+    }
+    std::sort(rows.begin(), rows.end(), [](const MatrixRow& a, const MatrixRow& b) {
+        return std::tie(a.accountCode, a.depositCode) < std::tie(b.accountCode, b.depositCode);
+    });
+    out.rows = std::move(rows);
+    return out;
+}
+
+MonthlyMatrix monthlyMatrix(SSPFile& file, std::string_view year) {
+    monthlyMatrix(std::vector<TSSP>{}, year); // a wrong year never depends on the file
+    return monthlyMatrix(file.entriesInFileOrder(), year);
+}
+
+std::string matrixCellText(const MatrixCell& cell, bool isTotal) {
+    if (cell.empty() && !isTotal)
+        return {};
+    return GroupedAmount(cell.amount);
+}
+
+std::vector<std::string> matrixColumnTitles() {
+    std::vector<std::string> titles = {MatrixAccountTitle, MatrixDepositTitle};
+    titles.insert(titles.end(), MatrixMonthTitles.begin(), MatrixMonthTitles.end());
+    titles.push_back(MatrixNoMonthTitle);
+    titles.push_back(MatrixYearTitle);
+    return titles;
+}
+
+std::string matrixCsv(const MonthlyMatrix& matrix) {
+    std::string out;
+    appendCsvRow(out, matrixColumnTitles());
+    auto amounts = [](std::vector<std::string>& fields, const MatrixRow& row, bool isTotal) {
+        auto cell = [&](const MatrixCell& c) {
+            fields.push_back(c.empty() && !isTotal ? std::string() : FormatGeneral(c.amount));
+        };
+        for (const MatrixCell& c : row.month)
+            cell(c);
+        cell(row.noMonth);
+        cell(row.year);
+    };
+    for (const MatrixRow& row : matrix.rows) {
+        std::vector<std::string> fields = {csvText(validUtf8(row.accountCode)),
+                                           csvText(validUtf8(row.depositCode))};
+        amounts(fields, row, false);
+        appendCsvRow(out, fields);
+    }
+    std::vector<std::string> total = {MatrixTotalTitle, ""};
+    amounts(total, matrix.total, true);
+    appendCsvRow(out, total);
+    out += "\r\n";
+    appendCsvRow(out, std::array<const char*, 1>{MatrixMonthRule});
+    appendCsvRow(out, std::array<const char*, 1>{MatrixYearRule});
+    return out;
+}
+
+void writeMatrixCsv(const MonthlyMatrix& matrix, const std::string& fileName) {
+    const std::string csv = matrixCsv(matrix);
     fileio::replaceContents(fileName, std::vector<unsigned char>(csv.begin(), csv.end()));
 }

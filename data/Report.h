@@ -91,7 +91,84 @@ ReportResult monthlyTotal(SSPFile& file, std::string_view month, std::string_vie
 // would take for a formula (starting with "=", "+", "-", "@", TAB or CR) gets a leading
 // apostrophe, so it shows as text; the numbers (No, Tahun, the amount) stay plain.
 std::string reportCsv(const ReportResult& result);
+// One CSV field: quoted when it holds a comma, a quote or a line break; quotes doubled.
+std::string csvField(std::string_view text);
+// Appends one CSV row of these fields (texts), comma-separated and ended by CRLF.
+template <typename Fields> void appendCsvRow(std::string& out, const Fields& fields) {
+    bool first = true;
+    for (const auto& f : fields) {
+        if (!first)
+            out += ',';
+        first = false;
+        out += csvField(f);
+    }
+    out += "\r\n";
+}
 // Writes the CSV of the report to `fileName` (created or replaced). Throws FileError.
 void writeReportCsv(const ReportResult& result, const std::string& fileName);
 // A text field as the CSV export writes it before quoting: with the apostrophe guard above.
 std::string csvText(std::string_view text);
+
+// The year-by-month view ("Rekap Bulanan"): per pair of account code and deposit code, the
+// payments of one year month by month.
+
+// Month columns of the view, January first, then the two further columns.
+inline constexpr std::array<const char*, 12> MatrixMonthTitles = {
+    "Jan", "Feb", "Mar", "Apr", "Mei", "Jun", "Jul", "Ags", "Sep", "Okt", "Nov", "Des"};
+inline constexpr const char* MatrixNoMonthTitle = "Tanpa Bulan";
+inline constexpr const char* MatrixYearTitle = "Jumlah Setahun";
+inline constexpr const char* MatrixAccountTitle = "Kode Akun Pajak";
+inline constexpr const char* MatrixDepositTitle = "Kode Jenis Setoran";
+inline constexpr const char* MatrixTotalTitle = "Jumlah";
+// The two counting rules, stated under the view wherever it is shown or written.
+inline constexpr const char* MatrixMonthRule =
+    "Kolom bulan: jumlah Nilai entri tahun ini yang menandai bulan itu; entri yang menandai "
+    "beberapa bulan dihitung penuh di setiap bulan itu. Tanpa Bulan: entri yang tidak menandai "
+    "bulan apa pun.";
+inline constexpr const char* MatrixYearRule =
+    "Jumlah Setahun: setiap entri tahun ini dihitung sekali, berapa pun bulan yang ditandainya "
+    "(seperti Total Pembayaran Tahunan).";
+
+// One cell: the sum of the entries counted in it and how many there are (an entry of 0
+// rupiah still makes a month paid).
+struct MatrixCell {
+    double amount = 0;
+    std::size_t entries = 0;
+    bool empty() const { return entries == 0; }
+};
+
+struct MatrixRow {
+    std::string accountCode; // as stored
+    std::string depositCode;
+    std::array<MatrixCell, 12> month{}; // January first
+    MatrixCell noMonth;                 // entries marking no month
+    MatrixCell year;                    // every entry of the year once
+    // Whether this month is empty while another month of the row has payments: the gap a
+    // bookkeeper looks for.
+    bool missing(std::size_t m) const;
+};
+
+struct MonthlyMatrix {
+    std::int32_t year = 0;
+    std::vector<MatrixRow> rows; // sorted by account code, then deposit code (as bytes)
+    MatrixRow total;             // column totals; codes empty
+};
+
+// The view of `year` (a whole-number text, else ReportError with MsgWrongYear) over the kind-3
+// records. A month flag counts only when it is exactly 1.
+MonthlyMatrix monthlyMatrix(const std::vector<TSSP>& entries, std::string_view year);
+MonthlyMatrix monthlyMatrix(SSPFile& file, std::string_view year);
+
+// A cell as the view shows it: the grouped amount, or nothing for a cell without entries
+// (a total cell always shows its amount).
+std::string matrixCellText(const MatrixCell& cell, bool isTotal = false);
+// The column titles in order: the two codes, the twelve months, "Tanpa Bulan", "Jumlah
+// Setahun".
+std::vector<std::string> matrixColumnTitles();
+
+// The view as CSV, in the layout of reportCsv: a title row, one row per code pair, the total
+// row ("Jumlah" in the first column), an empty row and the two rules. Amounts plain, a cell
+// without entries empty, codes guarded like every text.
+std::string matrixCsv(const MonthlyMatrix& matrix);
+// Writes matrixCsv to `fileName` (created or replaced, whole or not at all). Throws FileError.
+void writeMatrixCsv(const MonthlyMatrix& matrix, const std::string& fileName);

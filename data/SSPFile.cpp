@@ -46,8 +46,8 @@ void SSPFile::open(const std::string& fileName) {
     protectedDay_.clear();
 }
 
-void SSPFile::openReadOnly(const std::string& fileName) {
-    fileio::File f(fileName, fileio::Mode::ReadOnly);
+void SSPFile::openReadOnly(const std::string& fileName, bool followLink) {
+    fileio::File f(fileName, followLink ? fileio::Mode::ReadOnly : fileio::Mode::ReadOnlyNoLink);
     file_ = std::move(f);
     summary_ = Summary{};
     fileName_ = fileName;

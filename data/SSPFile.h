@@ -37,7 +37,9 @@ public:
     void open(const std::string& fileName);
     // Opens an existing file for reading only, without a lock (for tools that must never
     // write); records read as a rollback would leave them. write() fails with FileError.
-    void openReadOnly(const std::string& fileName);
+    // With `followLink` false a symbolic link is refused (FileError, "Too many levels of
+    // symbolic links").
+    void openReadOnly(const std::string& fileName, bool followLink = true);
     // Creates the file, or truncates an existing one, and keeps it open under the writer lock.
     // Throws FileInUse or FileError, the file open before staying open.
     void create(const std::string& fileName);

@@ -182,10 +182,21 @@ void QtDocumentDevice::finish() {
 QtPrinterPort::QtPrinterPort(QPrinter& printer, std::function<bool(QPrinter*)> dialog)
     : printer_(printer), dialog_(std::move(dialog)), device_(printer) {}
 
+void usePaperOrigin(QPrinter& printer) {
+    // A PDF file has no unprintable edge; without this the toolkit's default margins of a PDF
+    // would move the whole form right and down of where a printer and `ssp-tool print` put it.
+    // Full page for a PDF file only: a printer keeps its own origin, also after a PDF print.
+    const bool pdf = printer.outputFormat() == QPrinter::PdfFormat;
+    printer.setFullPage(pdf);
+    if (pdf)
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+}
+
 bool QtPrinterPort::choosePrinter() {
     if (!dialog_ || !dialog_(&printer_))
         return false;
     printer_.setResolution(printerResolution(printer_));
+    usePaperOrigin(printer_);
     return true;
 }
 
@@ -249,6 +260,7 @@ int PdfPrinterPort::finish() {
 
 PagePrinterPort::PagePrinterPort(QPrinter& printer) : printer_(printer), device_(&printer) {
     printer_.setResolution(printerResolution(printer_));
+    usePaperOrigin(printer_);
     printer_.setPageOrientation(QPageLayout::Portrait);
     printer_.setDocName(qs(previewTitle()));
 }
@@ -278,6 +290,11 @@ bool printPreview(QPrinter& printer, const PageInputs& contents, const PrintHook
 
 bool printPdf(const QString& fileName, const std::vector<int>& sheet, int dpi,
               const PageInputs& contents, const PrintHooks& hooks) {
+    return printPdf(fileName, sheet, dpi, std::vector<PageInputs>{contents}, hooks);
+}
+
+bool printPdf(const QString& fileName, const std::vector<int>& sheet, int dpi,
+              const std::vector<PageInputs>& entries, const PrintHooks& hooks) {
     // The PDF is made in memory and then replaces the target as the report exports do: only
     // when the whole PDF is on the disk (a full disk or a failed write never leaves a truncated
     // PDF behind), and a device or a pipe of that name is refused, never replaced by a file.
@@ -285,8 +302,10 @@ bool printPdf(const QString& fileName, const std::vector<int>& sheet, int dpi,
     output.open(QIODevice::WriteOnly);
     {
         PdfPrinterPort port(&output, dpi);
-        if (!printSheets(sheet, port, contents, hooks))
-            return false;
+        // Every entry's copies are pages of the one document, in order.
+        for (const PageInputs& contents : entries)
+            if (!printSheets(sheet, port, contents, hooks))
+                return false;
         port.finish();
     }
     const QByteArray& pdf = output.data();

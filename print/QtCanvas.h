@@ -87,6 +87,10 @@ private:
     int page_ = 0;
 };
 
+// Puts the page origin of `printer` at the paper's top-left corner when it prints to a PDF file
+// (no margins), as `ssp-tool print` and the printers have it.
+void usePaperOrigin(QPrinter& printer);
+
 // A QPrinter chosen through a print dialog; once chosen, it prints at its own resolution
 // (printerResolution).
 class QtPrinterPort : public PrinterPort {
@@ -170,3 +174,7 @@ bool printPreview(QPrinter& printer, const PageInputs& contents, const PrintHook
 // FileError when the PDF cannot be written (an older file of that name then stays whole).
 bool printPdf(const QString& fileName, const std::vector<int>& sheet, int dpi,
               const PageInputs& contents, const PrintHooks& hooks);
+// The same for several entries: the copies `lembar` of each entry in turn, all pages of one
+// PDF file. A check that stops one entry writes nothing at all.
+bool printPdf(const QString& fileName, const std::vector<int>& sheet, int dpi,
+              const std::vector<PageInputs>& entries, const PrintHooks& hooks);

@@ -13,7 +13,8 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format-14
-  xvfb xauth poppler-utils openbox xdotool x11-utils
+  xvfb xauth poppler-utils openbox xdotool x11-utils xclip
+  at-spi2-core python3-pyatspi dbus-daemon
   cups cups-client
   python3-openpyxl appstream lintian desktop-file-utils shared-mime-info
 )

@@ -2,6 +2,7 @@
 
 #include "data/FileError.h"
 #include "data/FileIO.h"
+#include "text/Text.h"
 
 #include <xlsxwriter.h>
 
@@ -138,6 +139,8 @@ void writeRow(lxw_worksheet* ws, lxw_row_t row, const ReportRow& b, const Format
     worksheet_write_string(ws, row, ColPeriod, markedMonths(b.month).c_str(), f.text);
 }
 
+void closeWorkbook(lxw_workbook* wb, const std::string& path);
+
 void writeWorkbook(const ReportResult& result, const std::string& path) {
     lxw_workbook* wb = workbook_new(path.c_str());
     if (!wb)
@@ -156,6 +159,11 @@ void writeWorkbook(const ReportResult& result, const std::string& path) {
     for (lxw_col_t c = 0; c <= ColPeriod; ++c)
         worksheet_set_column(ws, c, c, widths[c], nullptr);
     worksheet_freeze_panes(ws, 1, 0);
+    closeWorkbook(wb, path);
+}
+
+// Writes the workbook out and frees it; a failure becomes a FileError with the reason.
+void closeWorkbook(lxw_workbook* wb, const std::string& path) {
     lxw_error err = LXW_NO_ERROR;
     int systemError = 0;
     {
@@ -173,6 +181,91 @@ void writeWorkbook(const ReportResult& result, const std::string& path) {
         err == LXW_ERROR_ZIP_FILE_ADD || err == LXW_ERROR_ZIP_CLOSE;
     throw FileError(path, fileOperation && systemError != 0 ? std::strerror(systemError)
                                                             : workbookErrorReason(err));
+}
+
+void writeMatrixWorkbook(const MonthlyMatrix& matrix, const std::string& path) {
+    lxw_workbook* wb = workbook_new(path.c_str());
+    if (!wb)
+        throw FileError(path, "lembar kerja tidak dapat dibuat");
+    const Formats f = makeFormats(wb);
+    const std::string sheetName = "Rekap " + std::to_string(matrix.year);
+    lxw_worksheet* ws = workbook_add_worksheet(wb, sheetName.c_str());
+    const std::vector<std::string> titles = matrixColumnTitles();
+    for (std::size_t c = 0; c < titles.size(); ++c)
+        worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c), titles[c].c_str(), f.title);
+    // Codes as text cells (leading zeros kept); a cell without entries stays empty.
+    auto amounts = [&](lxw_row_t row, const MatrixRow& r, bool isTotal) {
+        lxw_col_t c = 2;
+        auto cell = [&](const MatrixCell& m) {
+            if (!m.empty() || isTotal) {
+                if (std::isfinite(m.amount))
+                    worksheet_write_number(ws, row, c, m.amount,
+                                           m.amount == std::floor(m.amount)
+                                               ? (isTotal ? f.total : f.grouped)
+                                               : (isTotal ? f.totalDecimal : f.groupedDecimal));
+                else
+                    worksheet_write_string(ws, row, c, GroupedAmount(m.amount).c_str(), nullptr);
+            }
+            ++c;
+        };
+        for (const MatrixCell& m : r.month)
+            cell(m);
+        cell(r.noMonth);
+        cell(r.year);
+    };
+    lxw_row_t row = 1;
+    for (const MatrixRow& r : matrix.rows) {
+        worksheet_write_string(ws, row, 0, validUtf8(r.accountCode).c_str(), f.text);
+        worksheet_write_string(ws, row, 1, validUtf8(r.depositCode).c_str(), f.text);
+        amounts(row++, r, false);
+    }
+    worksheet_write_string(ws, row, 0, MatrixTotalTitle, f.totalTitle);
+    amounts(row, matrix.total, true);
+    worksheet_write_string(ws, row + 2, 0, MatrixMonthRule, nullptr);
+    worksheet_write_string(ws, row + 3, 0, MatrixYearRule, nullptr);
+    worksheet_set_column(ws, 0, 1, 18, nullptr);
+    worksheet_set_column(ws, 2, static_cast<lxw_col_t>(titles.size() - 1), 14, nullptr);
+    worksheet_freeze_panes(ws, 1, 2);
+    closeWorkbook(wb, path);
+}
+
+void writeOverviewWorkbook(const Overview& overview, const std::string& path) {
+    lxw_workbook* wb = workbook_new(path.c_str());
+    if (!wb)
+        throw FileError(path, "lembar kerja tidak dapat dibuat");
+    const Formats f = makeFormats(wb);
+    lxw_worksheet* ws = workbook_add_worksheet(wb, "Ringkasan");
+    for (std::size_t c = 0; c < OverviewColumnTitles.size(); ++c)
+        worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c), OverviewColumnTitles[c], f.title);
+    auto amount = [&](lxw_row_t row, double value, bool isTotal) {
+        if (!std::isfinite(value))
+            worksheet_write_string(ws, row, 4, GroupedAmount(value).c_str(), nullptr);
+        else if (value == std::floor(value))
+            worksheet_write_number(ws, row, 4, value, isTotal ? f.total : f.grouped);
+        else
+            worksheet_write_number(ws, row, 4, value, isTotal ? f.totalDecimal : f.groupedDecimal);
+    };
+    lxw_row_t row = 1;
+    for (const OverviewRow& r : overview.rows) {
+        worksheet_write_string(ws, row, 0, validUtf8(r.fileName).c_str(), f.text);
+        if (r.read()) {
+            worksheet_write_string(ws, row, 1, r.npwp.c_str(), f.text);
+            worksheet_write_string(ws, row, 2, r.name.c_str(), f.text);
+            worksheet_write_number(ws, row, 3, static_cast<double>(r.entries), nullptr);
+            amount(row, r.total, false);
+        } else {
+            worksheet_write_string(ws, row, 5, r.reason.c_str(), f.text);
+        }
+        ++row;
+    }
+    worksheet_write_string(ws, row, 0, OverviewTotalTitle, f.totalTitle);
+    worksheet_write_number(ws, row, 3, static_cast<double>(overview.entries), f.totalTitle);
+    amount(row, overview.total, true);
+    const double widths[] = {30, 22, 30, 13, 18, 40};
+    for (lxw_col_t c = 0; c < 6; ++c)
+        worksheet_set_column(ws, c, c, widths[c], nullptr);
+    worksheet_freeze_panes(ws, 1, 0);
+    closeWorkbook(wb, path);
 }
 
 std::vector<unsigned char> readAll(const std::string& path) {
@@ -220,14 +313,31 @@ std::string markedMonths(const std::array<std::uint8_t, 12>& month) {
     return out;
 }
 
-void writeReportXlsx(const ReportResult& result, const std::string& fileName) {
-    // libxlsxwriter writes a file of its own; its bytes then replace the target in one step,
-    // as the CSV export does.
+namespace {
+
+// libxlsxwriter writes a file of its own; its bytes then replace the target in one step, as
+// the CSV export does.
+template <typename Content, typename Write>
+void writeThroughTemp(const Content& content, const std::string& fileName, Write write) {
     TempFile temp;
     try {
-        writeWorkbook(result, temp.path());
+        write(content, temp.path());
     } catch (const FileError& e) {
         throw FileError(fileName, e.reason());
     }
     fileio::replaceContents(fileName, readAll(temp.path()));
+}
+
+} // namespace
+
+void writeReportXlsx(const ReportResult& result, const std::string& fileName) {
+    writeThroughTemp(result, fileName, writeWorkbook);
+}
+
+void writeMatrixXlsx(const MonthlyMatrix& matrix, const std::string& fileName) {
+    writeThroughTemp(matrix, fileName, writeMatrixWorkbook);
+}
+
+void writeOverviewXlsx(const Overview& overview, const std::string& fileName) {
+    writeThroughTemp(overview, fileName, writeOverviewWorkbook);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The payment report as an .xlsx spreadsheet, shared by the report window and ssp-tool. Plain
 // C++ on libxlsxwriter; no windows involved.
+#include "data/Overview.h"
 #include "data/Report.h"
 
 #include <string>
@@ -21,3 +22,13 @@ std::string workbookErrorReason(int error);
 // Indonesian dot); the date, the codes and the descriptions are text cells, so that a code
 // keeps its leading zeros and no text is read as a formula. Throws FileError.
 void writeReportXlsx(const ReportResult& result, const std::string& fileName);
+
+// Writes the year-by-month view to `fileName` like writeReportXlsx: a title row, one row per
+// code pair (codes as text cells), the total row, then the two counting rules below the
+// table. Amounts are number cells grouped by thousands; a cell without entries stays empty.
+void writeMatrixXlsx(const MonthlyMatrix& matrix, const std::string& fileName);
+
+// Writes the overview of many data files to `fileName` like writeReportXlsx: a title row, one
+// row per file (NPWP and name as text, the number of entries and the total as numbers; for a
+// file not read only its name and the reason), then the total row.
+void writeOverviewXlsx(const Overview& overview, const std::string& fileName);

@@ -354,3 +354,18 @@ void appendValidUtf8(std::string& out, std::string_view text) {
         i += w;
     }
 }
+
+std::string npwpWritten(std::string_view text) {
+    if (text.size() != 15 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::string(text);
+    std::string out;
+    for (std::size_t k = 0; k < 15; ++k) {
+        if (k == 2 || k == 5 || k == 8 || k == 12)
+            out += '.';
+        else if (k == 9)
+            out += '-';
+        out += text[k];
+    }
+    return out;
+}

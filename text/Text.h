@@ -48,3 +48,6 @@ long double StrToFloat(std::string_view text);
 std::string validUtf8(std::string_view text);
 // The same, added to the end of `out`.
 void appendValidUtf8(std::string& out, std::string_view text);
+// NPWP in its written form, 01.234.567.8-901.234, for a text of exactly 15 ASCII digits; any
+// other text comes back unchanged.
+std::string npwpWritten(std::string_view text);

@@ -1,11 +1,11 @@
 #include "ui/Desktop.h"
 
 #include "data/ErrorReason.h"
+#include "ui/Translation.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
-#include <QTranslator>
 #include <string>
 
 void setUpDesktop() {
@@ -14,11 +14,8 @@ void setUpDesktop() {
         return;
     done = true;
     QLocale::setDefault(QLocale(QLocale::Indonesian, QLocale::Indonesia));
-    // Debian ships no Indonesian translation of the toolkit; the program carries its own for
-    // the strings its windows show (file and print dialogs, print preview, standard buttons).
-    auto* translator = new QTranslator(qApp);
-    if (translator->load(QStringLiteral(":/i18n/qt_id.qm")))
-        QCoreApplication::installTranslator(translator);
+    installIndonesianTranslation();
+    showFileColumnsInIndonesian();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/temboraya-ssp.svg")));
 }
 

@@ -13,6 +13,7 @@
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
 #include "ui/Unit9.h"
+#include "ui/Widgets.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -32,14 +33,22 @@ bool fileExists(const std::string& name) {
     return ::stat(name.c_str(), &st) == 0;
 }
 
+// A new data file starts with no identity: the taxpayer window's nine fields, its signer list
+// and the main window's signer box are emptied, so that nothing of the previous taxpayer is
+// saved into the new file or printed on its forms. Then the taxpayer window is shown.
+void startEmpty(TForm1& f) {
+    f.clearTable();
+    if (Form2)
+        Form2->clearTaxpayer();
+    f.DaftarTTD();
+    f.mnDataWPClick();
+}
+
 // Empties or creates the file chosen by "Baru" after "Ya" and shows the new, empty file.
 void overwriteDataFile(TForm1& f, const std::string& name) {
     if (!guarded("Baru", [&] { createDataFile(f, name); }))
         return;
-    f.clearTable();
-    f.mnDataWPClick();
-    if (Form2)
-        Form2->Edit1->clear();
+    startEmpty(f);
     f.setCaption();
     f.Label1->setText("1");
     guarded("Mencatat sejarah file", [&] { f.simpanhis(); });
@@ -189,8 +198,7 @@ void TForm1::mnsimpan1Click() {
     }
     if (!guarded("Baru", [&] { createDataFile(*this, name); }))
         return;
-    clearTable();
-    mnDataWPClick(); // the taxpayer window for the new file
+    startEmpty(*this); // and the taxpayer window for the new file
     setCaption();
     awalan();
     Label1->setText("1");
@@ -235,8 +243,13 @@ void TForm1::MnSimpa2Click() {
         return;
     }
     const std::string fresh = withExtension(choice.toStdString());
+    const bool ontoItself = fresh == NamaFileData || FileSSP.isSameFile(fresh);
+    // Another file of that name (another taxpayer's data) is replaced only when the user says
+    // so; the file in use itself is left as it is.
+    if (!ontoItself && !seams::mayWrite(qs(fresh), this))
+        return;
     // The file in use stays open and in use until the copy is complete on the disk.
-    if (fresh != NamaFileData && !guarded("Simpan Sebagai", [&] { copyFile(NamaFileData, fresh); }))
+    if (!ontoItself && !guarded("Simpan Sebagai", [&] { copyFile(NamaFileData, fresh); }))
         return;
     if (!guarded("Simpan Sebagai", [&] { switchDataFile(*this, fresh); }))
         return;

@@ -1,5 +1,6 @@
 #include "ui/Forms.h"
 
+#include "ui/Accessible.h"
 #include "ui/Desktop.h"
 #include "ui/Unit1.h"
 #include "ui/Unit11.h"
@@ -33,6 +34,7 @@ void createWindows(void (*step)(const char* name)) {
     done("the other nine windows");
     // The main window's start-up loads the taxpayer window, which exists only now.
     Form1->FinishCreate();
+    nameControls();
     done("taxpayer window loaded from the data file");
 }
 

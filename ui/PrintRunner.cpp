@@ -7,8 +7,10 @@
 #include "ui/Unit2.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -63,7 +65,19 @@ void suggestPrintFile(QPrintDialog& dialog) {
     if (!printer || !name)
         return;
     const std::string title = printer->docName().toStdString();
-    name->setText(QDir::current().absoluteFilePath(QString::fromStdString(pdfFileName(title))));
+    const QString file = QString::fromStdString(pdfFileName(title));
+    const bool toFile =
+        printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty();
+    // A PDF file chosen before stays the chosen printer (the dialog would go back to the
+    // system's default printer), and the new file goes into the same folder.
+    if (toFile) {
+        if (auto* printers = dialog.findChild<QComboBox*>("printers");
+            printers && printers->count() > 0)
+            printers->setCurrentIndex(printers->count() - 1); // "Cetak ke File (PDF)"
+        name->setText(QFileInfo(printer->outputFileName()).absoluteDir().absoluteFilePath(file));
+        return;
+    }
+    name->setText(QDir::current().absoluteFilePath(file));
 }
 
 QPrinter& printerSSP() {

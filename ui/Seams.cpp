@@ -6,11 +6,15 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QSpacerItem>
 #include <QUrl>
 
 namespace seams {
@@ -53,14 +57,26 @@ void placeOnTop(QWidget* box, QWidget* about) {
 }
 
 namespace {
+// Lets a message box grow with its text: QMessageBox sizes itself to its text when it is shown
+// (wrapping a long text, and breaking a long file name anywhere, within the screen's width), as
+// long as nothing fixes its label's width. The box is kept at least as wide as its caption
+// (the title bar also holds the icon and the window buttons) by an empty row of that width
+// under the text, which leaves the label free to wrap.
+void fitToText(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText); // messages quote file names and stored texts
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const int captionWidth = box.fontMetrics().horizontalAdvance(box.windowTitle()) + 140;
+    grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 void messageBox(QMessageBox::Icon ikon, const QString& text, QWidget* about) {
     QMessageBox box(ikon, QApplication::applicationName(), text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText); // messages quote file names and stored texts
     box.setWindowModality(Qt::ApplicationModal);
-    // A short sentence would make the box narrower than its caption (the title bar also holds
-    // the icon and the window buttons).
-    if (auto* label = box.findChild<QLabel*>("qt_msgbox_label"))
-        label->setMinimumWidth(box.fontMetrics().horizontalAdvance(box.windowTitle()) + 140);
+    fitToText(box);
     placeOnTop(&box, about);
     box.exec();
 }
@@ -76,6 +92,27 @@ void reportError(const QString& what, const QString& cause) {
     if (hooks().reportError)
         return hooks().reportError(what, cause);
     messageBox(QMessageBox::Critical, what + "\n\n" + cause, nullptr);
+}
+
+bool confirmOverwrite(const QString& fileName, QWidget* about) {
+    // The file dialog's own question, in Indonesian; "Tidak" is the default button, so that
+    // Enter or Esc never replaces a file.
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(),
+                    QString("%1 sudah ada.\nApakah akan ditimpa?").arg(fileName));
+    box.setObjectName("KonfirmasiTimpa");
+    box.setWindowModality(Qt::ApplicationModal);
+    QPushButton* yes = box.addButton("Ya", QMessageBox::YesRole);
+    QPushButton* no = box.addButton("Tidak", QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    fitToText(box);
+    placeOnTop(&box, about);
+    runModal(&box);
+    return box.clickedButton() == yes;
+}
+
+bool mayWrite(const QString& fileName, QWidget* about) {
+    return !QFileInfo::exists(fileName) || confirmOverwrite(fileName, about);
 }
 
 int runModal(QDialog* dialog) {
@@ -101,11 +138,18 @@ QString chooseSaveFile(QWidget* parent, const QString& title, const QString& fil
 }
 
 bool printDialog(QWidget* parent, QPrinter* printer) {
-    if (hooks().printDialog)
-        return hooks().printDialog(printer);
-    QPrintDialog dialog(printer, parent);
-    suggestPrintFile(dialog);
-    return dialog.exec() == QDialog::Accepted;
+    bool chosen = false;
+    if (hooks().printDialog) {
+        chosen = hooks().printDialog(printer);
+    } else {
+        QPrintDialog dialog(printer, parent);
+        suggestPrintFile(dialog);
+        chosen = dialog.exec() == QDialog::Accepted;
+    }
+    // A PDF file of that name is replaced only when the user says so.
+    const bool toFile =
+        printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty();
+    return chosen && (!toFile || mayWrite(printer->outputFileName(), parent));
 }
 
 void printPreviewDialog(QPrintPreviewDialog* dialog) {

@@ -16,9 +16,10 @@ class QWidget;
 
 namespace seams {
 
-// One short sentence in a message box with an OK button (ShowMessage). The box opens above
-// every window of the program, takes the keyboard focus and sits over `about`, the window the
-// message concerns (by default the active window).
+// A message in a message box with an OK button (ShowMessage). The box opens above every window
+// of the program, takes the keyboard focus and sits over `about`, the window the message
+// concerns (by default the active window). It grows with its text: a long text wraps, a long
+// file name breaks anywhere, and the whole box stays within the screen.
 void message(const QString& text, QWidget* about = nullptr);
 // The central error report: what failed and why; the program goes on.
 void reportError(const QString& what, const QString& cause);
@@ -29,6 +30,12 @@ QWidget* messageOwner(QWidget* about = nullptr);
 // Makes `box` a window above all of the program's windows, centred over `about`.
 void placeOnTop(QWidget* box, QWidget* about);
 
+// The standard question before a file is replaced: "NAME sudah ada. Apakah akan ditimpa?" with
+// "Ya" and "Tidak", opening on "Tidak"; true when answered "Ya". Run through runModal.
+bool confirmOverwrite(const QString& fileName, QWidget* about = nullptr);
+// True when no file `fileName` exists, or the user agreed to replace it (confirmOverwrite).
+bool mayWrite(const QString& fileName, QWidget* about = nullptr);
+
 // Runs a modal window (a Ya/Tidak confirmation) and returns its result code.
 int runModal(QDialog* dialog);
 
@@ -38,7 +45,8 @@ QString chooseOpenFile(QWidget* parent, const QString& title, const QString& fil
                        const QString& folder = QString());
 QString chooseSaveFile(QWidget* parent, const QString& title, const QString& filter);
 
-// The printer-selection dialog; false when the user cancelled.
+// The printer-selection dialog; false when the user cancelled, or chose to print into an existing
+// PDF file and did not agree to replace it.
 bool printDialog(QWidget* parent, QPrinter* printer);
 
 // Runs the print preview window (the toolkit's QPrintPreviewDialog, its pages drawn on its

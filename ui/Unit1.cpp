@@ -3,6 +3,8 @@
 // handlers are in Unit1Entry.cpp, the table's in Unit1Table.cpp.
 #include "ui/Unit1.h"
 
+#include "data/SafeWrite.h"
+
 #include "data/HistoryFile.h"
 #include "text/Titles.h"
 #include "ui/CodeNames.h"
@@ -13,6 +15,7 @@
 #include "ui/Seams.h"
 #include "ui/Shortcuts.h"
 #include "ui/SspTableModel.h"
+#include "ui/StoredText.h"
 #include "ui/Unit11.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -89,6 +92,7 @@ void TForm1::buildForm() {
     buildDateAndSigner(c);
     buildCalendarPanel(c);
     buildLinkAndWords(c);
+    fitLabelsToText(c);
     connectForm();
 }
 
@@ -107,6 +111,9 @@ void TForm1::buildCodeRow(QWidget* c) {
     ComboBox2 = makeCombo(c, "ComboBox2", true, {468, 4, 62, 26}, 3);
     ComboBox2->addItems({"100", "199", "200", "300", "310", "390", "401", "402", "420"});
     ComboBox2->setCurrentIndex(ComboBox2->count() - 1);
+    // The codes are digits, typed or pasted ("411 128" from a letter gives 411128).
+    installDigitFilter(ComboBox1->lineEdit(), 6);
+    installDigitFilter(ComboBox2->lineEdit(), 3);
 }
 
 void TForm1::buildDescriptionLines(QWidget* c) {
@@ -140,14 +147,14 @@ void TForm1::buildAmountRows(QWidget* c) {
     Label12 = makeLabel(c, "Label12", "Tahun", {8, 170, 80, 20});
     Edit12 = makeEdit(c, "Edit12", 0, "", {95, 166, 70, 24});
     Edit12->setAlignment(Qt::AlignRight);
-    installDigitFilter(Edit12); // Edit12KeyPress
+    installDigitFilter(Edit12, 0); // Edit12KeyPress
     Label28 = makeLabel(c, "Label28", "Nomor Ketetapan", {180, 170, 110, 20});
     Edit6 = makeEdit(c, "Edit6", 15, "", {290, 166, 140, 24});
 
     Label13 = makeLabel(c, "Label13", "Jumlah Pembayaran", {8, 200, 130, 20});
     Edit13 = makeEdit(c, "Edit13", 15, "1000000", {140, 196, 150, 24});
     Edit13->setAlignment(Qt::AlignRight);
-    installDigitFilter(Edit13); // Edit13KeyPress
+    installDigitFilter(Edit13, 15, DigitRule::Amount); // Edit13KeyPress
     // The typed amount grouped in thousands, beside the edit.
     LTampak = makeLabel(c, "LTampak", QString(), {296, 192, 234, 32});
     LTampak->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -208,6 +215,9 @@ void TForm1::connectForm() {
     connect(Edit13, &QLineEdit::textChanged, this, &TForm1::Edit13Change);
     onClick(Edit13, [this] { Edit13Click(); });
     connect(Calendar1, &QCalendarWidget::clicked, this, &TForm1::Calendar1Click);
+    // The arrow keys move the calendar's day; Return or Space takes it as a click does.
+    if (auto* days = Calendar1->findChild<QTableView*>("qt_calendar_calendarview"))
+        onChooseKeys(days, [this] { Calendar1Click(); });
 }
 
 void TForm1::buildMenu() {
@@ -285,6 +295,7 @@ void TForm1::FormCreate() {
             // The program cannot go on with this file; the user chooses another one from the
             // recent-files window shown at first show.
             NamaFileBuka.clear();
+            notOpenInUse_ = dynamic_cast<const FileInUse*>(&e) != nullptr;
             seams::message(QString("File data \"%1\" tidak dapat dibuka untuk dibaca dan ditulis: "
                                    "%2. Silahkan buka atau buat file data lain.")
                                .arg(qs(DefaultDataFileName), indonesianReason(e.reason())));
@@ -353,14 +364,26 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::setCaption() {
-    JudulForm = qs(JudulAplikasi) + " (" + qs(NamaFileData) + ")";
+    // While no data file is in use (the file could not be opened, for instance because another
+    // window has it), the caption names none: it would name a file this window does not have.
+    JudulForm =
+        FileSSP.isOpen() ? qs(JudulAplikasi) + " (" + qs(NamaFileData) + ")" : qs(JudulAplikasi);
     setWindowTitle(JudulForm);
+}
+
+QString TForm1::noDataFileMessage() const {
+    // The file is there but another window has it: say so, not that it is missing.
+    if (notOpenInUse_ && !NamaFileData.empty())
+        return QString("Tidak ada file data yang terbuka di jendela ini: file \"%1\" sedang dibuka "
+                       "di jendela lain. Silahkan buka atau buat file data lain.")
+            .arg(qs(NamaFileData));
+    return QStringLiteral("Data File tidak ada, silahkan membuat file terlebih dahulu.");
 }
 
 bool TForm1::dataFileReady() {
     if (FileSSP.isOpen())
         return true;
-    seams::message("Data File tidak ada, silahkan membuat file terlebih dahulu.");
+    seams::message(noDataFileMessage());
     return false;
 }
 
@@ -392,15 +415,16 @@ void TForm1::isi2() {
     if (!Form2)
         return;
     if (std::optional<TSSP> taxpayerRecord = FileSSP.findTaxpayer()) {
-        Form2->Edit1->setText(qs(taxpayerRecord->NPWP.str()));
-        Form2->Edit2->setText(qs(taxpayerRecord->NamaWP.str()));
-        Form2->Edit3->setText(qs(taxpayerRecord->Alamat1.str()));
-        Form2->Edit7->setText(qs(taxpayerRecord->Alamat2.str()));
-        Form2->Edit4->setText(qs(taxpayerRecord->NOP.str()));
-        Form2->Edit5->setText(qs(taxpayerRecord->AlamatOP1.str()));
-        Form2->Edit6->setText(qs(taxpayerRecord->AlamatOP2.str()));
-        Form2->Edit14->setText(qs(taxpayerRecord->Kota.str()));
-        Form2->Edit16->setText(qs(taxpayerRecord->TTD.str()));
+        // Each field keeps its stored bytes until the person changes it.
+        setStoredText(Form2->Edit1, taxpayerRecord->NPWP.str());
+        setStoredText(Form2->Edit2, taxpayerRecord->NamaWP.str());
+        setStoredText(Form2->Edit3, taxpayerRecord->Alamat1.str());
+        setStoredText(Form2->Edit7, taxpayerRecord->Alamat2.str());
+        setStoredText(Form2->Edit4, taxpayerRecord->NOP.str());
+        setStoredText(Form2->Edit5, taxpayerRecord->AlamatOP1.str());
+        setStoredText(Form2->Edit6, taxpayerRecord->AlamatOP2.str());
+        setStoredText(Form2->Edit14, taxpayerRecord->Kota.str());
+        setStoredText(Form2->Edit16, taxpayerRecord->TTD.str());
     }
     Form2->TampilDTTD();
 }
@@ -424,7 +448,7 @@ void TForm1::mnDataWPClick() {
     } catch (...) {
     }
     if (!succeeded) {
-        seams::message("Data File tidak ada, silahkan membuat file terlebih dahulu.");
+        seams::message(noDataFileMessage());
         mnsimpan1->trigger(); // File > "Baru"
         return;
     }

@@ -130,6 +130,8 @@ public:
     void showSavedEntry();
     // After the rows were filled in number order: no sort mark, the first row current.
     void showTableFromTop();
+    // Makes the row of entry `no` current (the first such row); nothing when there is none.
+    void highlightEntry(int no);
     // Empties the table down to its title row.
     void clearTable();
     // Fills RecSSP from the entry form and writes it at PosRec.
@@ -143,9 +145,13 @@ public:
     void simpanhis();
     // Rebuilds JudulForm and makes it the caption.
     void setCaption();
-    // True when a data file is open; otherwise shows "Data File tidak ada, silahkan membuat
-    // file terlebih dahulu." and returns false.
+    // True when a data file is open; otherwise shows noDataFileMessage() and returns false.
     bool dataFileReady();
+    // Why no data file is open: that the file is open in another window when that kept it from
+    // being opened, otherwise "Data File tidak ada, silahkan membuat file terlebih dahulu.".
+    QString noDataFileMessage() const;
+    // Set when the last data file could not be opened because another window has it.
+    bool notOpenInUse_ = false;
     // Shows `window` and disables this window until `window` is closed.
     void showWindow(QWidget* window);
     // The month buttons, January first.

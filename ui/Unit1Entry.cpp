@@ -5,6 +5,7 @@
 #include "ui/ErrorReport.h"
 #include "ui/InputFilters.h"
 #include "ui/Seams.h"
+#include "ui/StoredText.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit5.h"
@@ -75,18 +76,19 @@ void TForm1::STran() {
     // not a number leaves RecSSP and the file as they were.
     EntryForm form;
     form.no = utf8(Label1->text());
-    form.accountCode = utf8(ComboBox1->currentText());
-    form.depositCode = utf8(ComboBox2->currentText());
-    form.assessmentNo = utf8(Edit6->text());
-    form.description1 = utf8(Edit7->text());
-    form.description2 = utf8(Edit8->text());
-    form.description3 = utf8(Edit9->text());
+    // A field the person left alone since the entry was loaded keeps its stored bytes.
+    form.accountCode = storedOrTyped(ComboBox1);
+    form.depositCode = storedOrTyped(ComboBox2);
+    form.assessmentNo = storedOrTyped(Edit6);
+    form.description1 = storedOrTyped(Edit7);
+    form.description2 = storedOrTyped(Edit8);
+    form.description3 = storedOrTyped(Edit9);
     for (int m = 1; m <= 12; ++m)
         form.month[static_cast<std::size_t>(m - 1)] = monthButtons(m)->text() == "X";
     form.year = utf8(Edit12->text());
     form.amount = utf8(Edit13->text());
-    form.date = utf8(Edit15->text());
-    form.signerName = utf8(ComboBox3->currentText());
+    form.date = storedOrTyped(Edit15);
+    form.signerName = storedOrTyped(ComboBox3);
     writeEntryAt(FileSSP, FileSSP.PosRec, entryFromForm(form, FileSSP.RecSSP));
 }
 

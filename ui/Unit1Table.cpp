@@ -3,16 +3,20 @@
 #include "data/EntryView.h"
 #include "text/Text.h"
 #include "ui/ErrorReport.h"
+#include "ui/InputFilters.h"
 #include "ui/MainWindowLock.h"
 #include "ui/Seams.h"
 #include "ui/SspTableModel.h"
+#include "ui/StoredText.h"
 #include "ui/Unit1.h"
 #include "ui/Unit8.h"
 #include "ui/Widgets.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -21,11 +25,27 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QTableView>
 #include <algorithm>
+#include <map>
 
 namespace {
 constexpr int TableTop = 376; // the table's top edge in the designed layout
+
+// The date of a date text written as the form writes it (TanggalTeks: "15 Desember 2026");
+// an invalid date for any other text.
+QDate dateOfText(const std::string& text) {
+    const QStringList parts = qs(text).split(' ', Qt::SkipEmptyParts);
+    if (parts.size() != 3)
+        return {};
+    bool dayOk = false, yearOk = false;
+    const int day = parts[0].toInt(&dayOk), year = parts[2].toInt(&yearOk);
+    for (int m = 1; m <= 12 && dayOk && yearOk; ++m)
+        if (parts[1].compare(qs(NamaBulan(m)), Qt::CaseInsensitive) == 0)
+            return QDate(year, m, day);
+    return {};
+}
 } // namespace
 
 void TForm1::buildTable() {
@@ -48,10 +68,29 @@ void TForm1::buildTable() {
     title->setHighlightSections(false);
     const int width[EntryColumnCount] = {0, 50, 50, 120, 150, 70, 50, 200, 0,   0,   0,   0,  0,
                                          0, 0,  0,  0,   0,   0,  0,  0,   100, 100, 100, 100};
-    // A shown column is at least as wide as its title, so that every title reads in full.
-    for (int k = 0; k < EntryColumnCount; ++k)
-        StringGrid2->setColumnWidth(k,
-                                    width[k] ? std::max(width[k], title->sectionSizeHint(k)) : 0);
+    // A shown column is at least as wide as its title and its longest usual text (the longest
+    // date "30 September 2026", a nine-digit amount), at the font the platform gives the table.
+    const QFontMetrics fm = StringGrid2->fontMetrics();
+    const int padding = 2 * StringGrid2->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12;
+    auto widest = [&](std::initializer_list<const char*> samples) {
+        int w = 0;
+        for (const char* s : samples)
+            w = std::max(w, fm.horizontalAdvance(QString::fromUtf8(s)) + padding);
+        return w;
+    };
+    const std::map<int, int> textWidth = {
+        {ColDate, widest({"30 September 2026", "15 Desember 2026", "28 Pebruari 2026"})},
+        {ColAmount, widest({"999.999.999.999.999"})},
+        {ColNo, widest({"65535"})}};
+    for (int k = 0; k < EntryColumnCount; ++k) {
+        if (!width[k]) {
+            StringGrid2->setColumnWidth(k, 0);
+            continue;
+        }
+        const auto text = textWidth.find(k);
+        StringGrid2->setColumnWidth(k, std::max({width[k], title->sectionSizeHint(k),
+                                                 text == textWidth.end() ? 0 : text->second}));
+    }
     // No_Ketetapan, the twelve month flags and Bayar are carried for the row click only.
     for (int k = ColAssessmentNo; k <= ColAmountPlain; ++k)
         StringGrid2->setColumnHidden(k, true);
@@ -76,6 +115,8 @@ void TForm1::buildTable() {
     connect(MnAll1, &QAction::triggered, this, [this] { mnAll->trigger(); });
     connect(mnAwal1, &QAction::triggered, this, [this] { mnAwal->trigger(); });
     connect(StringGrid2, &QTableView::clicked, this, &TForm1::StringGrid2Click);
+    // Return or Space on a row loads it as a click does.
+    onChooseKeys(StringGrid2, [this] { StringGrid2Click(); });
     buildFindBar();
     layoutTable();
 }
@@ -142,11 +183,11 @@ void TForm1::Tampil2() {
 void TForm1::showSavedEntry() {
     // This window holds the data file's writer lock, so the table already has every other
     // record as the file has it; reading the whole file again (Tampil2) would show the same.
-    if (!SspModel->putEntry(FileSSP.PosRec, FileSSP.RecSSP)) {
+    if (!SspModel->putEntry(FileSSP.PosRec, FileSSP.RecSSP))
         Tampil2();
-        return;
-    }
-    showTableFromTop();
+    else
+        showTableFromTop();
+    highlightEntry(FileSSP.RecSSP.NoSSP); // the saved entry, which the form shows
 }
 
 void TForm1::showTableFromTop() {
@@ -154,6 +195,16 @@ void TForm1::showTableFromTop() {
     StringGrid2->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     if (SspModel->rowCount() > 0)
         StringGrid2->setCurrentIndex(SspModel->index(0, ColNo));
+}
+
+void TForm1::highlightEntry(int no) {
+    // The first row of that number, as the table lists the entries.
+    for (int row = 0; row < SspModel->rowCount(); ++row)
+        if (SspModel->entryAt(row).NoSSP == no) {
+            StringGrid2->setCurrentIndex(SspModel->index(row, ColNo));
+            StringGrid2->scrollTo(SspModel->index(row, ColNo));
+            return;
+        }
 }
 
 void TForm1::clearTable() {
@@ -167,13 +218,16 @@ void TForm1::StringGrid2Click() {
     const int r = std::max(0, StringGrid2->currentIndex().row());
     // Every value comes from the row itself, so loading works the same after a sort.
     const ShownForm f = formFromRow([&](int column) { return SspModel->text(r, column); });
+    // The text fields keep the entry's stored bytes until the person changes them, so that a
+    // save of the entry writes them back unchanged.
+    const TSSP& stored = SspModel->entryAt(r);
     Label1->setText(qs(f.NoSSP));
-    ComboBox1->setEditText(qs(f.KodeAkun));
-    ComboBox2->setEditText(qs(f.KodeSetor));
-    Edit7->setText(qs(f.Uraian1));
-    Edit8->setText(qs(f.Uraian2));
-    Edit9->setText(qs(f.Uraian3));
-    Edit6->setText(qs(f.No_Ketetapan));
+    setStoredText(ComboBox1, stored.KodeAkun.str());
+    setStoredText(ComboBox2, stored.KodeSetor.str());
+    setStoredText(Edit7, stored.Uraian1.str());
+    setStoredText(Edit8, stored.Uraian2.str());
+    setStoredText(Edit9, stored.Uraian3.str());
+    setStoredText(Edit6, stored.No_Ketetapan.str());
     Edit12->setText(qs(f.Tahun));
     Edit13->setText(qs(f.Nilai));
     // The displays follow also when the text was already the same; an empty box shows "0"
@@ -182,10 +236,13 @@ void TForm1::StringGrid2Click() {
         Edit13Click();
     else
         Edit13Change();
-    Edit15->setText(qs(f.Tanggal));
+    setStoredText(Edit15, stored.Tanggal.str());
+    // The calendar shows the entry's date when the date text is one (day, month name, year).
+    if (const QDate d = dateOfText(utf8(Edit15->text())); d.isValid())
+        Calendar1->setSelectedDate(d);
     for (int m = 1; m <= 12; ++m)
         monthButtons(m)->setText(qs(f.Bulan[static_cast<std::size_t>(m - 1)]));
-    ComboBox3->setEditText(qs(f.TTD));
+    setStoredText(ComboBox3, stored.TTD.str());
     if (!f.amountExact)
         seams::message(qs(amountNotExactMessage(f)));
 }
@@ -213,6 +270,7 @@ void TForm1::MenuItem2Click() {
     guarded("Menghapus data SSP", [this] {
         FileSSP.deleteEntry(static_cast<std::uint16_t>(NoPilih));
         Tampil2();
+        highlightEntry(Label1->text().toInt()); // the entry the form shows, when it is still there
     });
 }
 

@@ -5,6 +5,7 @@
 #include "ui/InputFilters.h"
 #include "ui/MainWindowLock.h"
 #include "ui/Seams.h"
+#include "ui/StoredText.h"
 #include "ui/TypingLimit.h"
 #include "ui/Unit1.h"
 #include "ui/Widgets.h"
@@ -69,7 +70,10 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     Label14 = makeLabel(Panel1, "Label14", "Kota", {10, 193, 100, 20});
     Edit14 = makeEdit(Panel1, "Edit14", 50, "Bandung", {x, 190, 300, 24});
     Button1 = makeButton(Panel1, "Button1", "Simpan", {550, 214, 100, 30});
-    installDigitFilter(Edit1);
+    // The NPWP and the NOP are digits, typed or pasted in their written form
+    // ("01.234.567.8-901.234", "32.73.010.001.002-0003.0").
+    installDigitFilter(Edit1, 15);
+    installDigitFilter(Edit4, 18);
     // The name and the second tax-object line take 50 typed characters, but their fields hold
     // 75 bytes: a longer stored text is shown, printed and saved again whole.
     setTypingLimit(Edit2, 50, sizeof(TSSP::NamaWP) - 1);
@@ -147,16 +151,26 @@ void TForm2::npwp() {
 void TForm2::sdatawp() {
     TSSP& r = Form1->FileSSP.RecSSP;
     r.Jenis = kind::Taxpayer;
-    r.NPWP.assign(utf8(Edit1));
-    r.NamaWP.assign(utf8(Edit2));
-    r.Alamat1.assign(utf8(Edit3));
-    r.Alamat2.assign(utf8(Edit7));
-    r.NOP.assign(utf8(Edit4));
-    r.AlamatOP1.assign(utf8(Edit5));
-    r.AlamatOP2.assign(utf8(Edit6));
-    r.Kota.assign(utf8(Edit14));
-    r.TTD.assign(utf8(Edit16));
+    // A field the person left alone is written with the bytes it was read with.
+    r.NPWP.assign(storedOrTyped(Edit1));
+    r.NamaWP.assign(storedOrTyped(Edit2));
+    r.Alamat1.assign(storedOrTyped(Edit3));
+    r.Alamat2.assign(storedOrTyped(Edit7));
+    r.NOP.assign(storedOrTyped(Edit4));
+    r.AlamatOP1.assign(storedOrTyped(Edit5));
+    r.AlamatOP2.assign(storedOrTyped(Edit6));
+    r.Kota.assign(storedOrTyped(Edit14));
+    r.TTD.assign(storedOrTyped(Edit16));
     Form1->FileSSP.write();
+}
+
+void TForm2::clearTaxpayer() {
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit7, Edit4, Edit5, Edit6, Edit14, Edit16})
+        clearStoredText(e);
+    StringGrid1->clearContents();
+    StringGrid1->setRowCount(0);
+    TTDTerpilih.clear();
+    LTampak->clear();
 }
 
 void TForm2::Button1Click() {

@@ -46,6 +46,9 @@ public:
     void npwp();
     // Copies the nine edits into RecSSP as a kind-1 record and writes it at PosRec.
     void sdatawp();
+    // Empties the nine taxpayer fields and the signer list: a new data file starts with no
+    // identity, so nothing of the previous taxpayer reaches it or a printed form.
+    void clearTaxpayer();
     // Refills the signer grid from the signer records.
     void TampilDTTD();
     // Deletes the first signer record named TTDTerpilih and refreshes the grid.

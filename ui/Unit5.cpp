@@ -10,7 +10,7 @@ TForm5* Form5 = nullptr;
 TForm5::TForm5(QWidget* parent) : QDialog(parent) {
     setObjectName("Form5");
     buildConfirmation(this, QSize(375, 200), "Data SSP akan diedit?", Label1, Button1, Button2,
-                      InitialFocus::Yes);
+                      InitialFocus::No);
     Label1->setObjectName("Label1");
     connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm5::Button2Click);

@@ -138,13 +138,37 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent) {
     StringGrid1->setColumnWidth(0, 0);
     installColumnSort(StringGrid1);
 
+    Button5 = makeButton(this, "Button5", "Rekap Bulanan", {460, 40, 115, 28});
+    Button5->setToolTip("Pembayaran tahun yang dipilih di daftar Tahun bulanan, per kode dan "
+                        "per bulan");
+    MatrixGrid = new QTableWidget(0, 0, this);
+    MatrixGrid->setObjectName("MatrixGrid");
+    QStringList matrixTitles;
+    for (const std::string& t : matrixColumnTitles())
+        matrixTitles << QString::fromStdString(t);
+    MatrixGrid->setColumnCount(static_cast<int>(matrixTitles.size()));
+    MatrixGrid->setHorizontalHeaderLabels(matrixTitles);
+    MatrixGrid->verticalHeader()->hide();
+    MatrixGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MatrixGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    MatrixGrid->horizontalHeader()->setMinimumSectionSize(0);
+    MatrixGrid->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    MatrixGrid->hide();
+    MatrixRules = new QLabel(this);
+    MatrixRules->setObjectName("MatrixRules");
+    MatrixRules->setWordWrap(true);
+    MatrixRules->setText(QString::fromUtf8(MatrixMonthRule) + "\n" +
+                         QString::fromUtf8(MatrixYearRule));
+    MatrixRules->hide();
+
     connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm6::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm6::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm6::Button5Click);
     // Tab follows the choices from top to bottom, then the total at the right and the table.
-    setTabOrderOf({ComboBox1, ComboBox2, Button1, ComboBox3, ComboBox4, ComboBox5, ComboBox6,
-                   Button2, Button3, Button4, Edit1, StringGrid1});
+    setTabOrderOf({ComboBox1, ComboBox2, Button1, ComboBox3, ComboBox4, Button5, ComboBox5,
+                   ComboBox6, Button2, Button3, Button4, Edit1, StringGrid1, MatrixGrid});
     closeOnEscape(this);
 }
 
@@ -182,6 +206,9 @@ void TForm6::FormShow() {
     StringGrid1->horizontalHeader()->setSortIndicatorShown(false);
     Edit1->clear();
     last_.reset();
+    lastMatrix_.reset();
+    MatrixGrid->setRowCount(0);
+    showMatrix(false);
     mainwindow::disable();
     setWindowTitle(QString::fromUtf8(JudulJendela));
 }
@@ -203,7 +230,76 @@ void TForm6::display(const ReportResult& result) {
             StringGrid1->setItem(k, c + 1, it);
         }
     }
+    showMatrix(false);
     last_ = result;
+    lastMatrix_.reset();
+}
+
+void TForm6::display(const MonthlyMatrix& matrix) {
+    // Yearly rule: the year's total counts each entry once.
+    showTotal(Edit1, QString::fromStdString(matrixCellText(matrix.total.year, true)), TotalSize);
+    MatrixGrid->clearContents();
+    const int rows = static_cast<int>(matrix.rows.size());
+    MatrixGrid->setRowCount(rows + 1);
+    // A month without payments in a row that has some stands out: a fixed orange ground with
+    // black text, apart from both a light and a dark palette's base and readable on it.
+    const QColor gapGround(239, 108, 0);
+    auto fillRow = [&](int k, const MatrixRow& row, bool isTotal) {
+        QFont bold = MatrixGrid->font();
+        bold.setBold(true);
+        auto put = [&](int c, const QString& text, bool amount) {
+            auto* it = new QTableWidgetItem(text);
+            if (amount)
+                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (isTotal)
+                it->setFont(bold);
+            MatrixGrid->setItem(k, c, it);
+            return it;
+        };
+        put(0,
+            isTotal ? QString::fromUtf8(MatrixTotalTitle)
+                    : QString::fromStdString(validUtf8(row.accountCode)),
+            false);
+        put(1, isTotal ? QString() : QString::fromStdString(validUtf8(row.depositCode)), false);
+        for (std::size_t m = 0; m < 12; ++m) {
+            QTableWidgetItem* it =
+                put(2 + static_cast<int>(m),
+                    QString::fromStdString(matrixCellText(row.month[m], isTotal)), true);
+            if (!isTotal && row.missing(m)) {
+                it->setText(QString::fromUtf8("\u2013")); // a dash, so the gap reads without colour
+                it->setTextAlignment(Qt::AlignCenter);
+                it->setBackground(gapGround);
+                it->setForeground(QColor(Qt::black));
+                it->setToolTip("Belum ada pembayaran bulan ini");
+            }
+        }
+        put(14, QString::fromStdString(matrixCellText(row.noMonth, isTotal)), true);
+        put(15, QString::fromStdString(matrixCellText(row.year, isTotal)), true);
+    };
+    for (int k = 0; k < rows; ++k)
+        fillRow(k, matrix.rows[static_cast<std::size_t>(k)], false);
+    fillRow(rows, matrix.total, true);
+    MatrixGrid->resizeColumnsToContents();
+    showMatrix(true);
+    lastMatrix_ = matrix;
+    last_.reset();
+}
+
+void TForm6::showMatrix(bool matrix) {
+    StringGrid1->setVisible(!matrix);
+    MatrixGrid->setVisible(matrix);
+    MatrixRules->setVisible(matrix);
+    placeLowerPart();
+}
+
+void TForm6::placeLowerPart() {
+    // The list keeps to all four edges; the view leaves room for its rules at the bottom.
+    const QRect all(8, 110, width() - 16, height() - 118);
+    StringGrid1->setGeometry(all);
+    const int rulesHeight = MatrixRules->heightForWidth(all.width());
+    const int rulesTop = all.bottom() + 1 - rulesHeight;
+    MatrixRules->setGeometry(all.left(), rulesTop, all.width(), rulesHeight);
+    MatrixGrid->setGeometry(all.left(), all.top(), all.width(), rulesTop - 4 - all.top());
 }
 
 void TForm6::Button1Click() {
@@ -232,17 +328,30 @@ void TForm6::Button2Click() {
     });
 }
 
+void TForm6::Button5Click() {
+    if (!Form1 || !Form1->dataFileReady())
+        return;
+    guarded("Rekap Bulanan", [this] {
+        try {
+            display(monthlyMatrix(Form1->FileSSP, utf8(ComboBox6)));
+        } catch (const ReportError& e) {
+            seams::message(QString::fromUtf8(e.what()));
+        }
+    });
+}
+
 void TForm6::Button3Click() {
-    exportReport("Ekspor CSV", ".csv", writeReportCsv);
+    exportReport("Ekspor CSV", ".csv", writeReportCsv, writeMatrixCsv);
 }
 
 void TForm6::Button4Click() {
-    exportReport("Ekspor Excel", ".xlsx", writeReportXlsx);
+    exportReport("Ekspor Excel", ".xlsx", writeReportXlsx, writeMatrixXlsx);
 }
 
 void TForm6::exportReport(const QString& title, const QString& extension,
-                          void (*write)(const ReportResult&, const std::string&)) {
-    if (!last_) {
+                          void (*write)(const ReportResult&, const std::string&),
+                          void (*writeMatrix)(const MonthlyMatrix&, const std::string&)) {
+    if (!last_ && !lastMatrix_) {
         seams::message("Belum ada laporan, klik Total Pembayaran terlebih dahulu");
         return;
     }
@@ -251,8 +360,17 @@ void TForm6::exportReport(const QString& title, const QString& extension,
         return;
     if (!file.endsWith(extension, Qt::CaseInsensitive))
         file += extension;
-    const ReportResult report = *last_;
-    if (guarded(title, [&] { write(report, file.toStdString()); }))
+    if (!seams::mayWrite(file, this))
+        return; // an existing file is replaced only when the user says so
+    // A copy of what is shown: the window may change while the file is written.
+    const std::optional<MonthlyMatrix> matrix = lastMatrix_;
+    const std::optional<ReportResult> report = last_;
+    if (guarded(title, [&] {
+            if (matrix)
+                writeMatrix(*matrix, file.toStdString());
+            else
+                write(*report, file.toStdString());
+        }))
         seams::message("Laporan Sudah di Ekspor");
 }
 
@@ -265,7 +383,6 @@ void TForm6::showEvent(QShowEvent* event) {
 }
 
 void TForm6::resizeEvent(QResizeEvent* event) {
-    // The list keeps to all four edges.
-    StringGrid1->setGeometry(8, 110, width() - 16, height() - 118);
+    placeLowerPart();
     QWidget::resizeEvent(event);
 }

@@ -36,6 +36,9 @@ public:
     QPushButton* Button4;      // "Ekspor Excel"
     QLineEdit* Edit1;          // the total
     QTableWidget* StringGrid1; // the counted entries
+    QPushButton* Button5;      // "Rekap Bulanan": the year of ComboBox6 month by month
+    QTableWidget* MatrixGrid;  // the year-by-month view, in the place of StringGrid1
+    QLabel* MatrixRules;       // the view's two counting rules, under it
 
     // "Laporan" of the main window: refills the year and code lists from the data file and
     // shows the window. Says "Data File tidak ada, ..." when no data file is open.
@@ -49,6 +52,7 @@ public slots:
     void Button2Click(); // monthly total
     void Button3Click(); // export of the report shown to CSV
     void Button4Click(); // export of the report shown to an .xlsx spreadsheet
+    void Button5Click(); // year-by-month view of the year in ComboBox6
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,11 +60,17 @@ protected:
 
 private:
     void display(const ReportResult& result);
-    // Writes the report last shown with `write` to a file the user chooses (ending `extension`).
+    void display(const MonthlyMatrix& matrix);
+    // Shows the list of entries or the year-by-month view in the window's lower part.
+    void showMatrix(bool matrix);
+    void placeLowerPart();
+    // Writes what is shown (report or view) to a file the user chooses (ending `extension`).
     void exportReport(const QString& title, const QString& extension,
-                      void (*write)(const ReportResult&, const std::string&));
-    // The report last shown, kept only for the CSV export.
+                      void (*write)(const ReportResult&, const std::string&),
+                      void (*writeMatrix)(const MonthlyMatrix&, const std::string&));
+    // The report or view last shown (at most one of them), kept only for the exports.
     std::optional<ReportResult> last_;
+    std::optional<MonthlyMatrix> lastMatrix_;
 };
 
 extern TForm6* Form6;

@@ -60,8 +60,8 @@ TForm7::TForm7(QWidget* parent) : QWidget(parent) {
     Button2 = makeButton(this, "Button2", "Tambah Kode Umum", {490, 8, 200, 28});
     Button2->setToolTip("Menambahkan kode akun pajak dan kode jenis setoran yang umum, dengan "
                         "namanya sebagai uraian. Kode yang sudah ada tidak diubah.");
-    installDigitFilter(Edit1);
-    installDigitFilter(Edit2);
+    installDigitFilter(Edit1, 6);
+    installDigitFilter(Edit2, 3);
 
     StringGrid1 = new QTableWidget(0, 7, this);
     StringGrid1->setObjectName("StringGrid1");

@@ -4,6 +4,7 @@
 #include "text/Text.h"
 #include "ui/ErrorReport.h"
 #include "ui/FileCommands.h"
+#include "ui/InputFilters.h"
 #include "ui/MainWindowLock.h"
 #include "ui/Seams.h"
 #include "ui/Unit1.h"
@@ -58,15 +59,22 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent) {
     StringGrid1->setColumnWidth(0, 12);
     StringGrid1->setColumnWidth(NameColumn, 1200);
 
+    // Return on a button that has the focus presses it, as Space does (this window is no
+    // dialog, so no button is pressed by a Return elsewhere).
     Button1 = new QPushButton("Buka File", this);
     Button1->setObjectName("Button1");
-    Button1->setAutoDefault(false);
+    Button1->setAutoDefault(true);
     Button2 = new QPushButton("Baru", this);
     Button2->setObjectName("Button2");
-    Button2->setAutoDefault(false);
+    Button2->setAutoDefault(true);
 
     connect(StringGrid1, &QTableWidget::cellDoubleClicked, this,
             [this](int, int) { StringGrid1DblClick(); });
+    // Return (or Space) opens the chosen file as a double-click does; Tab goes on from the
+    // list to the buttons instead of from cell to cell.
+    onChooseKeys(StringGrid1, [this] { StringGrid1DblClick(); });
+    StringGrid1->setTabKeyNavigation(false);
+    setTabOrderOf({StringGrid1, Button1, Button2});
     connect(Button1, &QPushButton::clicked, this, &TForm9::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm9::Button2Click);
     closeOnEscape(this);

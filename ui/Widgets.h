@@ -25,6 +25,11 @@ QComboBox* makeCombo(QWidget* parent, const char* name, bool editable, const QRe
 // A push button that Enter elsewhere in the window does not press.
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, const QRect& place);
 
+// Widens every label of `container` whose text is cut at the font it has (a desktop theme with
+// a wider font), and moves the left edge of the field beside it on the same row to the right,
+// keeping that field's right edge, so that each label reads in full.
+void fitLabelsToText(QWidget* container);
+
 // A fixed background with a fixed text colour of its own, so the text stays readable under a
 // dark desktop theme as well.
 void setColours(QWidget* widget, const QColor& background, const QColor& text);

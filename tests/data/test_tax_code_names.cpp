@@ -57,7 +57,11 @@ TEST(TaxCodeNames, Lookups) {
         {"411121", "100", "Masa PPh Pasal 21"},
         {"411211", "100", "Setoran Masa PPN Dalam Negeri"},
         {"411125", "200", "Tahunan PPh Orang Pribadi"},
-        {"411128", "420", nullptr}, // the sources do not confirm it
+        {"411128", "420",
+         "PPh Final Pasal 4 ayat (2) atas Penghasilan dari Usaha yang Diterima atau Diperoleh "
+         "Wajib Pajak yang Memiliki Peredaran Bruto Tertentu"},
+        {"411126", "100", "Masa PPh Pasal 25 Badan"},
+        {"411128", "100", nullptr}, // the final tax has no monthly pair of its own
         {"411229", "", nullptr},
         {"", "", nullptr},
         {"41112", "", nullptr},
@@ -71,6 +75,36 @@ TEST(TaxCodeNames, Lookups) {
             EXPECT_EQ(name, std::optional<std::string>(c.name));
         else
             EXPECT_FALSE(name.has_value());
+    }
+}
+
+// The pairs people use most, among them the program's own default 411128/420: each is in the
+// list and "Tambah Kode Umum" (addReferenceCodes) puts it into a fresh tax-code file.
+TEST(TaxCodeNames, TheMonthlyAndCommonPairsAreListedAndAdded) {
+    const std::set<std::pair<std::string, std::string>> common = {
+        {"411121", "100"}, {"411122", "100"}, {"411124", "100"}, {"411125", "100"},
+        {"411126", "100"}, {"411127", "100"}, {"411128", "420"}, {"411128", "402"},
+        {"411128", "403"}, {"411128", "404"}, {"411128", "405"}, {"411128", "409"},
+        {"411211", "100"}, {"411126", "200"}, {"411125", "200"}};
+    testutil::TempDir dir;
+    const std::string file = dir.file("Setor.kset");
+    ensureTaxCodeFile(file);
+    addReferenceCodes(file);
+    std::set<std::pair<std::string, std::string>> added;
+    for (const TMAP& m : listCodes(file))
+        added.emplace(m.KodeAkun.str(), m.KodeSetor.str());
+    for (const auto& [account, deposit] : common) {
+        SCOPED_TRACE(account + "/" + deposit);
+        EXPECT_TRUE(depositCodeName(account, deposit).has_value());
+        EXPECT_TRUE(added.count({account, deposit}));
+    }
+    // Every account code of the list comes with its monthly payment: deposit type 100
+    // ("Masa ..."), or for the final tax, which has none, the pair the program proposes.
+    for (const TaxCodeName& e : taxCodeNames()) {
+        if (!e.deposit.empty())
+            continue;
+        SCOPED_TRACE(e.account);
+        EXPECT_TRUE(added.count({e.account, e.account == "411128" ? "420" : "100"}));
     }
 }
 

@@ -8,7 +8,9 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
-    if (!desktop::start())
+    // SSP_DESKTOP_SCREEN: the screen's size, for a run at 200 % ("2732x1536x24").
+    const QByteArray screen = qgetenv("SSP_DESKTOP_SCREEN");
+    if (!desktop::start(screen.isEmpty() ? "1366x768x24" : screen.constData()))
         return 1;
     int result = 1;
     {

@@ -1,8 +1,12 @@
 // Screenshots of every window on a desktop of its own, to look at what a person sees:
-//   desktop_shots OUTDIR [--scale2] [--dark]
+//   desktop_shots OUTDIR [--scale2] [--dark] [--messages]
+// --messages adds one screenshot of every message, report and question the program can show
+// (read from its sources, each with its longest content: MessageCatalogue.h), named
+// pesan-NNN.png, with their list in pesan.txt.
 // --scale2 runs at 200 % (QT_SCALE_FACTOR=2) on a screen twice as large, --dark with a dark
 // palette. Built, not run by ctest.
 #include "FileBytes.h"
+#include "MessageCatalogue.h"
 #include "XDesktop.h"
 
 #include "ui/DeletedEntriesWindow.h"
@@ -22,11 +26,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
@@ -63,6 +71,18 @@ void prepareFolder() {
                                        .month = {2},
                                        .description1 = "PPh Final PP46 masa Februari",
                                        .signerName = "Budi Santoso"});
+    // Payments of other codes for the year-by-month view: one marked for three months, one
+    // without a month, gaps between them.
+    file += filebytes::entryBytes({.no = 5,
+                                   .amount = 2500000,
+                                   .account = "411121",
+                                   .deposit = "100",
+                                   .month = {1, 2, 3},
+                                   .description1 = "PPh 21 Januari sd Maret"});
+    file += filebytes::entryBytes(
+        {.no = 6, .amount = 2750000, .account = "411121", .deposit = "100", .month = {6}});
+    file += filebytes::entryBytes(
+        {.no = 7, .amount = 150000, .account = "411211", .deposit = "300", .month = {}});
     // Two deleted entries for "Data SSP Terhapus".
     file += filebytes::entryBytes({.kind = 0,
                                    .no = 9,
@@ -81,10 +101,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     outDir = QString::fromLocal8Bit(argv[1]);
-    bool scale2 = false, dark = false;
+    bool scale2 = false, dark = false, allMessages = false;
     for (int i = 2; i < argc; ++i) {
         scale2 = scale2 || std::strcmp(argv[i], "--scale2") == 0;
         dark = dark || std::strcmp(argv[i], "--dark") == 0;
+        allMessages = allMessages || std::strcmp(argv[i], "--messages") == 0;
     }
     if (scale2)
         qputenv("QT_SCALE_FACTOR", "2");
@@ -129,6 +150,9 @@ int main(int argc, char** argv) {
         Form6->ComboBox4->setEditText("Semua");
         Form6->Button1->click();
         shot("05-laporan");
+        Form6->ComboBox6->setCurrentIndex(0);
+        Form6->Button5->click();
+        shot("05b-rekap-bulanan");
         Form6->close();
         Form1->Button19Click();
         desktop::waitActive(Form7, 3000);
@@ -163,8 +187,36 @@ int main(int argc, char** argv) {
                 m->close();
         });
         seams::message("Data Sudah di Simpan", Form1);
-        destroyWindows();
+        if (allMessages) {
+            QFile list(outDir + "/pesan.txt");
+            list.open(QIODevice::WriteOnly | QIODevice::Text);
+            int n = 0;
+            for (const ShownText& t : shownTexts(SSP_SOURCE_DIR)) {
+                const QString shotName = QString("pesan-%1").arg(++n, 3, 10, QChar('0'));
+                list.write((shotName + "  " + t.origin + "\n").toUtf8());
+                desktop::OnModal watch([&](QWidget*) {
+                    shot(shotName);
+                    desktop::keys({"Escape"});
+                });
+                showText(t);
+            }
+            // The toolkit's dialogs: the print dialog with its options, the file dialog's columns.
+            {
+                QPrinter printer(QPrinter::HighResolution);
+                QPrintDialog print(&printer, Form1);
+                showAlone(&print, "13-dialog-cetak");
+                for (QPushButton* b : print.findChildren<QPushButton*>())
+                    if (b->text().contains(">>")) // "Pilihan >>": the options part
+                        b->click();
+                showAlone(&print, "14-dialog-cetak-pilihan");
+                QFileDialog files(Form1, "Buka File", QDir::currentPath(), "*.dssp");
+                files.setOption(QFileDialog::DontUseNativeDialog);
+                files.setViewMode(QFileDialog::Detail);
+                files.resize(760, 420);
+                showAlone(&files, "15-dialog-file");
+            }
+            destroyWindows();
+        }
+        desktop::stop();
+        return result;
     }
-    desktop::stop();
-    return result;
-}

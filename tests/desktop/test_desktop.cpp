@@ -283,6 +283,83 @@ TEST_F(Report, ColumnTitlesAreReadableAndNumbersSortAsNumbers) {
     EXPECT_EQ(column(4), QStringList({"5", "30.000", "1.000.000"}));
 }
 
+// --- "Rekap Bulanan": the year-by-month view, in a light and a dark palette ----------------
+
+static double luminance(QColor c);
+static double textContrast(QWidget* w);
+static double imageContrast(const QImage& img);
+
+class MonthlyView : public Report, public ::testing::WithParamInterface<bool> {
+protected:
+    QPalette before;
+    void SetUp() override {
+        Report::SetUp();
+        before = QApplication::palette();
+        if (GetParam())
+            QApplication::setPalette(darkPalette());
+    }
+    void TearDown() override {
+        Report::TearDown();
+        QApplication::setPalette(before);
+    }
+};
+
+TEST_P(MonthlyView, GapsStandOutAndTheRulesAreReadable) {
+    // 411128/420 paid in March (entry 1 marks March, April and May) and July; 411121/100
+    // without a month.
+    startReadyOn(
+        {filebytes::entryBytes({.no = 1, .amount = 300000, .month = {3, 4, 5}}),
+         filebytes::entryBytes({.no = 2, .amount = 20000, .month = {7}}),
+         filebytes::entryBytes({.no = 3, .amount = 5, .account = "411121", .deposit = "100"})});
+    Form1->mnLapClick();
+    ASSERT_TRUE(waitActive(Form6));
+    Form6->ComboBox6->setCurrentIndex(0);
+    ASSERT_EQ(Form6->ComboBox6->currentText(), "2014");
+    click(centre(Form6->Button5));
+    ASSERT_TRUE(waitFor([] { return Form6->MatrixGrid->isVisible(); }));
+    QTableWidget* grid = Form6->MatrixGrid;
+    ASSERT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->item(1, 2 + 3)->text(), "300.000"); // April, by the three-month entry
+    EXPECT_EQ(Form6->Edit1->text(), "320.005");
+    QTest::qWait(200);
+
+    // The pixels of a gap (June of 411128/420), of a paid month (March) and of a month of a
+    // row without monthly payments (411121/100).
+    const QImage img = grid->viewport()->grab().toImage();
+    auto ground = [&](int row, int column) {
+        const QRect r = grid->visualRect(grid->model()->index(row, column));
+        return QColor(img.pixel(r.left() + 3, r.top() + 3)); // a corner, away from the text
+    };
+    const QColor gap = ground(1, 2 + 5), paid = ground(1, 2 + 2), none = ground(0, 2 + 5);
+    const double lGap = luminance(gap), lPaid = luminance(paid), lNone = luminance(none);
+    auto contrast = [](double a, double b) {
+        return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    };
+    EXPECT_GE(contrast(lGap, lPaid), 1.8) << "a gap does not stand out from a paid month";
+    EXPECT_GE(contrast(lGap, lNone), 1.8);
+    EXPECT_GT(gap.red(), gap.blue() + 100) << "the gap colour is not the warning orange";
+    // The dash in the gap reads on its ground.
+    const QRect gapCell = grid->visualRect(grid->model()->index(1, 2 + 5));
+    EXPECT_FALSE(grid->item(1, 2 + 5)->text().isEmpty());
+    EXPECT_GE(imageContrast(img.copy(gapCell.adjusted(1, 1, -1, -1))), 4.5);
+
+    // The two rules under the view: whole, inside the window, below the table, readable.
+    QLabel* rules = Form6->MatrixRules;
+    ASSERT_TRUE(rules->isVisible());
+    EXPECT_GE(rules->geometry().top(), grid->geometry().bottom());
+    EXPECT_LE(rules->geometry().bottom(), Form6->height());
+    EXPECT_GE(rules->height(), rules->heightForWidth(rules->width())) << "the rules are cut";
+    EXPECT_GE(textContrast(rules), 4.5);
+    // Every month title readable in full.
+    QHeaderView* header = grid->horizontalHeader();
+    for (int c = 0; c < grid->columnCount(); ++c)
+        EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c))
+            << "title cut: " << grid->horizontalHeaderItem(c)->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, MonthlyView, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Dark" : "Light"; });
+
 // --- 6. Esc on an open drop-down list ---------------------------------------------------
 
 class DropDown : public DesktopStage {};
@@ -402,7 +479,7 @@ TEST_P(Questions, OpenOnTheSameButtonEveryTime) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, Questions,
                          ::testing::Values(QuestionCase{"Form4", false},
-                                           QuestionCase{"Form5", true},
+                                           QuestionCase{"Form5", false},
                                            QuestionCase{"Form8", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -499,7 +576,10 @@ static double luminance(QColor c) {
 // The contrast between the commonest colour of the widget's pixels (its background) and the
 // pixel that differs most from it (its text).
 static double textContrast(QWidget* w) {
-    const QImage img = w->grab().toImage();
+    return imageContrast(w->grab().toImage());
+}
+
+static double imageContrast(const QImage& img) {
     std::map<QRgb, int> count;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)

@@ -197,6 +197,75 @@ TEST_F(ToolPrint, ChecksAndErrorsGiveOneSentenceAndStatusOne) {
     }
 }
 
+TEST_F(ToolPrint, EntryListIntoOnePdfInTheGivenOrder) {
+    const struct {
+        const char* entries;
+        std::vector<std::string> signer; // the signer of each page, in order
+    } cases[] = {
+        {"7,3", {"Budi Santoso", "Budi Santoso", "Lain", "Lain"}},
+        {"3,7", {"Lain", "Lain", "Budi Santoso", "Budi Santoso"}},
+        {"7,3,7", {"Budi Santoso", "Budi Santoso", "Lain", "Lain", "Budi Santoso", "Budi Santoso"}},
+        {"3-3", {"Lain", "Lain"}},
+    };
+    for (const auto& c : cases) {
+        testutil::ToolRun h =
+            run("--entry " + std::string(c.entries) + " --copies 4,1 --pdf hasil.pdf");
+        ASSERT_EQ(h.status, 0) << c.entries << ": " << h.err;
+        EXPECT_EQ(pageCount("hasil.pdf"), static_cast<int>(c.signer.size())) << c.entries;
+        if (ada("pdftotext")) {
+            for (std::size_t i = 0; i < c.signer.size(); ++i) {
+                const std::string n = std::to_string(i + 1);
+                const std::string page = output("pdftotext -f " + n + " -l " + n + " hasil.pdf -");
+                EXPECT_NE(page.find(c.signer[i]), std::string::npos) << c.entries << " page " << n;
+                // The copies of each entry in the order of --copies.
+                EXPECT_NE(page.find(i % 2 ? "Untuk Arsip WP" : "Untuk Bank Persepsi/"),
+                          std::string::npos)
+                    << c.entries << " page " << n;
+            }
+        }
+    }
+}
+
+TEST_F(ToolPrint, EntryListErrorsPrintNothing) {
+    // Entry 3 without a signer: a list holding it stops before any page is written.
+    testutil::writeFile((dir / "wp.dssp").string(),
+                        testutil::concat({taxpayerName("012345678901234").b, entryBytes(3, "", 5).b,
+                                          entryBytes(7, "Budi", 1000000.0).b}));
+    const struct {
+        const char* entries;
+        const char* message; // nullptr: any one sentence
+    } cases[] = {
+        {"7,3", "Tanda Tangan Masih Kosong\n"},
+        {"7,5", "Data SSP nomor 5 tidak ada di \"wp.dssp\".\n"},
+        {"3-7", "Data SSP nomor 4 tidak ada di \"wp.dssp\".\n"},
+        {"7,,3", nullptr},
+        {",7", nullptr},
+        {"7,", nullptr},
+        {"0,7", nullptr},
+        {"7,65536", nullptr},
+        {"7-", nullptr},
+        {"-7", nullptr},
+        {"7;3", nullptr},
+        {"7 3", nullptr},
+        {"+7", nullptr},
+        {"satu", nullptr},
+        {"''", nullptr},
+    };
+    const std::string data = readBack(dir / "wp.dssp");
+    for (const auto& c : cases) {
+        testutil::ToolRun h =
+            run("--entry '" + std::string(c.entries) + "' --copies 1 --pdf x.pdf");
+        EXPECT_EQ(h.status, 1) << c.entries;
+        if (c.message) {
+            EXPECT_EQ(h.err, c.message) << c.entries;
+        } else {
+            EXPECT_EQ(std::count(h.err.begin(), h.err.end(), '\n'), 1) << c.entries << h.err;
+        }
+        EXPECT_FALSE(fs::exists(dir / "x.pdf")) << c.entries;
+    }
+    EXPECT_EQ(readBack(dir / "wp.dssp"), data);
+}
+
 TEST_F(ToolPrint, MissingLogoIsAnErrorNamingTheFile) {
     fs::remove(dir / "logopajak.bmp");
     testutil::ToolRun h = run("--entry 7 --copies 4,3,2,1 --pdf x.pdf");

@@ -1,5 +1,6 @@
 // Yearly and monthly totals, their filters and messages, the CSV export and ssp-tool report,
 // over data files made byte by byte here.
+#include "data/Overview.h"
 #include "data/Report.h"
 #include "data/SSPFile.h"
 
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -253,6 +256,215 @@ TEST_F(Report, BrokenTextsAndTornRecordsAreShownSafely) {
     EXPECT_EQ(h.lines[0].column[6].substr(0, 6), "caf\xEF\xBF\xBD");
     EXPECT_EQ(h.lines[0].column[9], "\xEF\xBF\xBD"
                                     "Ani");
+}
+
+// The year-by-month view over one year: rows per code pair, month cells by the monthly rule,
+// "Tanpa Bulan" and the year by the yearly rule.
+class Matrix : public Report {
+protected:
+    MonthlyMatrix matrixOf(const std::vector<Entry>& entries, const char* year = "2013") {
+        SSPFile f;
+        f.openReadOnly(fileOf(entries));
+        return monthlyMatrix(f, year);
+    }
+    // The amounts of a row, months first, then "Tanpa Bulan" and the year; -1 for a cell
+    // without entries.
+    static std::vector<double> amounts(const MatrixRow& r) {
+        std::vector<double> out;
+        for (const MatrixCell& c : r.month)
+            out.push_back(c.empty() ? -1 : c.amount);
+        out.push_back(r.noMonth.empty() ? -1 : r.noMonth.amount);
+        out.push_back(r.year.empty() ? -1 : r.year.amount);
+        return out;
+    }
+};
+
+TEST_F(Matrix, ThreeMonthEntryCountsInEachMonthAndOnceInTheYear) {
+    Entry three, jan, none, other, gone, twoFlag, nextYear;
+    three.no = 1, three.month = {1, 2, 3}, three.amount = 300000;
+    jan.no = 2, jan.month = {1}, jan.amount = 50000;
+    none.no = 3, none.month = {}, none.amount = 7000;
+    other.no = 4, other.account = "411211", other.deposit = "100", other.month = {12},
+    other.amount = 5;
+    gone.kind = 0, gone.no = 5, gone.month = {4}; // deleted: never counted
+    twoFlag.no = 6, twoFlag.month = {5}, twoFlag.flag = 2, twoFlag.amount = 11; // no mark
+    nextYear.no = 7, nextYear.year = 2014, nextYear.month = {6};
+    const MonthlyMatrix m = matrixOf({three, jan, none, other, gone, twoFlag, nextYear});
+    EXPECT_EQ(m.year, 2013);
+    ASSERT_EQ(m.rows.size(), 2u);
+    EXPECT_EQ(m.rows[0].accountCode, "411121");
+    EXPECT_EQ(m.rows[0].depositCode, "100");
+    const double x = -1;
+    EXPECT_EQ(amounts(m.rows[0]), (std::vector<double>{350000, 300000, 300000, x, x, x, x, x, x, x,
+                                                       x, x, 7011, 357011}));
+    EXPECT_EQ(m.rows[0].month[0].entries, 2u);
+    EXPECT_EQ(m.rows[0].year.entries, 4u);
+    EXPECT_EQ(amounts(m.rows[1]), (std::vector<double>{x, x, x, x, x, x, x, x, x, x, x, 5, x, 5}));
+    // Totals: month columns by the monthly rule, the year once per entry.
+    EXPECT_EQ(amounts(m.total), (std::vector<double>{350000, 300000, 300000, x, x, x, x, x, x, x, x,
+                                                     5, 7011, 357016}));
+    // The sum of the month cells is more than the year when an entry marks several months.
+    EXPECT_EQ(matrixCellText(m.total.year, true), "357.016");
+    EXPECT_EQ(matrixCellText(m.total.month[3], true), "0");
+    EXPECT_EQ(matrixCellText(m.rows[0].month[3]), "");
+    EXPECT_EQ(matrixCellText(m.rows[0].month[1]), "300.000");
+    // The year of the yearly total is the same sum.
+    EXPECT_EQ(yearly({three, jan, none, other, gone, twoFlag, nextYear}, "2013", "2013").total,
+              m.total.year.amount);
+}
+
+TEST_F(Matrix, RowsSortedByCodeBytesAndGapsFound) {
+    Entry a, b, c, d, e;
+    a.account = "411211", a.deposit = "300", a.month = {2};
+    b.account = "411121", b.deposit = "402", b.month = {};
+    c.account = "", c.deposit = "", c.month = {1}; // an empty code sorts first
+    d.account = "411121", d.deposit = "100", d.month = {1, 12}, d.amount = 0; // 0 still paid
+    e.account = "411211", e.deposit = "300", e.month = {3};
+    const MonthlyMatrix m = matrixOf({a, b, c, d, e});
+    std::vector<std::string> pairs;
+    for (const MatrixRow& r : m.rows)
+        pairs.push_back(r.accountCode + "/" + r.depositCode);
+    EXPECT_EQ(pairs, (std::vector<std::string>{"/", "411121/100", "411121/402", "411211/300"}));
+    // A gap is an empty month in a row with payments in another month.
+    EXPECT_FALSE(m.rows[1].missing(0));
+    EXPECT_TRUE(m.rows[1].missing(1));
+    EXPECT_FALSE(m.rows[1].missing(11));
+    for (std::size_t k = 0; k < 12; ++k)
+        EXPECT_FALSE(m.rows[2].missing(k)) << "a row without monthly payments has no gap";
+    EXPECT_EQ(m.rows[3].missing(0), true);
+    EXPECT_EQ(m.rows[3].missing(1) || m.rows[3].missing(2), false);
+}
+
+TEST_F(Matrix, YearWithoutEntriesAndWrongYear) {
+    const MonthlyMatrix none = matrixOf({Entry{}}, "1999");
+    EXPECT_TRUE(none.rows.empty());
+    EXPECT_EQ(matrixCellText(none.total.year, true), "0");
+    for (const char* year : {"", "dua", "2013.0", " 2013"}) {
+        try {
+            matrixOf({Entry{}}, year);
+            ADD_FAILURE() << "no message for '" << year << "'";
+        } catch (const ReportError& e) {
+            EXPECT_STREQ(e.what(), MsgWrongYear) << year;
+        }
+    }
+}
+
+TEST_F(Matrix, CsvHasTitlesRowsTotalAndTheRules) {
+    Entry a, b;
+    a.account = "=41112", a.deposit = "100", a.month = {1, 2, 3}, a.amount = 1500.5;
+    b.account = "411211", b.deposit = "010", b.month = {}, b.amount = 20;
+    const std::string csv = matrixCsv(matrixOf({a, b}));
+    const std::string table = "Kode Akun Pajak,Kode Jenis Setoran,Jan,Feb,Mar,Apr,Mei,Jun,Jul,"
+                              "Ags,Sep,Okt,Nov,Des,Tanpa Bulan,Jumlah Setahun\r\n"
+                              "411211,010,,,,,,,,,,,,,20,20\r\n" // codes sorted as bytes: "4" < "="
+                              "'=41112,100,1500.5,1500.5,1500.5,,,,,,,,,,,1500.5\r\n"
+                              "Jumlah,,1500.5,1500.5,1500.5,0,0,0,0,0,0,0,0,0,20,1520.5\r\n"
+                              "\r\n";
+    EXPECT_EQ(csv.substr(0, table.size()), table);
+    // Both rules follow the table, one per row.
+    const std::string rules = csv.substr(std::min(table.size(), csv.size()));
+    EXPECT_NE(rules.find(MatrixMonthRule), std::string::npos) << rules;
+    EXPECT_NE(rules.find(MatrixYearRule), std::string::npos) << rules;
+    EXPECT_EQ(std::count(rules.begin(), rules.end(), '\n'), 2) << rules;
+}
+
+// Many data files at once: one row per file, an unreadable file a row with its reason.
+class OverviewFiles : public Report {
+protected:
+    void put(const std::string& name, const std::vector<Entry>& entries,
+             const char* npwp = "012345678901234", const char* taxpayerName = "PT Maju") {
+        std::ofstream out(dir_ / name, std::ios::binary);
+        const testutil::Bytes t = testutil::ssp::taxpayer({.npwp = npwp, .name = taxpayerName}).b;
+        out << std::string(t.begin(), t.end());
+        for (const Entry& e : entries)
+            out << record(e);
+    }
+    static std::string rowText(const OverviewRow& r) {
+        const std::string name = fs::path(r.fileName).filename().string();
+        if (!r.read())
+            return name + " | " + r.reason;
+        return name + " | " + r.npwp + " | " + r.name + " | " + std::to_string(r.entries) + " | " +
+               GroupedAmount(r.total);
+    }
+};
+
+TEST_F(OverviewFiles, FolderRowsInNameOrderUnreadableOnesSayWhy) {
+    Entry a12, a13, a14, b13;
+    a12.year = 2012, a12.amount = 100;
+    a13.year = 2013, a13.amount = 2000, a13.account = "411211"; // any code counts
+    a14.year = 2014, a14.amount = 5;                            // outside the range
+    b13.year = 2013, b13.amount = 7;
+    put("b.dssp", {a12, a13, a14}, "012345678901234", "PT Maju");
+    put("A.DSSP", {b13}, "99", "CV \xFF"); // an NPWP that is not 15 digits stays as it is
+    put("catatan.txt", {b13});             // not a data file name: left out
+    fs::create_symlink(dir_ / "b.dssp", dir_ / "tautan.dssp");
+    fs::create_directory(dir_ / "map.dssp");
+    ASSERT_EQ(::mkfifo((dir_ / "pipa.dssp").c_str(), 0600), 0);
+    const Overview o = overview({dir_.string()}, "2012", "2013");
+    std::vector<std::string> rows;
+    for (const OverviewRow& r : o.rows)
+        rows.push_back(rowText(r));
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        "A.DSSP | 99 | CV \xEF\xBF\xBD | 1 | 7",
+                        "b.dssp | 01.234.567.8-901.234 | PT Maju | 2 | 2.100",
+                        "map.dssp | Bukan file biasa",
+                        "pipa.dssp | Bukan file biasa",
+                        "tautan.dssp | Tautan simbolik, tidak diikuti",
+                    }));
+    EXPECT_EQ(o.entries, 3u);
+    EXPECT_EQ(o.total, 2107);
+    EXPECT_EQ(o.unreadable, 3u);
+    EXPECT_EQ(o.rows[1].fileName, (dir_ / "b.dssp").string());
+}
+
+TEST_F(OverviewFiles, FilesAsGivenAndOneThatCannotBeReadDoesNotStopTheOthers) {
+    Entry e;
+    e.year = 2013, e.amount = 1500;
+    put("satu.dssp", {e, e});
+    put("dua.dssp", {});
+    fs::create_symlink(dir_ / "satu.dssp", dir_ / "tautan.dssp");
+    const Overview o = overview({(dir_ / "hilang.dssp").string(), (dir_ / "satu.dssp").string(),
+                                 (dir_ / "dua.dssp").string(), (dir_ / "tautan.dssp").string()},
+                                "2013", "2013");
+    ASSERT_EQ(o.rows.size(), 4u);
+    EXPECT_EQ(rowText(o.rows[0]), "hilang.dssp | File atau folder tidak ditemukan");
+    EXPECT_EQ(rowText(o.rows[1]), "satu.dssp | 01.234.567.8-901.234 | PT Maju | 2 | 3.000");
+    EXPECT_EQ(rowText(o.rows[2]), "dua.dssp | 01.234.567.8-901.234 | PT Maju | 0 | 0");
+    // A link named by the user is the user's choice: it is read.
+    EXPECT_EQ(rowText(o.rows[3]), "tautan.dssp | 01.234.567.8-901.234 | PT Maju | 2 | 3.000");
+    EXPECT_EQ(o.entries, 4u);
+    EXPECT_EQ(o.total, 6000);
+    EXPECT_EQ(o.unreadable, 1u);
+}
+
+TEST_F(OverviewFiles, WrongYearsStopBeforeAnyFile) {
+    const struct {
+        const char* from;
+        const char* until;
+        const char* message;
+    } cases[] = {{"", "2013", MsgWrongYear},
+                 {"2013", "x", MsgWrongYear},
+                 {"2014", "2013", MsgYearsReversed}};
+    for (const auto& c : cases) {
+        try {
+            overview({"tidak-ada.dssp"}, c.from, c.until);
+            ADD_FAILURE() << c.from << " " << c.until;
+        } catch (const ReportError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+TEST_F(OverviewFiles, CsvRowsReasonAndTotal) {
+    Entry e;
+    e.year = 2013, e.amount = 12.5;
+    put("satu.dssp", {e}, "012345678901234", "=PT \"Maju\", Tbk");
+    const std::string one = (dir_ / "satu.dssp").string();
+    const std::string missing = (dir_ / "hilang.dssp").string();
+    EXPECT_EQ(overviewCsv(overview({one, missing}, "2013", "2013")),
+              "File,NPWP,Nama Wajib Pajak,Jumlah Entri,Total,Keterangan\r\n" + one +
+                  ",01.234.567.8-901.234,\"'=PT \"\"Maju\"\", Tbk\",1,12.5,\r\n" + missing +
+                  ",,,,,File atau folder tidak ditemukan\r\nJumlah,,,1,12.5,\r\n");
 }
 
 // A failed export keeps the earlier file whole; a new file is created where none was.

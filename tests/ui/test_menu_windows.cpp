@@ -5,6 +5,7 @@
 #include "FileBytes.h"
 #include "Stage.h"
 
+#include "data/Report.h"
 #include "ui/Forms.h"
 #include "ui/Seams.h"
 #include "ui/SspTableModel.h"
@@ -718,6 +719,92 @@ private slots:
         chosenFile = "tidakada/laporan.csv";
         Form6->Button3->click();
         QCOMPARE(errors.size(), 1);
+    }
+
+    void reportMonthlyMatrix() {
+        // Entry 1 marks three months; entry 3 no month; entry 4 is another code pair; entry 5
+        // another year.
+        write(name("tanpajudul1.dssp"), entryBytes(1, 2014, 300, "411128", "420", 0b111) +
+                                            entryBytes(2, 2014, 20, "411128", "420", 0b1000) +
+                                            entryBytes(3, 2014, 4000, "411128", "420", 0) +
+                                            entryBytes(4, 2014, 1, "411121", "100", 0b1) +
+                                            entryBytes(5, 2013, 9, "411128", "420", 0b1));
+        startReady();
+        Form1->mnLap->trigger();
+        QVERIFY(!Form6->MatrixGrid->isVisible());
+        Form6->Button5->click(); // no year chosen
+        QCOMPARE(message, QStringList{"Data Tahun Salah, isikan sesuai daftar"});
+        QVERIFY(!Form6->MatrixGrid->isVisible());
+        QCOMPARE(Form6->ComboBox6->itemText(0), QString("2014"));
+        Form6->ComboBox6->setCurrentIndex(0);
+        Form6->Button5->click();
+        QVERIFY(Form6->MatrixGrid->isVisible());
+        QVERIFY(!Form6->StringGrid1->isVisible());
+        QVERIFY(Form6->MatrixRules->isVisible());
+        QVERIFY(Form6->MatrixRules->text().contains(QString::fromUtf8(MatrixMonthRule)));
+        QVERIFY(Form6->MatrixRules->text().contains(QString::fromUtf8(MatrixYearRule)));
+        QVERIFY(Form6->MatrixRules->geometry().top() >= Form6->MatrixGrid->geometry().bottom());
+        QVERIFY(Form6->MatrixRules->geometry().bottom() < Form6->height());
+        QTableWidget* grid = Form6->MatrixGrid;
+        QCOMPARE(grid->columnCount(), 16);
+        QCOMPARE(grid->horizontalHeaderItem(2)->text(), QString("Jan"));
+        QCOMPARE(grid->horizontalHeaderItem(13)->text(), QString("Des"));
+        QCOMPARE(grid->horizontalHeaderItem(14)->text(), QString("Tanpa Bulan"));
+        QCOMPARE(grid->horizontalHeaderItem(15)->text(), QString("Jumlah Setahun"));
+        QCOMPARE(grid->rowCount(), 3); // two code pairs and the total
+        auto row = [grid](int r) {
+            QStringList out;
+            for (int c = 0; c < grid->columnCount(); ++c)
+                out << (grid->item(r, c) ? grid->item(r, c)->text() : QString("?"));
+            return out;
+        };
+        const QString gap = QString::fromUtf8("\u2013");
+        QCOMPARE(row(0), (QStringList{"411121", "100", "1", gap, gap, gap, gap, gap, gap, gap, gap,
+                                      gap, gap, gap, "", "1"}));
+        QCOMPARE(row(1), (QStringList{"411128", "420", "300", "300", "300", "20", gap, gap, gap,
+                                      gap, gap, gap, gap, gap, "4.000", "4.320"}));
+        QCOMPARE(row(2), (QStringList{"Jumlah", "", "301", "300", "300", "20", "0", "0", "0", "0",
+                                      "0", "0", "0", "0", "4.000", "4.321"}));
+        QCOMPARE(Form6->Edit1->text(), QString("4.321"));
+        // A gap stands out by its ground; a paid month and the totals keep the table's colours.
+        const QBrush gapGround = grid->item(1, 6)->background();
+        QCOMPARE(gapGround.style(), Qt::SolidPattern);
+        QCOMPARE(grid->item(1, 6)->foreground().color(), QColor(Qt::black));
+        QCOMPARE(grid->item(1, 2)->background().style(), Qt::NoBrush);
+        QCOMPARE(grid->item(2, 6)->background().style(), Qt::NoBrush);
+        QCOMPARE(grid->item(1, 14)->background().style(), Qt::NoBrush);
+
+        // The exports write the view shown.
+        chosenFile = "rekap";
+        Form6->Button3->click();
+        QVERIFY(errors.isEmpty());
+        const QByteArray csv = readBack(name("rekap.csv"));
+        QVERIFY(csv.startsWith("Kode Akun Pajak,Kode Jenis Setoran,Jan,"));
+        QVERIFY(csv.contains("411128,420,300,300,300,20,,,,,,,,,4000,4320\r\n"));
+        chosenFile = "rekap";
+        Form6->Button4->click();
+        QVERIFY(errors.isEmpty());
+        QVERIFY(readBack(name("rekap.xlsx")).startsWith("PK"));
+
+        // A total brings the list of entries back, and its export is the report again.
+        Form6->ComboBox5->setCurrentIndex(0);
+        Form6->ComboBox3->setEditText("Semua");
+        Form6->ComboBox4->setEditText("Semua");
+        Form6->Button2->click();
+        QVERIFY(Form6->StringGrid1->isVisible());
+        QVERIFY(!Form6->MatrixGrid->isVisible());
+        QVERIFY(!Form6->MatrixRules->isVisible());
+        chosenFile = "bulan";
+        Form6->Button3->click();
+        QVERIFY(readBack(name("bulan.csv")).startsWith("No,Tahun,"));
+        // Opened again, the window shows the empty list.
+        Form6->ComboBox6->setCurrentIndex(0);
+        Form6->Button5->click();
+        Form6->close();
+        Form1->mnLap->trigger();
+        QVERIFY(Form6->StringGrid1->isVisible());
+        QVERIFY(!Form6->MatrixGrid->isVisible());
+        QCOMPARE(Form6->MatrixGrid->rowCount(), 0);
     }
 
     // --- Information window ---------------------------------------------------------------

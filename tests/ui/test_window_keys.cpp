@@ -234,16 +234,17 @@ private slots:
         QCOMPARE(d[Jenis], char(3));
     }
 
-    // The two other Ya/Tidak windows answer Enter and Esc the same way: "File akan ditimpa?"
-    // opens on "Tidak" (its "Ya" empties a file), "Data SSP akan diedit?" on "Ya".
+    // The two other Ya/Tidak windows answer Enter and Esc the same way, and both open on
+    // "Tidak": the "Ya" of "File akan ditimpa?" empties a file, that of "Data SSP akan
+    // diedit?" replaces a stored entry.
     void yesNo_data() {
         QTest::addColumn<int>("form");
         QTest::addColumn<QList<Qt::Key>>("keys");
         QTest::addColumn<int>("result");
         for (int form : {4, 5}) {
             const QByteArray n = QByteArray::number(form);
-            const int enter = form == 5 ? QDialog::Accepted : QDialog::Rejected;
-            const int otherButton = form == 5 ? QDialog::Rejected : QDialog::Accepted;
+            const int enter = QDialog::Rejected;
+            const int otherButton = QDialog::Accepted;
             QTest::newRow("TForm" + n + " Enter")
                 << form << QList<Qt::Key>{Qt::Key_Return} << enter;
             QTest::newRow("TForm" + n + " Tab Enter")
@@ -261,7 +262,7 @@ private slots:
         button = keys;
         QDialog* d = form == 4 ? static_cast<QDialog*>(Form4) : static_cast<QDialog*>(Form5);
         QTEST(seams::runModal(d), "result");
-        QCOMPARE(initialFocus, QString(form == 5 ? "Button1" : "Button2"));
+        QCOMPARE(initialFocus, QString("Button2"));
         QVERIFY(!d->isVisible());
     }
 
