@@ -11,6 +11,14 @@
 namespace fileio {
 
 namespace {
+
+// Undoes the growth of a failed write as far as the system lets it; the write's own failure is
+// the one reported, so a failure here has nothing to add.
+void shrinkBack(int fd, std::uint64_t size) {
+    if (::ftruncate(fd, static_cast<off_t>(size)) != 0) {
+        // Nothing more can be done: the caller reports the write's failure.
+    }
+}
 std::string directoryOf(const std::string& fileName) {
     auto slash = fileName.find_last_of('/');
     if (slash == std::string::npos)
@@ -178,7 +186,7 @@ void File::writeAt(std::uint64_t offset, const void* data, std::size_t count) {
     if (!saved.empty())
         (void)writeAll(offset, saved.data(), saved.size());
     if (offset + count > oldSize)
-        (void)::ftruncate(fd_, static_cast<off_t>(oldSize));
+        shrinkBack(fd_, oldSize);
     (void)::fdatasync(fd_);
     fail(name_, err);
 }
@@ -208,7 +216,7 @@ void File::appendAt(std::uint64_t offset, const unsigned char* data, std::size_t
         err = errno;
     if (err == 0)
         return;
-    (void)::ftruncate(fd_, static_cast<off_t>(oldSize));
+    shrinkBack(fd_, oldSize);
     if (brokenTail)
         (void)writeAll(offset, &tailKind, 1);
     (void)::fdatasync(fd_);

@@ -98,7 +98,7 @@ TEST(SspToolBackup, ImportKeepsAStampedCopyAndAFailedImportNone) {
     EXPECT_EQ(readFile(dir.file("cadangan/" + names[0])), before);
     EXPECT_EQ(readFile(dir.file("cadangan/" + names[1])).size(), 3 * o::Size);
     const ToolRun list = runTool(dir.path().string(), {"backups", "a.dssp"});
-    EXPECT_NE(list.out.find("\t2\n"), std::string::npos) << list.out; // entries 1 and 2
+    EXPECT_NE(list.out.find("\t2\n"), std::string::npos) << list.out;       // entries 1 and 2
     EXPECT_NE(list.out.find(today() + " "), std::string::npos) << list.out; // date and time
 }
 
