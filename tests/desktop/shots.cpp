@@ -200,23 +200,24 @@ int main(int argc, char** argv) {
                 });
                 showText(t);
             }
-            // The toolkit's dialogs: the print dialog with its options, the file dialog's columns.
-            {
-                QPrinter printer(QPrinter::HighResolution);
-                QPrintDialog print(&printer, Form1);
-                showAlone(&print, "13-dialog-cetak");
-                for (QPushButton* b : print.findChildren<QPushButton*>())
-                    if (b->text().contains(">>")) // "Pilihan >>": the options part
-                        b->click();
-                showAlone(&print, "14-dialog-cetak-pilihan");
-                QFileDialog files(Form1, "Buka File", QDir::currentPath(), "*.dssp");
-                files.setOption(QFileDialog::DontUseNativeDialog);
-                files.setViewMode(QFileDialog::Detail);
-                files.resize(760, 420);
-                showAlone(&files, "15-dialog-file");
-            }
-            destroyWindows();
         }
-        desktop::stop();
-        return result;
+        // The toolkit's dialogs: the print dialog with its options, the file dialog's columns.
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            QPrintDialog print(&printer, Form1);
+            showAlone(&print, "13-dialog-cetak");
+            for (QPushButton* b : print.findChildren<QPushButton*>())
+                if (b->text().contains(">>")) // "Pilihan >>": the options part
+                    b->click();
+            showAlone(&print, "14-dialog-cetak-pilihan");
+            QFileDialog files(Form1, "Buka File", QDir::currentPath(), "*.dssp");
+            files.setOption(QFileDialog::DontUseNativeDialog);
+            files.setViewMode(QFileDialog::Detail);
+            files.resize(760, 420);
+            showAlone(&files, "15-dialog-file");
+        }
+        destroyWindows();
     }
+    desktop::stop();
+    return result;
+}

@@ -661,7 +661,7 @@ TEST_F(SmallTexts, EveryWindowCarriesTheProgramIcon) {
 
 // --- 12. The find bar -------------------------------------------------------------------
 
-class FindBar : public Stage {};
+class FindBar : public DesktopStage {};
 
 // The real key opens the bar with the key focus in it, typed keys narrow the rows, a real
 // click on a row shown loads it, and Esc in the bar shows every row again. With SSP_SHOT_DIR
