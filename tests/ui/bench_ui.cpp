@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     const double findOpenMs = t.nsecsElapsed() / 1e6;
     double keyMs = 0;
-    for (const QString typed : {QStringLiteral("6553"), QStringLiteral("1.234.5")}) {
+    for (const QString& typed : {QStringLiteral("6553"), QStringLiteral("1.234.5")}) {
         Form1->FindEdit->clear();
         QApplication::processEvents();
         for (qsizetype n = 1; n <= typed.size(); ++n) {
