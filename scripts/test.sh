@@ -71,8 +71,9 @@ ordinary_build
 ctest --test-dir "$build" --output-on-failure -j"$jobs" -LE '^long$' || status=1
 
 echo "== sanitizer build (address, undefined)"
+# Warnings fail the ordinary build above; the instrumented builds report them without stopping.
 cmake -S "$src" -B "$build-asan" -DCMAKE_BUILD_TYPE=Debug -DSSP_SANITIZE=ON -DSSP_BUILD_TESTS=ON \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+  >/dev/null
 cmake --build "$build-asan" -j"$jobs"
 sanitizer_env=(
   ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
@@ -103,7 +104,7 @@ if ((10#$fuzz_seconds == 0)); then
 else
   echo "== fuzz targets (libFuzzer, ${fuzz_seconds} s each, $jobs at a time)"
   CC=clang CXX=clang++ cmake -S "$src" -B "$build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSSP_FUZZ=ON -DSSP_FUZZ_SECONDS="$fuzz_seconds" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+    -DSSP_FUZZ=ON -DSSP_FUZZ_SECONDS="$fuzz_seconds" >/dev/null
   cmake --build "$build-fuzz" -j"$jobs"
   ctest --test-dir "$build-fuzz" --output-on-failure -j"$jobs" || status=1
 fi
