@@ -25,11 +25,13 @@ const std::string AddUsage =
     "[--ganti].";
 const std::string PrintUsage =
     "Pemakaian: ssp-tool print FILE --entry NOMOR --copies DAFTAR --pdf KELUARAN.pdf "
-    "[--dpi RESOLUSI] (DAFTAR misalnya 4,3,2,1 atau 1-5 atau 5-1).";
+    "[--dpi RESOLUSI] (NOMOR misalnya 12 atau 1,3,5-7; DAFTAR misalnya 4,3,2,1 atau 1-5 atau "
+    "5-1).";
 const std::string ReportUsage =
     "Pemakaian: ssp-tool report FILE --from TAHUN1 --to TAHUN2 [--akun KODE] [--setor KODE] "
     "[--csv KELUARAN.csv], atau ssp-tool report FILE --month BULAN --year TAHUN [--akun KODE] "
-    "[--setor KODE] [--csv KELUARAN.csv]; --xlsx KELUARAN.xlsx menulis lembar kerja Excel.";
+    "[--setor KODE] [--csv KELUARAN.csv], atau ssp-tool report FILE --year TAHUN --matrix "
+    "[--csv KELUARAN.csv]; --xlsx KELUARAN.xlsx menulis lembar kerja Excel.";
 
 // 1 x 1 pixel, 24 bits.
 const Bytes Logo = {'B', 'M', 58, 0, 0, 0, 0, 0, 0,  0, 54, 0, 0, 0, 40,  0, 0, 0, 1, 0,
