@@ -70,14 +70,15 @@ void suggestPrintFile(QPrintDialog& dialog) {
         printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty();
     // A PDF file chosen before stays the chosen printer (the dialog would go back to the
     // system's default printer), and the new file goes into the same folder.
+    // A folder removed since then gives way to the working folder.
+    const QDir before = QFileInfo(printer->outputFileName()).absoluteDir();
+    const QDir folder = toFile && before.exists() ? before : QDir::current();
     if (toFile) {
         if (auto* printers = dialog.findChild<QComboBox*>("printers");
             printers && printers->count() > 0)
             printers->setCurrentIndex(printers->count() - 1); // "Cetak ke File (PDF)"
-        name->setText(QFileInfo(printer->outputFileName()).absoluteDir().absoluteFilePath(file));
-        return;
     }
-    name->setText(QDir::current().absoluteFilePath(file));
+    name->setText(folder.absoluteFilePath(file));
 }
 
 QPrinter& printerSSP() {

@@ -344,7 +344,7 @@ TEST_F(Deleted, ListsOnlyRecordsThatHeldAnEntryEachOnce) {
     ASSERT_EQ(numbersOf(list), (std::vector<std::uint16_t>{12, 3, 3}));
     EXPECT_EQ(list[1].position, 4);
     EXPECT_EQ(list[2].position, 7);
-    EXPECT_EQ(list[2].record.Nilai, 700);
+    EXPECT_EQ(static_cast<double>(list[2].record.Nilai), 700); // a copy: the field is packed
 }
 
 TEST_F(Deleted, ARecordReusedMeanwhileIsNotRestored) {

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -40,15 +41,20 @@ using namespace testutil::ssp;
 namespace {
 
 // Runs `step` on the modal window of type T once it is up (checked every 50 ms, 20 s at
-// most); what is left after that is closed so that the test never hangs.
-template <typename T> void whenShown(std::function<void(T*)> step, int rest = 400) {
-    QTimer::singleShot(50, [step, rest] {
+// most); what is left after that is closed so that the test never hangs. A watch made for a
+// window (`owner`) ends with that window, so that it never acts on a later window's box.
+template <typename T>
+void whenShown(std::function<void(T*)> step, int rest = 400, QPointer<QObject> owner = {}) {
+    const bool owned = !owner.isNull();
+    QTimer::singleShot(50, [step, rest, owner, owned] {
+        if (owned && owner.isNull())
+            return;
         if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
             step(w);
             return;
         }
         if (rest > 0)
-            whenShown<T>(step, rest - 1);
+            whenShown<T>(step, rest - 1, owner);
     });
 }
 
@@ -90,7 +96,7 @@ class TestPrintFile : public QObject, public Stage {
                     m->close();
                     d->reject();
                 },
-                40);
+                40, d);
             button->button(QDialogButtonBox::Ok)->click();
         }
     }
@@ -103,6 +109,10 @@ private slots:
         // The toolkit's own dialogs.
         seams::hooks().printDialog = nullptr;
         seams::hooks().printPreviewDialog = nullptr;
+        // The printer lives for the whole run; each case starts from a printer, not from the
+        // PDF file (in a folder removed since) that the case before chose.
+        printerSSP().setOutputFileName(QString());
+        printerSSP().setOutputFormat(QPrinter::NativeFormat);
     }
     void cleanup() { tearDownStage(); }
 
@@ -152,7 +162,7 @@ private slots:
         if (alreadyToFile) {
             printToFile();
             Form1->mnPrintClick(1);
-            QCOMPARE(warnings, QStringList());
+            QCOMPARE(warnings.join("|"), QString());
             offered.clear();
         }
         whenShown<QPrintPreviewDialog>([this, &dialogShownName](QPrintPreviewDialog* d) {
