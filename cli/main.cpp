@@ -1,6 +1,7 @@
 // ssp-tool: reads and prints the program's files for scripts, without the windows.
 #include "cli/Commands.h"
 #include "data/ErrorReason.h"
+#include "data/SafeWrite.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -91,6 +92,8 @@ std::string Arguments::value(const std::string& option, const std::string& other
 }
 
 int main(int argc, char** argv) {
+    // A journal that read commands ignore is named on standard error like every message.
+    safewrite::setJournalWarning([](const std::string& text) { warn(field(text)); });
     const std::string name = argc < 2 ? "--help" : argv[1];
     if (name == "--help" || name == "-h" || name == "help") {
         output(helpText());

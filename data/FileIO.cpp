@@ -213,7 +213,8 @@ void File::writeAt(std::uint64_t offset, const void* data, std::size_t count) {
     if (!saved.empty())
         (void)writeAll(offset, saved.data(), saved.size());
     if (offset + count > oldSize)
-        (void)::ftruncate(fd_, static_cast<off_t>(oldSize));
+        if (::ftruncate(fd_, static_cast<off_t>(oldSize)) != 0) {
+        } // the first failure is the one reported
     (void)::fdatasync(fd_);
     fail(name_, err);
 }
@@ -243,7 +244,8 @@ void File::appendAt(std::uint64_t offset, const unsigned char* data, std::size_t
         err = errno;
     if (err == 0)
         return;
-    (void)::ftruncate(fd_, static_cast<off_t>(oldSize));
+    if (::ftruncate(fd_, static_cast<off_t>(oldSize)) != 0) {
+    } // the first failure is the one reported
     if (brokenTail)
         (void)writeAll(offset, &tailKind, 1);
     (void)::fdatasync(fd_);

@@ -311,7 +311,7 @@ TEST_F(KillTest, ImportKilledAtRandomLeavesAllRowsOrNone) {
         SpawnOptions options;
         options.slowWrites = true;
         options.slowPauseMicros = 300;
-        options.killAfterMicros = static_cast<int>(rng() % 120000);
+        options.killAfterMicros = static_cast<int>(rng() % 700000);
         const ChildResult r = runChild({SSP_TOOL, "import", path, csvName}, options);
         if (r.exited) {
             ASSERT_EQ(r.status, 0) << r.err;
@@ -350,8 +350,9 @@ TEST_F(KillTest, ImportKilledAtRandomLeavesAllRowsOrNone) {
             ++none;
         else
             ++partial;
-        if (r.exited)
+        if (r.exited) {
             EXPECT_EQ(present, rows) << "an import reported done is not all there";
+        }
         count += present;
         ASSERT_FALSE(HasFatalFailure());
     }
