@@ -299,7 +299,7 @@ TEST_F(KillTest, ImportKilledAtRandomLeavesAllRowsOrNone) {
     int count = 0; // entries 1..count are in the file, each in version 0
     const std::string csvName = (dir.path() / "in.csv").string();
     for (int k = 0; k < kills;) {
-        if (count > 60000) {
+        if (count > 3000) { // a fresh file now and then keeps each check quick
             path = newDataFile(dir.path());
             count = 0;
         }
@@ -355,6 +355,12 @@ TEST_F(KillTest, ImportKilledAtRandomLeavesAllRowsOrNone) {
         }
         count += present;
         ASSERT_FALSE(HasFatalFailure());
+        if (r.exited == false && k % 100 == 0) {
+            std::printf("import: %d kills so far, all rows %ld, no row %ld, some rows %ld, torn "
+                        "%ld, lost %ld, reader differs %ld\n",
+                        k, all, none, partial, figures.torn, figures.lost, figures.readerDiffers);
+            std::fflush(stdout);
+        }
     }
     std::printf("import: kills %ld, finished before the kill %ld, all rows %ld, no row %ld, "
                 "some rows %ld, records checked %ld, torn %ld, lost %ld, reader differs %ld, "
