@@ -49,8 +49,17 @@ struct UsageError {
     std::string detail;
 };
 
-// Adds `text` to standard output. A failed write makes the command exit with status 1.
+// Adds `text` to standard output. A failed write makes the command exit with status 1, or with
+// SavedOutputFailed after savedNote().
 void output(const std::string& text);
+// The exit status of a write command whose save succeeded but whose output could not be
+// written: running it again would save twice.
+constexpr int SavedOutputFailed = 3;
+// Records what a write command has saved ("Data SSP nomor 5"), for the message when its output
+// then fails.
+void savedNote(const std::string& what);
+// What savedNote() recorded ("" when nothing).
+const std::string& savedWhat();
 // Writes one Indonesian sentence to standard error (a warning; the command goes on).
 void warn(const std::string& sentence);
 // Writes one Indonesian sentence to standard error and returns exit status 1.

@@ -14,6 +14,21 @@ void writeAll(std::FILE* stream, const std::string& text) {
 }
 } // namespace
 
+namespace {
+std::string& saved() {
+    static std::string what;
+    return what;
+}
+} // namespace
+
+void savedNote(const std::string& what) {
+    saved() = what;
+}
+
+const std::string& savedWhat() {
+    return saved();
+}
+
 void output(const std::string& text) {
     writeAll(stdout, text);
 }

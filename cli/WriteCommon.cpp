@@ -12,10 +12,37 @@ bool openForWriting(SSPFile& file, const std::string& fileName) {
         return true;
     } catch (const FileInUse& e) {
         fail(field(e.message()));
+    } catch (const UntrustedJournal& e) {
+        fail(field(e.message()));
     } catch (const FileError& e) {
         fileFailed("File data", e, "dibuka untuk ditulis");
     }
     return false;
+}
+
+std::optional<std::string> amountDigits(const std::string& text) {
+    if (text.empty())
+        return std::string("0"); // an empty amount is 0, as in the window
+    std::optional<std::string> digits = rupiahDigits(text);
+    if (!digits || digits->size() > MaxAmountDigits)
+        return std::nullopt;
+    return digits;
+}
+
+std::string amountRefused(const std::string& text) {
+    return "Jumlah Pembayaran \"" + field(quotedPart(text)) +
+           "\" bukan jumlah rupiah yang dapat diisi (bilangan bulat tidak negatif, paling "
+           "banyak " +
+           std::to_string(MaxAmountDigits) + " angka, mis. 1500000 atau 1.500.000)";
+}
+
+std::string quotedPart(const std::string& text) {
+    if (text.size() <= MaxQuoted)
+        return text;
+    std::size_t cut = MaxQuoted;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut; // never inside a character
+    return text.substr(0, cut) + "...";
 }
 
 std::optional<std::array<bool, 12>> readMonths(const std::string& text) {

@@ -13,6 +13,20 @@
 // command has it) and returns false.
 bool openForWriting(SSPFile& file, const std::string& fileName);
 
+// The amount field's limit in the window.
+constexpr std::size_t MaxAmountDigits = 15;
+// The digits of an amount as the window can produce it: whole rupiah, not negative, at most
+// 15 digits, also written the Indonesian way ("1.500.000", "Rp 1.500.000,00"); empty is 0.
+// Nothing for any other text.
+std::optional<std::string> amountDigits(const std::string& text);
+// The message for an amount amountDigits() refuses, naming it.
+std::string amountRefused(const std::string& text);
+
+// At most this many bytes of a user's text are quoted in a message.
+constexpr std::size_t MaxQuoted = 80;
+// `text` cut to MaxQuoted bytes (at a character's start), with "..." when cut.
+std::string quotedPart(const std::string& text);
+
 // "1,2,12" (also separated by spaces or semicolons; empty for none) to the twelve marks;
 // nothing when an item is not a month 1 to 12.
 std::optional<std::array<bool, 12>> readMonths(const std::string& text);

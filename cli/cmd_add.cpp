@@ -16,8 +16,7 @@ EntryForm formFrom(const Arguments& args) {
     form.description3 = args.value("--uraian3");
     form.assessmentNo = args.value("--ketetapan");
     form.year = args.value("--tahun");
-    const std::string amount = args.value("--nilai");
-    form.amount = amount.empty() ? "0" : amount; // an empty amount is 0
+    form.amount = args.value("--nilai"); // checked by runAdd
     form.date = args.has("--tanggal") ? args.value("--tanggal") : todayText();
     form.signerName = args.value("--ttd");
     return form;
@@ -26,6 +25,10 @@ EntryForm formFrom(const Arguments& args) {
 
 int runAdd(const Arguments& args) {
     EntryForm form = formFrom(args);
+    const auto digits = amountDigits(form.amount);
+    if (!digits)
+        return fail(amountRefused(form.amount) + "; data tidak disimpan.");
+    form.amount = *digits;
     const std::string months = args.value("--bulan");
     auto month = readMonths(months);
     if (!month)
@@ -51,6 +54,7 @@ int runAdd(const Arguments& args) {
         case SaveResult::Replaced:
             break;
         }
+        savedNote("Data SSP nomor " + std::to_string(file.RecSSP.NoSSP));
         output(std::to_string(file.RecSSP.NoSSP) + "\n");
         return 0;
     } catch (const EntryFieldError& e) {

@@ -1,6 +1,7 @@
 // ssp-tool: reads and prints the program's files for scripts, without the windows.
 #include "cli/Commands.h"
 #include "data/ErrorReason.h"
+#include "data/SafeWrite.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +16,8 @@ std::string helpText() {
     for (const Command& c : commandTable())
         text += std::string("  ssp-tool ") + c.help + "\n";
     text += "  ssp-tool --version   (versi program)\n";
+    text += "Status keluar: 0 berhasil; 1 gagal; " + std::to_string(SavedOutputFailed) +
+            " data sudah disimpan, tetapi hasilnya tidak dapat ditulis ke keluaran standar.\n";
     return text;
 }
 
@@ -67,9 +70,15 @@ int runCommand(const Command& command, const std::vector<std::string>& words) {
     }
 }
 
-// Output that did not reach its destination (a full disk, a closed pipe) is a failure.
+// Output that did not reach its destination (a full disk, a closed pipe) is a failure; after a
+// save that succeeded it has a status of its own, so that a script does not save again.
 int finish(int status) {
     const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!written && !savedWhat().empty()) {
+        fail(savedWhat() + " sudah disimpan, tetapi hasilnya tidak dapat ditulis ke keluaran "
+                           "standar; jangan diulang.");
+        return SavedOutputFailed;
+    }
     if (!written && status == 0)
         return fail("Hasil tidak dapat ditulis ke keluaran standar.");
     return written ? status : 1;
@@ -83,6 +92,8 @@ std::string Arguments::value(const std::string& option, const std::string& other
 }
 
 int main(int argc, char** argv) {
+    // A journal that read commands ignore is named on standard error like every message.
+    safewrite::setJournalWarning([](const std::string& text) { warn(field(text)); });
     const std::string name = argc < 2 ? "--help" : argv[1];
     if (name == "--help" || name == "-h" || name == "help") {
         output(helpText());

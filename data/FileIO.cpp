@@ -19,6 +19,8 @@ void shrinkBack(int fd, std::uint64_t size) {
         // Nothing more can be done: the caller reports the write's failure.
     }
 }
+
+void syncDirectory(const std::string& dir);
 std::string directoryOf(const std::string& fileName) {
     auto slash = fileName.find_last_of('/');
     if (slash == std::string::npos)
@@ -28,10 +30,35 @@ std::string directoryOf(const std::string& fileName) {
 
 void syncDirectory(const std::string& dir) {
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        (void)::fsync(fd);
+    if (fd < 0)
+        fail(dir, errno);
+    int err = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    // EINVAL: a file system without syncs of folders, where names last as they are.
+    if (err != 0 && err != EINVAL)
+        fail(dir, err);
+}
+
+// Creates `fileName` as a new, empty file, durably with its name: never through a link planted
+// there, never taking a file another process made meanwhile. The descriptor, -EEXIST when the
+// name exists by now, or -errno.
+int createNew(const std::string& fileName, int flags) {
+    int fd;
+    do
+        fd = ::open(fileName.c_str(), flags | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return -errno;
+    try {
+        if (::fsync(fd) != 0)
+            fail(fileName, errno);
+        syncDirectory(directoryOf(fileName)); // the new name survives a power cut too
+    } catch (const FileError&) {
         ::close(fd);
+        ::unlink(fileName.c_str());
+        throw;
     }
+    return fd;
 }
 } // namespace
 
@@ -78,11 +105,21 @@ void File::open(const std::string& fileName, Mode mode) {
     const bool isNew =
         (flags & O_CREAT) && ::lstat(fileName.c_str(), &before) != 0 && errno == ENOENT;
     int fd;
-    do
-        fd = ::open(fileName.c_str(), flags, 0666);
-    while (fd < 0 && errno == EINTR);
+    if (isNew) {
+        // A new file is made beside the name and linked to it, which never follows a link
+        // planted there and never takes a file another process made meanwhile.
+        fd = createNew(fileName, flags & ~(O_CREAT | O_TRUNC));
+        if (fd == -EEXIST) {
+            open(fileName, mode == Mode::CreateOrOpen ? Mode::ReadWrite : mode);
+            return;
+        }
+    } else {
+        do
+            fd = ::open(fileName.c_str(), flags & ~O_CREAT, 0666);
+        while (fd < 0 && errno == EINTR);
+    }
     if (fd < 0)
-        fail(fileName, errno);
+        fail(fileName, isNew ? -fd : errno);
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         int err = errno;
@@ -95,13 +132,11 @@ void File::open(const std::string& fileName, Mode mode) {
     }
     // Regular files ignore O_NONBLOCK, but leave no surprise for later calls.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if ((mode == Mode::CreateTruncate || isNew) && ::fsync(fd) != 0) {
+    if (mode == Mode::CreateTruncate && ::fsync(fd) != 0) {
         int err = errno;
         ::close(fd);
         fail(fileName, err);
     }
-    if (isNew)
-        syncDirectory(directoryOf(fileName)); // the new name survives a power cut too
     close();
     fd_ = fd;
     name_ = fileName;
@@ -111,6 +146,10 @@ void File::adopt(int fd, const std::string& fileName) {
     close();
     fd_ = fd;
     name_ = fileName;
+}
+
+int File::release() {
+    return std::exchange(fd_, -1);
 }
 
 void File::close() {
@@ -223,6 +262,17 @@ void File::appendAt(std::uint64_t offset, const unsigned char* data, std::size_t
     fail(name_, err);
 }
 
+void File::writeUnsynced(std::uint64_t offset, const void* data, std::size_t count) {
+    const int err = writeAll(offset, static_cast<const unsigned char*>(data), count);
+    if (err != 0)
+        fail(name_, err);
+}
+
+void File::setLengthUnsynced(std::uint64_t length) {
+    if (::ftruncate(fd_, static_cast<off_t>(length)) != 0)
+        fail(name_, errno);
+}
+
 void File::truncate(std::uint64_t length) {
     if (::ftruncate(fd_, static_cast<off_t>(length)) != 0)
         fail(name_, errno);
@@ -234,57 +284,56 @@ void File::sync() {
         fail(name_, errno);
 }
 
-namespace {
-void replaceInPlace(const std::string& fileName, const std::vector<unsigned char>& bytes) {
-    File file(fileName, Mode::CreateOrOpen);
-    if (!bytes.empty())
-        file.writeAt(0, bytes.data(), bytes.size());
-    file.truncate(bytes.size());
+NewFile::NewFile(const std::string& target) : target_(target), tmpName_(target + ".XXXXXX") {
+    // A folder, a device or a FIFO at the name is not replaced by a file; a link is.
+    struct stat st {};
+    if (::lstat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+        fail(target_, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    const int fd = ::mkostemp(tmpName_.data(), O_CLOEXEC);
+    if (fd < 0)
+        fail(target_, errno);
+    file_.adopt(fd, tmpName_);
 }
-} // namespace
+
+NewFile::~NewFile() {
+    if (!committed_) {
+        file_.close();
+        ::unlink(tmpName_.c_str());
+    }
+}
+
+void NewFile::commit() {
+    try {
+        struct stat st {};
+        mode_t mode;
+        if (::lstat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            mode = st.st_mode & 0777; // the user's own file keeps its permissions
+        else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        file_.sync();
+        if (::fchmod(file_.descriptor(), mode) != 0)
+            fail(tmpName_, errno);
+        if (::rename(tmpName_.c_str(), target_.c_str()) != 0)
+            fail(target_, errno);
+        committed_ = true;
+        file_.adopt(file_.release(), target_);
+    } catch (const FileError& e) {
+        throw FileError(target_, e.reason());
+    }
+    syncDirectory(directoryOf(target_));
+}
 
 void replaceContents(const std::string& fileName, const std::vector<unsigned char>& bytes) {
-    struct stat st {};
-    if (::lstat(fileName.c_str(), &st) != 0) {
-        if (errno != ENOENT)
-            fail(fileName, errno);
-        // A new file gets the permissions a plain create would give it.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        st.st_mode = S_IFREG | (0666 & ~mask);
-    }
-    if (!S_ISREG(st.st_mode)) {
-        // A link or something else: keep it what it is and write through it.
-        replaceInPlace(fileName, bytes);
-        return;
-    }
-    std::string tmpName = fileName + ".XXXXXX";
-    int fd = ::mkstemp(tmpName.data());
-    if (fd < 0) {
-        replaceInPlace(fileName, bytes); // e.g. no write permission on the folder
-        return;
-    }
-    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-    (void)::fchmod(fd, st.st_mode & 07777);
-    File tmp;
-    tmp.adopt(fd, tmpName);
+    NewFile out(fileName);
     try {
-        if (!bytes.empty())
-            tmp.writeAt(0, bytes.data(), bytes.size());
-        else
-            tmp.sync();
+        out.file().writeUnsynced(0, bytes.data(), bytes.size());
     } catch (const FileError& e) {
-        tmp.close();
-        ::unlink(tmpName.c_str());
         throw FileError(fileName, e.reason());
     }
-    tmp.close();
-    if (::rename(tmpName.c_str(), fileName.c_str()) != 0) {
-        int err = errno;
-        ::unlink(tmpName.c_str());
-        fail(fileName, err);
-    }
-    syncDirectory(directoryOf(fileName));
+    out.commit();
 }
 
 } // namespace fileio

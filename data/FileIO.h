@@ -36,6 +36,8 @@ public:
     void open(const std::string& fileName, Mode mode);
     // Takes over an already open descriptor.
     void adopt(int fd, const std::string& fileName);
+    // Gives up the descriptor without closing it; -1 when closed.
+    int release();
     void close();
     bool isOpen() const { return fd_ >= 0; }
     const std::string& name() const { return name_; }
@@ -51,6 +53,11 @@ public:
     // fails part-way is undone: an append truncates the file back to its old size, an
     // overwrite puts the old bytes back. Throws FileError.
     void writeAt(std::uint64_t offset, const void* data, std::size_t count);
+    // Writes all `count` bytes at `offset` without waiting for the disk and without undo, for
+    // writes that a journal covers and that one sync() ends. Throws FileError.
+    void writeUnsynced(std::uint64_t offset, const void* data, std::size_t count);
+    // Sets the length without waiting for the disk (a sync() follows). Throws FileError.
+    void setLengthUnsynced(std::uint64_t length);
     // Cuts the file to `length` bytes, durably.
     void truncate(std::uint64_t length);
     void sync();
@@ -67,11 +74,36 @@ private:
 };
 
 // Syncs the folder that holds `fileName`, so that a name just created or removed there lasts.
+// Throws FileError (naming the folder) when the system reports a failure.
 void syncDirectoryOf(const std::string& fileName);
 
+// A new file being written beside its target: created under a temporary name in the target's
+// folder (mode 0600 while it is written), then renamed over the target by commit(), which
+// replaces what the name held: a regular file or a link (replaced, never followed); a folder,
+// a device or a FIFO there is refused. Removed when it is destroyed uncommitted.
+class NewFile {
+public:
+    explicit NewFile(const std::string& target);
+    ~NewFile();
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    File& file() { return file_; }
+    const std::string& temporaryName() const { return tmpName_; }
+    // Syncs the file, gives it the mode of the regular file it replaces (or 0666 less the
+    // umask), renames it over the target and syncs the folder. Throws FileError naming the
+    // target. file() stays open, named by the target.
+    void commit();
+
+private:
+    std::string target_, tmpName_;
+    File file_;
+    bool committed_ = false;
+};
+
 // Replaces `fileName` by `bytes` so that a crash leaves either the old or the new content:
-// the bytes go to a temporary file beside it, which is synced and renamed over it. Falls back
-// to writing in place (then truncating) where no temporary file can be made.
+// the bytes go to a new temporary file beside it, which is synced and renamed over the name.
+// Throws FileError naming `fileName`.
 void replaceContents(const std::string& fileName, const std::vector<unsigned char>& bytes);
 
 // Every whole record of the file, copied out of its bytes; a trailing partial record is left

@@ -38,6 +38,14 @@ void SSPFile::open(const std::string& fileName) {
     // The previous file stays open when the new one cannot be opened.
     fileio::File f(fileName, fileio::Mode::ReadWrite);
     safewrite::lockOrFail(f);
+    // Renamed or replaced ("Simpan Sebagai") between the open and the lock: the file the name
+    // gives now is the one to write.
+    for (int attempt = 0; !safewrite::namesFile(fileName, f); ++attempt) {
+        if (attempt == 100)
+            throw FileInUse(fileName);
+        f.open(fileName, fileio::Mode::ReadWrite);
+        safewrite::lockOrFail(f);
+    }
     safewrite::rollBack(f);
     file_ = std::move(f);
     summary_ = Summary{};
@@ -55,13 +63,21 @@ void SSPFile::openReadOnly(const std::string& fileName, bool followLink) {
 }
 
 void SSPFile::create(const std::string& fileName) {
-    // Locked before it is emptied, so that a file another window uses is left alone.
-    fileio::File f(fileName, fileio::Mode::CreateOrOpen);
-    safewrite::lockOrFail(f);
-    safewrite::rollBack(f);
+    // A file another window uses is left alone: its lock is tried first, and held while the
+    // new, empty file is renamed over the name (replacing a link there, never following it).
     // Emptying a file that holds records is a change of the whole file: its copy comes first.
-    backup::copyStamped(f, fileName, backup::now());
-    f.truncate(0);
+    fileio::File old;
+    struct stat st {};
+    if (::stat(fileName.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        old.open(fileName, fileio::Mode::ReadOnly);
+        safewrite::lockOrFail(old);
+        backup::copyStamped(old, fileName, backup::now());
+    }
+    fileio::NewFile fresh(fileName);
+    safewrite::lockOrFail(fresh.file());
+    fresh.commit();
+    fileio::File f = std::move(fresh.file());
+    safewrite::rollBack(f); // the replaced file's leftover journal goes with it
     file_ = std::move(f);
     summary_ = Summary{};
     fileName_ = fileName;
@@ -319,6 +335,32 @@ void SSPFile::positionForNewEntry() {
         return true;
     });
     PosRec = free >= 0 ? free : recordCount();
+}
+
+std::vector<std::int32_t> SSPFile::writeNewRecords(const std::vector<TSSP>& records) {
+    requireOpen();
+    if (readOnly_)
+        fileio::fail(fileName_, EBADF);
+    std::vector<std::int32_t> positions;
+    positions.reserve(records.size());
+    forEachBlock([&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
+        for (std::int32_t i = 0; i < n && positions.size() < records.size(); ++i)
+            if (kindAt(bytes + static_cast<std::size_t>(i) * RecSize) == kind::Free)
+                positions.push_back(first + i);
+        return positions.size() == records.size();
+    });
+    const std::int64_t end = recordCount();
+    for (std::int64_t next = end; positions.size() < records.size(); ++next) {
+        if (next > INT32_MAX)
+            fileio::fail(fileName_, EFBIG);
+        positions.push_back(static_cast<std::int32_t>(next));
+    }
+    std::vector<std::uint64_t> offsets(positions.begin(), positions.end());
+    for (auto& o : offsets)
+        o *= RecSize;
+    safewrite::writeNewRecords(file_, RecSize, offsets,
+                               reinterpret_cast<const unsigned char*>(records.data()));
+    return positions;
 }
 
 bool SSPFile::deleteEntry(std::uint16_t noSSP) {

@@ -86,6 +86,10 @@ public:
     bool findEntry(std::uint16_t noSSP);
     // Position for a new entry: the first kind-0 record, else the record count. Sets PosRec.
     void positionForNewEntry();
+    // Writes `records` as new records, into the free records first (in file order), then
+    // appended: all of them or none, with one sync (safewrite::writeNewRecords). Returns each
+    // one's record index. Throws FileError.
+    std::vector<std::int32_t> writeNewRecords(const std::vector<TSSP>& records);
     // Sets Jenis of the first kind-3 record with this number to 0, in place.
     bool deleteEntry(std::uint16_t noSSP);
     // Sets Jenis of the first kind-4 record with this name to 0, in place.

@@ -6,10 +6,22 @@
 // - growing the file: the record is first a free record, its kind byte is written last;
 // - into a free record: the body while the record is still free, synced, then the kind byte;
 // - changing only the kind byte (a delete): that single byte;
-// - overwriting a record in use: through a rollback journal beside the file (FILE.journal)
-//   that holds the old bytes, their offset and a checksum. It is synced before the overwrite
-//   and removed after it; a leftover journal is rolled back by the next writer that opens the
-//   file, and readers show the records as that rollback would.
+// - overwriting a record in use: through a rollback journal that holds the old bytes, their
+//   offset and a checksum. It is synced before the overwrite and removed after it; a leftover
+//   journal is rolled back by the next writer that opens the file, and readers show the records
+//   as that rollback would.
+// Many new records at once (an import) go in as one unit: a journal that holds the file's old
+// length and the kind bytes of the free records they reuse, then every record, one sync, and
+// the journal removed; a crash anywhere leaves all of them or none after the rollback.
+//
+// The journal belongs to the file itself, not to the name it was opened by: it lies beside the
+// file's real path (links resolved) as "NAME.journal" and records the file's device and inode.
+// It counts only when it is a regular file owned by the data file's owner, writable by nobody
+// else, and whole with a right checksum. A journal that is not whole is the remainder of a
+// journal write that never finished (the overwrite starts only after it is synced), and a
+// journal of another inode belongs to a file no longer there: writers remove both. Any other
+// journal (another user's, a link, out of the file's bounds) is never applied: readers show the
+// file's own bytes with a warning, writers refuse with UntrustedJournal.
 // Without a journal the folder holds only the record files themselves, byte for byte as before.
 #include "data/FileError.h"
 #include "data/FileIO.h"
@@ -30,19 +42,54 @@ public:
     std::string message() const;
 };
 
+// A journal that is not to be trusted or does not fit its file: "File jurnal "NAME" tidak
+// dipercaya (REASON); file data tidak diubah."
+class UntrustedJournal : public FileError {
+public:
+    UntrustedJournal(const std::string& journalName, const std::string& reason);
+    std::string message() const;
+};
+
 namespace safewrite {
 
-// The journal's name for the record file `fileName`.
+// The journal's name for the open record file: beside its real path, whatever name opened it.
+std::string journalName(const fileio::File& file);
+// The same for the file that `fileName` names now (links resolved).
 std::string journalName(const std::string& fileName);
 
-// The old bytes a journal keeps.
+// The old bytes a journal keeps: ranges to put back, and the length to cut the file back to
+// (NoLength when the file did not grow).
+constexpr std::uint64_t NoLength = ~std::uint64_t(0);
 struct JournalImage {
-    std::uint64_t offset = 0;
-    std::vector<unsigned char> oldBytes;
+    struct Range {
+        std::uint64_t offset = 0;
+        std::vector<unsigned char> oldBytes;
+    };
+    std::vector<Range> ranges;
+    std::uint64_t oldLength = NoLength;
 };
-// The journal of `fileName` when there is a complete one (checksum right); nothing when there
-// is none or it is incomplete (then the overwrite it was written for never began).
-std::optional<JournalImage> readJournal(const std::string& fileName);
+
+// What a journal beside an open file is worth, judged the same way by readers and writers.
+struct JournalVerdict {
+    enum Kind {
+        None,      // there is none
+        Valid,     // whole, trusted, fits the file: `image` holds it
+        Leftover,  // unfinished, or of another inode: never applied, a writer removes it
+        Untrusted, // never applied; readers warn, writers refuse (`reason` says why)
+    } kind = None;
+    std::string name;   // the journal's path
+    std::string reason; // Indonesian, for Untrusted
+    JournalImage image;
+};
+// Opens the journal of `file` once and judges what the open returned.
+JournalVerdict judgeJournal(const fileio::File& file);
+
+// The bytes of a journal for `file` holding `image` (for the tests and the writers).
+std::vector<unsigned char> journalBytes(const fileio::File& file, const JournalImage& image);
+
+// Where readers' warnings about an untrusted journal go (standard error unless set); each
+// journal is warned about once per process.
+void setJournalWarning(std::function<void(const std::string&)> sink);
 
 // Takes the writer lock of an open file without waiting: FileInUse when another process
 // holds it. The kernel releases it when the file is closed or the process dies.
@@ -56,13 +103,24 @@ void lockWaiting(fileio::File& file);
 fileio::File openLockedShared(const std::string& fileName, fileio::Mode mode);
 
 // Puts back the old bytes of a leftover journal, durably, and removes the journal. The caller
-// holds the writer lock. Throws FileError when the journal cannot be read or rolled back.
+// holds the writer lock. Throws UntrustedJournal for a journal that is not to be applied (both
+// files stay as they are), FileError when it cannot be read or rolled back.
 void rollBack(fileio::File& file);
 
 // Writes one record of `count` bytes at `offset` (at most the end of the file: a write at the
 // end appends, over any trailing partial record) so that every record is whole whenever the
 // process dies; durable when it returns. The caller holds the writer lock. Throws FileError.
 void writeRecord(fileio::File& file, std::uint64_t offset, const void* data, std::size_t count);
+
+// Writes new records of `recordSize` bytes (`records`, one after another) at `offsets`, each
+// the offset of a free record (kind byte 0) or, in order, the end of the file and on: all of
+// them or none, whenever the process dies or a write fails, with one sync of the file. The
+// caller holds the writer lock. Throws FileError.
+void writeNewRecords(fileio::File& file, std::size_t recordSize,
+                     const std::vector<std::uint64_t>& offsets, const unsigned char* records);
+
+// True when `fileName` still names the open `file` (the same device and inode).
+bool namesFile(const std::string& fileName, const fileio::File& file);
 
 // Reads like File::readAt, without any lock, but shows the bytes as they would be after a
 // rollback, and never a record half-way through an overwrite by a live writer.

@@ -6,7 +6,7 @@ set -euo pipefail
 run_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins qt6-l10n-tools
-  libxlsxwriter-dev libcups2-dev
+  libxlsxwriter-dev zlib1g-dev libcups2-dev
   fonts-liberation fontconfig xdg-utils
 )
 # The tests, the sanitizer and fuzz passes, and the package checks.
@@ -15,7 +15,7 @@ test_packages=(
   clang libclang-rt-14-dev clang-format-14
   xvfb xauth poppler-utils openbox xdotool x11-utils xclip
   at-spi2-core python3-pyatspi dbus-daemon
-  cups cups-client
+  cups cups-client strace util-linux
   python3-openpyxl appstream lintian desktop-file-utils shared-mime-info
 )
 packages=("${run_packages[@]}")

@@ -5,7 +5,9 @@
 #include "text/Text.h"
 
 #include <xlsxwriter.h>
+#include <zlib.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +16,8 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <set>
 #include <unistd.h>
 #include <vector>
 
@@ -147,6 +151,10 @@ void writeWorkbook(const ReportResult& result, const std::string& path) {
         throw FileError(path, "lembar kerja tidak dapat dibuat");
     const Formats f = makeFormats(wb);
     lxw_worksheet* ws = workbook_add_worksheet(wb, "Laporan");
+    if (!ws) {
+        workbook_close(wb);
+        throw FileError(path, workbookErrorReason(LXW_ERROR_MEMORY_MALLOC_FAILED));
+    }
     for (std::size_t c = 0; c < ReportColumnTitles.size(); ++c)
         worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c), ReportColumnTitles[c], f.title);
     worksheet_write_string(ws, 0, ColPeriod, MonthsColumnTitle, f.title);
@@ -269,10 +277,168 @@ void writeOverviewWorkbook(const Overview& overview, const std::string& path) {
 }
 
 std::vector<unsigned char> readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw FileError(path, std::strerror(errno));
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+    fileio::File in(path, fileio::Mode::ReadOnly);
+    return in.readAll();
+}
+
+std::uint32_t le(const std::vector<unsigned char>& b, std::size_t at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | b[at + static_cast<std::size_t>(i)];
+    return v;
+}
+
+bool nameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == ':' || c == '_' || c == '-' ||
+           c == '.';
+}
+
+// True when an XML part is well formed as libxlsxwriter writes it: one root element, every tag
+// of the form <name attr="value" ...> or </name> or <name .../>, nested properly, and no '>' in
+// text (the library escapes it). A part that lost a piece to a failed write in the middle
+// fails here at the seam. `rows` counts the <row> elements and checks their numbers follow on.
+bool wellFormed(const std::string& xml, std::size_t* rows = nullptr) {
+    std::vector<std::string> open;
+    bool rootSeen = false;
+    std::size_t i = 0, rowCount = 0;
+    while (i < xml.size()) {
+        if (xml[i] != '<') {
+            if (xml[i] == '>' ||
+                (open.empty() && !std::isspace(static_cast<unsigned char>(xml[i]))))
+                return false;
+            ++i;
+            continue;
+        }
+        if (xml.compare(i, 2, "<?") == 0) {
+            const auto end = xml.find("?>", i);
+            if (end == std::string::npos || rootSeen)
+                return false;
+            i = end + 2;
+            continue;
+        }
+        const bool closing = i + 1 < xml.size() && xml[i + 1] == '/';
+        std::size_t j = i + (closing ? 2 : 1);
+        const std::size_t nameStart = j;
+        while (j < xml.size() && nameChar(xml[j]))
+            ++j;
+        const std::string name = xml.substr(nameStart, j - nameStart);
+        if (name.empty())
+            return false;
+        if (closing) {
+            if (j >= xml.size() || xml[j] != '>' || open.empty() || open.back() != name)
+                return false;
+            open.pop_back();
+            i = j + 1;
+            continue;
+        }
+        if (open.empty() && rootSeen)
+            return false; // a second root
+        std::string rowNumber;
+        for (;;) {
+            while (j < xml.size() && std::isspace(static_cast<unsigned char>(xml[j])))
+                ++j;
+            if (j >= xml.size())
+                return false;
+            if (xml[j] == '>' || (xml[j] == '/' && j + 1 < xml.size() && xml[j + 1] == '>'))
+                break;
+            const std::size_t attrStart = j;
+            while (j < xml.size() && nameChar(xml[j]))
+                ++j;
+            if (j == attrStart || j + 1 >= xml.size() || xml[j] != '=' || xml[j + 1] != '"')
+                return false;
+            const std::string attr = xml.substr(attrStart, j - attrStart);
+            const auto close = xml.find('"', j + 2);
+            if (close == std::string::npos ||
+                xml.find_first_of("<>", j + 2) < close) // no tag inside a value
+                return false;
+            if (name == "row" && attr == "r")
+                rowNumber = xml.substr(j + 2, close - j - 2);
+            j = close + 1;
+        }
+        if (name == "row") {
+            ++rowCount;
+            if (rowNumber != std::to_string(rowCount))
+                return false;
+        }
+        rootSeen = true;
+        if (xml[j] == '/')
+            i = j + 2;
+        else {
+            open.push_back(name);
+            i = j + 1;
+        }
+    }
+    if (rows)
+        *rows = rowCount;
+    return rootSeen && open.empty();
+}
+
+// Checks the archive libxlsxwriter wrote, which does not see every failed write of its own
+// temporary files: every member inflates to its recorded size and checksum, every XML part is
+// whole, and the parts a workbook needs are there. The reason when it is not.
+std::optional<std::string> brokenWorkbook(const std::vector<unsigned char>& zip, std::size_t rows) {
+    const std::string broken = "arsip lembar kerja tidak utuh";
+    if (zip.size() < 22)
+        return broken;
+    std::size_t end = zip.size() - 22;
+    for (;; --end) {
+        if (le(zip, end, 4) == 0x06054b50)
+            break;
+        if (end == 0 || zip.size() - end > 22 + 65535)
+            return broken;
+    }
+    const std::uint32_t count = le(zip, end + 10, 2), dirOffset = le(zip, end + 16, 4);
+    std::set<std::string> names;
+    std::size_t at = dirOffset;
+    for (std::uint32_t k = 0; k < count; ++k) {
+        if (at > zip.size() || zip.size() - at < 46 || le(zip, at, 4) != 0x02014b50)
+            return broken;
+        const std::uint32_t method = le(zip, at + 10, 2), crc = le(zip, at + 16, 4),
+                            packed = le(zip, at + 20, 4), size = le(zip, at + 24, 4),
+                            nameLength = le(zip, at + 28, 2), extra = le(zip, at + 30, 2),
+                            comment = le(zip, at + 32, 2), local = le(zip, at + 42, 4);
+        if (zip.size() - at - 46 < nameLength)
+            return broken;
+        const std::string name(zip.begin() + static_cast<long>(at + 46),
+                               zip.begin() + static_cast<long>(at + 46 + nameLength));
+        at += 46 + static_cast<std::size_t>(nameLength) + extra + comment;
+        if (local > zip.size() || zip.size() - local < 30 || le(zip, local, 4) != 0x04034b50)
+            return broken;
+        const std::size_t data = local + 30 + le(zip, local + 26, 2) + le(zip, local + 28, 2);
+        if (data > zip.size() || zip.size() - data < packed || size > (64u << 20))
+            return broken;
+        std::string content(size, '\0');
+        if (method == 0 && packed == size)
+            std::memcpy(content.data(), zip.data() + data, size);
+        else if (method == 8) {
+            z_stream z{};
+            if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
+                return broken;
+            z.next_in = const_cast<unsigned char*>(zip.data() + data);
+            z.avail_in = packed;
+            z.next_out = reinterpret_cast<unsigned char*>(content.data());
+            z.avail_out = size;
+            const int rc = inflate(&z, Z_FINISH);
+            const bool whole = rc == Z_STREAM_END && z.total_out == size;
+            inflateEnd(&z);
+            if (!whole)
+                return broken;
+        } else
+            return broken;
+        if (crc32(0, reinterpret_cast<const unsigned char*>(content.data()), size) != crc)
+            return broken;
+        std::size_t rowCount = 0;
+        if ((name.ends_with(".xml") || name.ends_with(".rels")) && !wellFormed(content, &rowCount))
+            return broken;
+        if (name == "xl/worksheets/sheet1.xml" && rowCount != rows)
+            return broken;
+        names.insert(name);
+    }
+    for (const char* needed :
+         {"[Content_Types].xml", "_rels/.rels", "xl/workbook.xml", "xl/worksheets/sheet1.xml"})
+        if (!names.count(needed))
+            return broken;
+    return std::nullopt;
 }
 
 } // namespace
@@ -318,26 +484,38 @@ namespace {
 // libxlsxwriter writes a file of its own; its bytes then replace the target in one step, as
 // the CSV export does.
 template <typename Content, typename Write>
-void writeThroughTemp(const Content& content, const std::string& fileName, Write write) {
+void writeThroughTemp(const Content& content, std::size_t rows, const std::string& fileName,
+                      Write write) {
     TempFile temp;
     try {
         write(content, temp.path());
     } catch (const FileError& e) {
         throw FileError(fileName, e.reason());
     }
-    fileio::replaceContents(fileName, readAll(temp.path()));
+    std::vector<unsigned char> bytes;
+    try {
+        bytes = readAll(temp.path());
+    } catch (const FileError& e) {
+        throw FileError(fileName, e.reason());
+    }
+    if (const auto reason = brokenWorkbook(bytes, rows))
+        throw FileError(fileName, *reason);
+    fileio::replaceContents(fileName, bytes);
 }
 
 } // namespace
 
 void writeReportXlsx(const ReportResult& result, const std::string& fileName) {
-    writeThroughTemp(result, fileName, writeWorkbook);
+    // The title row, one row per entry, the total row.
+    writeThroughTemp(result, result.lines.size() + 2, fileName, writeWorkbook);
 }
 
 void writeMatrixXlsx(const MonthlyMatrix& matrix, const std::string& fileName) {
-    writeThroughTemp(matrix, fileName, writeMatrixWorkbook);
+    // The title row, one row per code pair, the total row and the two rule lines.
+    writeThroughTemp(matrix, matrix.rows.size() + 4, fileName, writeMatrixWorkbook);
 }
 
 void writeOverviewXlsx(const Overview& overview, const std::string& fileName) {
-    writeThroughTemp(overview, fileName, writeOverviewWorkbook);
+    // The title row, one row per file, the total row.
+    writeThroughTemp(overview, overview.rows.size() + 2, fileName, writeOverviewWorkbook);
 }

@@ -181,9 +181,18 @@ TEST(SspToolCommands, EveryCommandThatPrintsFailsWhenItsOutputCannotBeWritten) {
     };
     for (const auto& args : commands) {
         const auto [status, err] = runWithOutputTo(dir, "/dev/full", args);
+        const std::string lastLine = err.substr(err.find_last_of('\n', err.size() - 2) + 1);
+        if (args[0] == "add" || args[0] == "import") {
+            // Saved, and said so with a status of its own: a script must not run it again.
+            EXPECT_EQ(status, 3) << joined(args);
+            EXPECT_TRUE(lastLine.starts_with("Data SSP nomor ")) << err;
+            EXPECT_TRUE(lastLine.ends_with(" sudah disimpan, tetapi hasilnya tidak dapat ditulis "
+                                           "ke keluaran standar; jangan diulang.\n"))
+                << joined(args) << ": " << err;
+            continue;
+        }
         EXPECT_EQ(status, 1) << joined(args);
-        EXPECT_EQ(err.substr(err.find_last_of('\n', err.size() - 2) + 1),
-                  "Hasil tidak dapat ditulis ke keluaran standar.\n")
+        EXPECT_EQ(lastLine, "Hasil tidak dapat ditulis ke keluaran standar.\n")
             << joined(args) << ": " << err;
         // The same command with room for its output succeeds.
         if (args[0] != "add" && args[0] != "import" && args[0] != "restore") {

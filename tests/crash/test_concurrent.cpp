@@ -130,3 +130,63 @@ TEST_F(Concurrent, ProgramAndSspTool) {
     expectAllReportedOnce(all);
     EXPECT_GE(tool.reported.size(), 3u);
 }
+
+TEST_F(Concurrent, ReadersNeverFailWhileAnEditLoopWrites) {
+    // Every edit of entry 1 replaces it in place under a journal that comes and goes; the read
+    // commands meanwhile must neither fail nor show a record that is not one of its versions.
+    ChildResult first = runChild({CRASH_WRITER, path, "1", "1"}); // entry 1 in version 0
+    ASSERT_EQ(first.status, 0) << first.err;
+    std::atomic<bool> editing{true};
+    int edits = 0;
+    std::string editError;
+    std::thread editor([&] {
+        for (int v = 1; v <= 150; ++v) {
+            const EntryForm f = crashForm(1, v);
+            std::string month;
+            for (int m = 0; m < 12; ++m)
+                if (f.month[static_cast<std::size_t>(m)])
+                    month += (month.empty() ? "" : ",") + std::to_string(m + 1);
+            const ChildResult r = runChild(
+                {SSP_TOOL,       "add",          path,          "--no",         "1",
+                 "--ganti",      "--akun",       f.accountCode, "--setor",      f.depositCode,
+                 "--uraian1",    f.description1, "--uraian2",   f.description2, "--uraian3",
+                 f.description3, "--bulan",      month,         "--tahun",      f.year,
+                 "--ketetapan",  f.assessmentNo, "--nilai",     f.amount,       "--tanggal",
+                 f.date_,        "--ttd",        f.signerName});
+            if (r.status != 0) {
+                editError = r.err;
+                break;
+            }
+            ++edits;
+        }
+        editing = false;
+    });
+    int reads = 0, failed = 0, wrong = 0;
+    std::string failure;
+    while (editing) {
+        const ChildResult r = runChild({SSP_TOOL, "list", path});
+        ++reads;
+        if (r.status != 0 || !r.err.empty()) {
+            ++failed;
+            failure = r.err;
+            continue;
+        }
+        // Number, assessment "v<version>" and the raw amount 1000 + version must agree.
+        std::istringstream cells(r.out);
+        std::vector<std::string> cols;
+        std::string cell;
+        while (std::getline(cells, cell, '\t'))
+            cols.push_back(cell);
+        if (cols.size() < 21 || cols[0] != "1" || cols[7].size() < 2 ||
+            cols[20] != std::to_string(1000 + std::atoi(cols[7].c_str() + 1)))
+            ++wrong;
+    }
+    editor.join();
+    std::printf("reader loop beside an edit loop: %d reads during %d edits, %d failed, %d "
+                "showed a mixed record\n",
+                reads, edits, failed, wrong);
+    EXPECT_EQ(editError, "");
+    EXPECT_EQ(failed, 0) << failure;
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(reads, 20);
+}

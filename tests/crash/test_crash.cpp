@@ -318,3 +318,109 @@ TEST_F(KillTest, MainWindowKilledAtRandom) {
                    1500, dir.path().string());
     report("main window");
 }
+
+namespace {
+// The CSV of an import of entries first..last in version 0, with crashForm's fields.
+std::string importCsv(int first, int last) {
+    std::string csv = "akun;setor;uraian1;uraian2;uraian3;bulan;tahun;ketetapan;nilai;tanggal;"
+                      "ttd\n";
+    for (int n = first; n <= last; ++n) {
+        const EntryForm f = crashForm(n, 0);
+        std::string month;
+        for (int m = 0; m < 12; ++m)
+            if (f.month[static_cast<std::size_t>(m)])
+                month += (month.empty() ? "" : ",") + std::to_string(m + 1);
+        csv += f.accountCode + ";" + f.depositCode + ";" + f.description1 + ";" + f.description2 +
+               ";" + f.description3 + ";\"" + month + "\";" + f.year + ";" + f.assessmentNo + ";" +
+               f.amount + ";" + f.date_ + ";" + f.signerName + "\n";
+    }
+    return csv;
+}
+} // namespace
+
+// ssp-tool import killed at random: after the next writer's rollback either every row of the
+// import is in the file or none, the entries before it stay as they were, and a read command
+// run before that writer already shows the same.
+TEST_F(KillTest, ImportKilledAtRandomLeavesAllRowsOrNone) {
+    std::mt19937 rng(2024);
+    const int kills = envInt("SSP_KILLS_IMPORT", 30);
+    long all = 0, none = 0, partial = 0, finished = 0;
+    int count = 0; // entries 1..count are in the file, each in version 0
+    const std::string csvName = (dir.path() / "in.csv").string();
+    for (int k = 0; k < kills;) {
+        if (count > 3000) { // a fresh file now and then keeps each check quick
+            path = newDataFile(dir.path());
+            count = 0;
+        }
+        const int rows = 1 + static_cast<int>(rng() % 60);
+        {
+            std::ofstream out(csvName, std::ios::binary | std::ios::trunc);
+            out << importCsv(count + 1, count + rows);
+        }
+        SpawnOptions options;
+        options.slowWrites = true;
+        options.slowPauseMicros = 300;
+        options.killAfterMicros = static_cast<int>(rng() % 700000);
+        const ChildResult r = runChild({SSP_TOOL, "import", path, csvName}, options);
+        if (r.exited) {
+            ASSERT_EQ(r.status, 0) << r.err;
+            ++finished;
+        } else
+            ++k;
+        const std::set<std::string> shown = listed();
+        ChildResult open = runChild({CRASH_WRITER, "--open", path});
+        ASSERT_EQ(open.status, 0) << open.err;
+        ++figures.kills;
+        if (fs::exists(path + ".journal"))
+            ++figures.journalsLeft;
+        int present = 0;
+        std::set<std::string> after;
+        std::set<int> seen;
+        const std::string bytes = fileContents(path);
+        if (bytes.size() % RecordSize != 0)
+            ++figures.torn;
+        forEachEntry(path, [&](const unsigned char* rec) {
+            ++figures.records;
+            const int n = numberAt(rec);
+            if (!matchesVersion(rec, n, 0) || !seen.insert(n).second || n > count + rows) {
+                ++figures.torn;
+                return;
+            }
+            present += n > count;
+            after.insert(std::to_string(n) + "|v0|" + std::to_string(1000L * n));
+        });
+        if (static_cast<int>(seen.size()) - present != count)
+            ++figures.lost; // an entry from before the import went missing
+        if (shown != after)
+            ++figures.readerDiffers;
+        if (present == rows)
+            ++all;
+        else if (present == 0)
+            ++none;
+        else
+            ++partial;
+        if (r.exited) {
+            EXPECT_EQ(present, rows) << "an import reported done is not all there";
+        }
+        count += present;
+        ASSERT_FALSE(HasFatalFailure());
+        if (r.exited == false && k % 100 == 0) {
+            std::printf("import: %d kills so far, all rows %ld, no row %ld, some rows %ld, torn "
+                        "%ld, lost %ld, reader differs %ld\n",
+                        k, all, none, partial, figures.torn, figures.lost, figures.readerDiffers);
+            std::fflush(stdout);
+        }
+    }
+    std::printf("import: kills %ld, finished before the kill %ld, all rows %ld, no row %ld, "
+                "some rows %ld, records checked %ld, torn %ld, lost %ld, reader differs %ld, "
+                "journals left %ld\n",
+                figures.kills - finished, finished, all, none, partial, figures.records,
+                figures.torn, figures.lost, figures.readerDiffers, figures.journalsLeft);
+    std::fflush(stdout);
+    EXPECT_EQ(partial, 0);
+    EXPECT_EQ(figures.torn, 0);
+    EXPECT_EQ(figures.lost, 0);
+    EXPECT_EQ(figures.readerDiffers, 0);
+    EXPECT_EQ(figures.journalsLeft, 0);
+    EXPECT_GT(none, 0) << "no kill landed before the rows were in";
+}

@@ -18,21 +18,11 @@
 using namespace testutil;
 
 namespace {
-// A journal as a crash in the middle of an overwrite leaves it: the old bytes at `offset`.
-Bytes journal(std::uint64_t offset, const Bytes& old, bool intact = true) {
-    Bytes j = {'S', 'S', 'P', 'J', 'R', 'N', 'L', '1'};
-    auto u64 = [&](std::uint64_t v) {
-        for (int i = 0; i < 8; ++i)
-            j.push_back(static_cast<unsigned char>(v >> (8 * i)));
-    };
-    u64(offset);
-    u64(old.size());
-    j.insert(j.end(), old.begin(), old.end());
-    std::uint64_t h = 14695981039346656037ull;
-    for (unsigned char c : j)
-        h = (h ^ c) * 1099511628211ull;
-    u64(intact ? h : h + 1);
-    return j;
+// A journal as a crash in the middle of an overwrite of `dataFile` leaves it: the old bytes
+// at `offset`.
+Bytes journalOf(const std::string& dataFile, std::uint64_t offset, const Bytes& old,
+                bool intact = true) {
+    return journal::build(dataFile, {{offset, old}}, journal::NoLength, intact);
 }
 
 Bytes joined(std::initializer_list<Record> records) {
@@ -118,7 +108,7 @@ TEST(Journal, TheNextWriterRollsALeftoverJournalBackAndReadersShowItSo) {
         Record old = ssp::entry(7).str(ssp::Uraian1, 50, "lama").f64(ssp::Nilai, 100);
         Record torn = ssp::entry(7).str(ssp::Uraian1, 50, "baru").f64(ssp::Nilai, 100);
         writeFile(name, joined({ssp::taxpayer(), torn}));
-        writeFile(name + ".journal", journal(ssp::Size, old.b, c.intact));
+        writeFile(name + ".journal", journalOf(name, ssp::Size, old.b, c.intact));
         // A torn journal was never followed by an overwrite: the record is as it stands.
         const Bytes want = joined({ssp::taxpayer(), c.intact ? old : torn});
 
@@ -140,14 +130,14 @@ TEST(Journal, TaxCodeAndHistoryFilesAreRolledBackByTheirNextOperation) {
     const std::string kset = dir.file("Setor.kset"), dsj = dir.file("sejarah.dsj");
     Record oldCode = tmap::code("411128", "420", "lama");
     writeFile(kset, tmap::code("411128", "420", "baru").b);
-    writeFile(kset + ".journal", journal(0, oldCode.b));
+    writeFile(kset + ".journal", journalOf(kset, 0, oldCode.b));
     EXPECT_EQ(readTaxCodeFileReadOnly(kset).codes.at(0).Uraian1.str(), "lama");
     ASSERT_EQ(listCodes(kset).size(), 1u);
     EXPECT_EQ(readFile(kset), oldCode.b);
 
     Record oldHis = his::entry("a.dssp", 100);
     writeFile(dsj, his::entry("b.dssp", 200).b);
-    writeFile(dsj + ".journal", journal(0, oldHis.b));
+    writeFile(dsj + ".journal", journalOf(dsj, 0, oldHis.b));
     EXPECT_EQ(readHistory(dsj).at(0).NamaFile, "a.dssp");
     simpanhis("c.dssp", 300, dsj);
     Bytes f = readFile(dsj);

@@ -367,19 +367,8 @@ TEST(SspToolWrite, ReadCommandsShowALeftoverJournalRolledBack) {
     Record half = old; // a torn overwrite: the new text, the old amount
     half.str(ssp::Uraian1, 50, "baru");
     dataFile(dir, {half});
-    // The journal of the overwrite: magic, offset, length, the old bytes, FNV-1a 64 checksum.
-    Bytes j = {'S', 'S', 'P', 'J', 'R', 'N', 'L', '1'};
-    auto u64 = [&](std::uint64_t v) {
-        for (int i = 0; i < 8; ++i)
-            j.push_back(static_cast<unsigned char>(v >> (8 * i)));
-    };
-    u64(ssp::Size);
-    u64(ssp::Size);
-    j.insert(j.end(), old.b.begin(), old.b.end());
-    std::uint64_t h = 14695981039346656037ull;
-    for (unsigned char c : j)
-        h = (h ^ c) * 1099511628211ull;
-    u64(h);
+    // The journal of the overwrite: the old bytes of record 1.
+    const Bytes j = journal::build(dir.file("a.dssp"), {{ssp::Size, old.b}});
     writeFile(dir.file("a.dssp.journal"), j);
     ToolRun list = runTool(dir.path().string(), {"list", "a.dssp"});
     ASSERT_EQ(list.status, 0);

@@ -1,5 +1,7 @@
 #include "RecordBytes.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -116,5 +118,37 @@ void putStrAt(char* p, const std::string& text) {
 std::string strAt(const char* p) {
     return std::string(p + 1, static_cast<unsigned char>(p[0]));
 }
+
+namespace journal {
+Bytes build(const std::string& dataFile, const std::vector<Range>& ranges, std::uint64_t oldLength,
+            bool intact) {
+    struct stat st {};
+    if (::stat(dataFile.c_str(), &st) != 0)
+        throw std::runtime_error("no data file for the journal");
+    Bytes j = {'S', 'S', 'P', 'J', 'R', 'N', 'L', '2'};
+    auto u64 = [&](std::uint64_t v) {
+        for (int i = 0; i < 8; ++i)
+            j.push_back(static_cast<unsigned char>(v >> (8 * i)));
+    };
+    u64(static_cast<std::uint64_t>(st.st_dev));
+    u64(static_cast<std::uint64_t>(st.st_ino));
+    u64(oldLength);
+    u64(ranges.size());
+    for (const Range& r : ranges) {
+        u64(r.offset);
+        u64(r.length == ~std::uint64_t(0) ? r.old.size() : r.length);
+        j.insert(j.end(), r.old.begin(), r.old.end());
+    }
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : j)
+        h = (h ^ c) * 1099511628211ull;
+    u64(intact ? h : h + 1);
+    return j;
+}
+
+std::string nameFor(const std::string& dataFile) {
+    return std::filesystem::canonical(dataFile).string() + ".journal";
+}
+} // namespace journal
 
 } // namespace testutil

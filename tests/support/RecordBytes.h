@@ -177,6 +177,23 @@ inline Record entry(const std::string& name, double time, std::uint8_t kind = 3)
 }
 } // namespace his
 
+// A rollback journal as a writer leaves it, built byte by byte: "SSPJRNL2", the data file's
+// device and inode, the length to cut the file back to (NoLength: none), the number of
+// ranges, each range (offset, length, old bytes), then the FNV-1a 64 checksum of everything
+// before it (off by one when `intact` is false, as a journal write cut short may leave it).
+namespace journal {
+constexpr std::uint64_t NoLength = ~std::uint64_t(0);
+struct Range {
+    std::uint64_t offset;
+    Bytes old;
+    std::uint64_t length = ~std::uint64_t(0); // the length field; the old bytes' size if not set
+};
+Bytes build(const std::string& dataFile, const std::vector<Range>& ranges,
+            std::uint64_t oldLength = NoLength, bool intact = true);
+// The journal's name for a data file: beside its real path.
+std::string nameFor(const std::string& dataFile);
+} // namespace journal
+
 Bytes concat(std::initializer_list<Bytes> parts);
 
 Bytes slice(const Bytes& b, std::size_t off, std::size_t n);
