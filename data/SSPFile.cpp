@@ -343,12 +343,12 @@ std::vector<std::int32_t> SSPFile::writeNewRecords(const std::vector<TSSP>& reco
         fileio::fail(fileName_, EBADF);
     std::vector<std::int32_t> positions;
     positions.reserve(records.size());
-    forEachBlock([&](std::int32_t first, const unsigned char* bytes, std::int32_t n) {
-        for (std::int32_t i = 0; i < n && positions.size() < records.size(); ++i)
-            if (kindAt(bytes + static_cast<std::size_t>(i) * RecSize) == kind::Free)
-                positions.push_back(first + i);
-        return positions.size() == records.size();
-    });
+    if (!records.empty())
+        walk([&](std::int32_t index, const unsigned char* rec) {
+            if (kindAt(rec) == kind::Free)
+                positions.push_back(index);
+            return positions.size() == records.size();
+        });
     const std::int64_t end = recordCount();
     for (std::int64_t next = end; positions.size() < records.size(); ++next) {
         if (next > INT32_MAX)

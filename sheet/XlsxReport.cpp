@@ -296,11 +296,12 @@ bool nameChar(char c) {
 // True when an XML part is well formed as libxlsxwriter writes it: one root element, every tag
 // of the form <name attr="value" ...> or </name> or <name .../>, nested properly, and no '>' in
 // text (the library escapes it). A part that lost a piece to a failed write in the middle
-// fails here at the seam. `rows` counts the <row> elements and checks their numbers follow on.
-bool wellFormed(const std::string& xml, std::size_t* rows = nullptr) {
+// fails here at the seam. `lastRow` is the number of the last <row> element; their numbers
+// must rise (a sheet may leave a row empty).
+bool wellFormed(const std::string& xml, std::size_t* lastRow = nullptr) {
     std::vector<std::string> open;
     bool rootSeen = false;
-    std::size_t i = 0, rowCount = 0;
+    std::size_t i = 0, rowNumberBefore = 0;
     while (i < xml.size()) {
         if (xml[i] != '<') {
             if (xml[i] == '>' ||
@@ -356,9 +357,12 @@ bool wellFormed(const std::string& xml, std::size_t* rows = nullptr) {
             j = close + 1;
         }
         if (name == "row") {
-            ++rowCount;
-            if (rowNumber != std::to_string(rowCount))
+            const std::size_t number = std::strtoul(rowNumber.c_str(), nullptr, 10);
+            if (rowNumber.empty() || rowNumber.size() > 7 ||
+                rowNumber.find_first_not_of("0123456789") != std::string::npos ||
+                number <= rowNumberBefore)
                 return false;
+            rowNumberBefore = number;
         }
         rootSeen = true;
         if (xml[j] == '/')
@@ -368,15 +372,16 @@ bool wellFormed(const std::string& xml, std::size_t* rows = nullptr) {
             i = j + 1;
         }
     }
-    if (rows)
-        *rows = rowCount;
+    if (lastRow)
+        *lastRow = rowNumberBefore;
     return rootSeen && open.empty();
 }
 
 // Checks the archive libxlsxwriter wrote, which does not see every failed write of its own
 // temporary files: every member inflates to its recorded size and checksum, every XML part is
 // whole, and the parts a workbook needs are there. The reason when it is not.
-std::optional<std::string> brokenWorkbook(const std::vector<unsigned char>& zip, std::size_t rows) {
+std::optional<std::string> brokenWorkbook(const std::vector<unsigned char>& zip,
+                                          std::size_t lastRow) {
     const std::string broken = "arsip lembar kerja tidak utuh";
     if (zip.size() < 22)
         return broken;
@@ -427,10 +432,11 @@ std::optional<std::string> brokenWorkbook(const std::vector<unsigned char>& zip,
             return broken;
         if (crc32(0, reinterpret_cast<const unsigned char*>(content.data()), size) != crc)
             return broken;
-        std::size_t rowCount = 0;
-        if ((name.ends_with(".xml") || name.ends_with(".rels")) && !wellFormed(content, &rowCount))
+        std::size_t lastRowFound = 0;
+        if ((name.ends_with(".xml") || name.ends_with(".rels")) &&
+            !wellFormed(content, &lastRowFound))
             return broken;
-        if (name == "xl/worksheets/sheet1.xml" && rowCount != rows)
+        if (name == "xl/worksheets/sheet1.xml" && lastRowFound != lastRow)
             return broken;
         names.insert(name);
     }
@@ -484,7 +490,7 @@ namespace {
 // libxlsxwriter writes a file of its own; its bytes then replace the target in one step, as
 // the CSV export does.
 template <typename Content, typename Write>
-void writeThroughTemp(const Content& content, std::size_t rows, const std::string& fileName,
+void writeThroughTemp(const Content& content, std::size_t lastRow, const std::string& fileName,
                       Write write) {
     TempFile temp;
     try {
@@ -498,7 +504,7 @@ void writeThroughTemp(const Content& content, std::size_t rows, const std::strin
     } catch (const FileError& e) {
         throw FileError(fileName, e.reason());
     }
-    if (const auto reason = brokenWorkbook(bytes, rows))
+    if (const auto reason = brokenWorkbook(bytes, lastRow))
         throw FileError(fileName, *reason);
     fileio::replaceContents(fileName, bytes);
 }
@@ -511,8 +517,8 @@ void writeReportXlsx(const ReportResult& result, const std::string& fileName) {
 }
 
 void writeMatrixXlsx(const MonthlyMatrix& matrix, const std::string& fileName) {
-    // The title row, one row per code pair, the total row and the two rule lines.
-    writeThroughTemp(matrix, matrix.rows.size() + 4, fileName, writeMatrixWorkbook);
+    // The title row, one row per code pair, the total row, an empty row and the two rules.
+    writeThroughTemp(matrix, matrix.rows.size() + 5, fileName, writeMatrixWorkbook);
 }
 
 void writeOverviewXlsx(const Overview& overview, const std::string& fileName) {

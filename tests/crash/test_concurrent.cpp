@@ -152,7 +152,7 @@ TEST_F(Concurrent, ReadersNeverFailWhileAnEditLoopWrites) {
                  "--uraian1",    f.description1, "--uraian2",   f.description2, "--uraian3",
                  f.description3, "--bulan",      month,         "--tahun",      f.year,
                  "--ketetapan",  f.assessmentNo, "--nilai",     f.amount,       "--tanggal",
-                 f.date_,        "--ttd",        f.signerName});
+                 f.date,         "--ttd",        f.signerName});
             if (r.status != 0) {
                 editError = r.err;
                 break;

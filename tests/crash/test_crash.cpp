@@ -332,7 +332,7 @@ std::string importCsv(int first, int last) {
                 month += (month.empty() ? "" : ",") + std::to_string(m + 1);
         csv += f.accountCode + ";" + f.depositCode + ";" + f.description1 + ";" + f.description2 +
                ";" + f.description3 + ";\"" + month + "\";" + f.year + ";" + f.assessmentNo + ";" +
-               f.amount + ";" + f.date_ + ";" + f.signerName + "\n";
+               f.amount + ";" + f.date + ";" + f.signerName + "\n";
     }
     return csv;
 }

@@ -783,7 +783,7 @@ private slots:
         QVERIFY(csv.contains("411128,420,300,300,300,20,,,,,,,,,4000,4320\r\n"));
         chosenFile = "rekap";
         Form6->Button4->click();
-        QVERIFY(errors.isEmpty());
+        QCOMPARE(errors.join("|"), QString());
         QVERIFY(readBack(name("rekap.xlsx")).startsWith("PK"));
 
         // A total brings the list of entries back, and its export is the report again.
