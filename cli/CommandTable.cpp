@@ -1,82 +1,136 @@
-// The table of ssp-tool's commands: what each takes, its usage sentence and its help lines.
+// The table of ssp-tool's commands: what each takes, its options with their earlier names, and
+// the texts of its help. The usage lines, the help and the parser all come from here.
 #include "cli/Commands.h"
 
 namespace {
-// A command that takes `min` to `max` words and no options.
-Syntax positionalOnly(std::size_t min, std::size_t max) {
-    return Syntax{min, max, {}, {}, {}};
+
+const Operand DataFile{"FILE", false, true};
+
+// The folder of "Setor.kset", "sejarah.dsj" and the pictures, for the commands that use them.
+Option folderOption() {
+    return {"--dir",
+            "FOLDER",
+            "folder kerja program (Setor.kset, sejarah.dsj, logopajak.bmp, gambar cap); nama "
+            "file lain tetap menurut folder saat ini; bawaan folder saat ini",
+            {},
+            false,
+            false};
 }
+
 } // namespace
 
 const std::vector<Command>& commandTable() {
     static const std::vector<Command> table = {
         {"add",
-         {.minPositional = 1,
-          .maxPositional = 1,
-          .options = {"--no", "--akun", "--setor", "--uraian1", "--uraian2", "--uraian3", "--bulan",
-                      "--tahun", "--ketetapan", "--nilai", "--tanggal", "--ttd"},
-          .required = {"--akun", "--setor", "--tahun", "--nilai", "--ttd"},
-          .flags = {"--ganti"}},
-         "Pemakaian: ssp-tool add FILE [--no N] --akun A --setor S [--uraian1 T] [--uraian2 T] "
-         "[--uraian3 T] [--bulan 1,2,12] --tahun Y [--ketetapan K] --nilai V [--tanggal T] --ttd "
-         "NAMA [--ganti].",
-         "add FILE [--no N] --akun A --setor S [--uraian1 T] [--uraian2 T] [--uraian3 T] "
-         "[--bulan 1,2,12] --tahun Y [--ketetapan K] --nilai V [--tanggal T] --ttd NAMA "
-         "[--ganti]\n"
-         "      simpan entri SSP seperti \"Simpan  SSP\"; tanpa --no memakai nomor berikutnya; "
-         "nomor yang sudah ada hanya ditimpa dengan --ganti; mencetak nomor yang disimpan",
+         {DataFile},
+         {{"--number", "N", "nomor SSP; tanpa pilihan ini nomor berikutnya", {"--no"}},
+          {"--account", "KODE", "Kode Akun Pajak", {"--akun"}, true},
+          {"--deposit", "KODE", "Kode Jenis Setoran", {"--setor"}, true},
+          {"--description1", "TEKS", "Uraian baris 1", {"--uraian1"}},
+          {"--description2", "TEKS", "Uraian baris 2", {"--uraian2"}},
+          {"--description3", "TEKS", "Uraian baris 3", {"--uraian3"}},
+          {"--months",
+           "DAFTAR",
+           "masa pajak: bulan dipisah koma, sebagai nomor atau nama (mis. 1,2,12 atau Jan,Feb)",
+           {"--bulan"}},
+          {"--year", "TAHUN", "tahun pajak", {"--tahun"}, true},
+          {"--assessment", "NOMOR", "Nomor Ketetapan", {"--ketetapan"}},
+          {"--amount",
+           "NILAI",
+           "jumlah pembayaran: 1500000, 1.500.000 atau Rp 1.500.000,00; kosong berarti 0",
+           {"--nilai"},
+           true},
+          {"--date", "TANGGAL", "tanggal setor; bawaan tanggal hari ini", {"--tanggal"}},
+          {"--signer", "NAMA", "penandatangan", {"--ttd"}, true},
+          {"--replace",
+           nullptr,
+           "menimpa entri yang sudah ada dengan nomor yang sama",
+           {"--ganti"}}},
+         "Menyimpan satu entri SSP seperti \"Simpan  SSP\", dengan pemeriksaan yang sama. Nomor "
+         "yang sudah ada hanya ditimpa dengan --replace. Menulis nomor yang disimpan.",
          runAdd},
-        {"codes", positionalOnly(0, 1), "Pemakaian: ssp-tool codes [FILE].",
-         "codes [FILE]   (kode pajak dan tebal garis; bawaan Setor.kset)", runCodes},
-        {"delete", positionalOnly(2, 2), "Pemakaian: ssp-tool delete FILE NOMOR.",
-         "delete FILE NOMOR   (hapus entri SSP bernomor NOMOR)", runDelete},
-        {"history", positionalOnly(0, 0), "Pemakaian: ssp-tool history (tanpa argumen).",
-         "history   (file yang terakhir dipakai, terbaru lebih dulu)", runHistory},
-        {"import", positionalOnly(2, 2), "Pemakaian: ssp-tool import FILE CSV.",
-         "import FILE CSV\n"
-         "      satu entri SSP baru per baris CSV, nomor berikutnya menurut urutan baris; judul "
-         "kolom: akun, setor, uraian1, uraian2, uraian3, bulan, tahun, ketetapan, nilai, "
-         "tanggal, ttd; semua baris diperiksa dulu, satu baris salah berarti tidak ada yang "
-         "disimpan; mencetak nomor yang disimpan",
+        {"codes",
+         {{"FILE", true, true}},
+         {folderOption()},
+         "Kode pajak dan tebal garis dari FILE atau dari Setor.kset di folder kerja.",
+         runCodes},
+        {"delete", {DataFile, {"NOMOR"}}, {}, "Menghapus entri SSP bernomor NOMOR.", runDelete},
+        {"history",
+         {},
+         {folderOption()},
+         "File data yang terakhir dipakai menurut sejarah.dsj, terbaru lebih dulu.",
+         runHistory},
+        {"import",
+         {DataFile, {"CSV", false, true}},
+         {},
+         "Menyimpan satu entri SSP baru per baris CSV (\"-\": masukan standar). Baris pertama "
+         "memuat judul kolom dalam urutan apa pun: kolom list --csv (number, account, deposit, "
+         "description1, description2, description3, months, year, assessment, amount, date, "
+         "signer), judul CSV laporan (No, Tahun, Tanggal, Nilai, Kode Akun Pajak, ...) atau "
+         "nama lama (akun, setor, uraian1, ...). Tanpa kolom nomor dipakai nomor berikutnya "
+         "menurut urutan baris; baris Total dilewati. Semua baris diperiksa dulu: satu baris "
+         "salah berarti tidak ada yang disimpan. Menulis nomor yang disimpan.",
          runImport},
-        {"list", positionalOnly(1, 1), "Pemakaian: ssp-tool list FILE.",
-         "list FILE   (entri SSP, nomor tertinggi lebih dulu)", runList},
-        {"next", positionalOnly(1, 1), "Pemakaian: ssp-tool next FILE.",
-         "next FILE   (nomor SSP berikutnya)", runNext},
+        {"list",
+         {DataFile},
+         {{"--csv", nullptr, "CSV dengan baris judul yang dibaca import, bukan 24 kolom tabel"},
+          {"--json", nullptr, "JSON: satu larik berisi satu objek per entri"},
+          {"--semicolon", nullptr,
+           "CSV untuk lembar kerja berbahasa Indonesia: pemisah \";\", koma desimal dan tanda "
+           "urutan byte UTF-8"}},
+         "Entri SSP seperti tabel jendela utama, nomor tertinggi lebih dulu: 24 kolom dipisah "
+         "TAB, atau CSV atau JSON.",
+         runList},
+        {"next", {DataFile}, {}, "Nomor SSP berikutnya yang bebas.", runNext},
         {"print",
-         {.minPositional = 1,
-          .maxPositional = 1,
-          .options = {"--entry", "--copies", "--pdf", "--dpi"},
-          .required = {"--entry", "--copies", "--pdf"},
-          .flags = {}},
-         "Pemakaian: ssp-tool print FILE --entry NOMOR --copies DAFTAR --pdf KELUARAN.pdf "
-         "[--dpi RESOLUSI] (DAFTAR misalnya 4,3,2,1 atau 1-5 atau 5-1).",
-         "print FILE --entry NOMOR --copies DAFTAR --pdf KELUARAN.pdf [--dpi RESOLUSI]\n"
-         "      cetak SSP nomor NOMOR ke PDF A4, satu halaman per lembar menurut DAFTAR (mis. "
-         "4,3,2,1 atau 1-5 atau 5-1); logopajak.bmp dan gambar cap dari folder kerja, tebal "
-         "garis dari Setor.kset; resolusi bawaan 300",
+         {DataFile},
+         {{"--entry", "NOMOR", "nomor SSP yang dicetak", {}, true},
+          {"--copies", "DAFTAR", "lembar yang dicetak, mis. 4,3,2,1 atau 1-5 atau 5-1", {}, true},
+          {"--pdf",
+           "KELUARAN.pdf",
+           "file PDF yang ditulis (\"-\": keluaran standar)",
+           {},
+           true,
+           true},
+          {"--dpi", "RESOLUSI", "resolusi cetak 72 sd 2400; bawaan 300"},
+          folderOption()},
+         "Mencetak satu SSP ke PDF A4, satu halaman per lembar. logopajak.bmp dan gambar cap "
+         "dari folder kerja, tebal garis dari Setor.kset.",
          runPrint},
         {"report",
-         {.minPositional = 1,
-          .maxPositional = 1,
-          .options = {"--from", "--to", "--month", "--year", "--akun", "--setor", "--csv",
-                      "--xlsx"},
-          .required = {},
-          .flags = {}},
-         "Pemakaian: ssp-tool report FILE --from TAHUN1 --to TAHUN2 [--akun KODE] [--setor "
-         "KODE] [--csv KELUARAN.csv], atau ssp-tool report FILE --month BULAN --year TAHUN "
-         "[--akun KODE] [--setor KODE] [--csv KELUARAN.csv]; --xlsx KELUARAN.xlsx menulis "
-         "lembar kerja Excel.",
-         "report FILE (--from TAHUN1 --to TAHUN2 | --month BULAN --year TAHUN) [--akun KODE] "
-         "[--setor KODE] [--csv KELUARAN.csv] [--xlsx KELUARAN.xlsx]\n"
-         "      total pembayaran; tanpa --akun/--setor berarti Semua; --csv dan --xlsx juga "
-         "menulis daftar yang sama ke file CSV atau lembar kerja Excel",
-         runReport},
-        {"taxpayer", positionalOnly(1, 1), "Pemakaian: ssp-tool taxpayer FILE.",
-         "taxpayer FILE   (data wajib pajak dan penandatangan)", runTaxpayer},
-        {"terbilang", positionalOnly(1, 1),
-         "Pemakaian: ssp-tool terbilang NILAI (misalnya 1234.05 atau -2500).",
-         "terbilang NILAI   (nilai dalam kata-kata, mis. 1234.05 atau -2500)", runTerbilang},
+         {DataFile},
+         {{"--from", "TAHUN1", "tahun pertama total tahunan (bersama --to)"},
+          {"--to", "TAHUN2", "tahun terakhir total tahunan (bersama --from)"},
+          {"--month", "BULAN", "bulan 1 sd 12 total bulanan (bersama --year)"},
+          {"--year", "TAHUN", "tahun total bulanan (bersama --month)"},
+          {"--account", "KODE", "hanya Kode Akun Pajak ini; bawaan Semua", {"--akun"}},
+          {"--deposit", "KODE", "hanya Kode Jenis Setoran ini; bawaan Semua", {"--setor"}},
+          {"--csv",
+           "KELUARAN.csv",
+           "juga menulis daftar ke file CSV yang dapat di-import (\"-\": keluaran standar)",
+           {},
+           false,
+           true},
+          {"--xlsx",
+           "KELUARAN.xlsx",
+           "juga menulis laporan ke lembar kerja Excel (\"-\": keluaran standar)",
+           {},
+           false,
+           true},
+          {"--semicolon", nullptr,
+           "CSV untuk lembar kerja berbahasa Indonesia: pemisah \";\", koma desimal dan tanda "
+           "urutan byte UTF-8"}},
+         "Total pembayaran tahunan atau bulanan seperti jendela Laporan: satu baris per entri "
+         "yang dihitung, lalu baris Total. Tanpa --account/--deposit berarti Semua.",
+         runReport,
+         "(--from=TAHUN1 --to=TAHUN2 | --month=BULAN --year=TAHUN) [--account=KODE] "
+         "[--deposit=KODE] [--csv=KELUARAN.csv] [--xlsx=KELUARAN.xlsx] [--semicolon]"},
+        {"taxpayer", {DataFile}, {}, "Data wajib pajak dan penandatangan.", runTaxpayer},
+        {"terbilang",
+         {{"NILAI"}},
+         {},
+         "Nilai dalam kata-kata bahasa Indonesia, mis. 1234.05 atau -2500.",
+         runTerbilang},
     };
     return table;
 }

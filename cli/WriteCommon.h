@@ -13,9 +13,19 @@
 // command has it) and returns false.
 bool openForWriting(SSPFile& file, const std::string& fileName);
 
-// "1,2,12" (also separated by spaces or semicolons; empty for none) to the twelve marks;
-// nothing when an item is not a month 1 to 12.
+// "1,2,12" (also separated by spaces or semicolons; empty for none) to the twelve marks; a
+// month may also be named, in full or as the report's abbreviation, in any letter case
+// ("Januari", "jan", "Ags"). Nothing when an item is not a month.
 std::optional<std::array<bool, 12>> readMonths(const std::string& text);
+
+// The text without blanks and TABs at either end.
+std::string trim(const std::string& text);
+
+// An amount as the entry form takes it: the digits of one written the Indonesian way
+// ("1.500.000", "Rp 1.500.000,00", "1500000,-"), with "." for the decimal comma of one that
+// has a decimal part ("1.500.000,75", "12,5"), otherwise the text itself (trimmed), which the
+// save converts or refuses; "0" for an empty text.
+std::string formAmount(const std::string& text);
 
 // Today's date as the entry form proposes it (TanggalTeks).
 std::string todayText();

@@ -1,13 +1,25 @@
-// ssp-tool import FILE CSV: one new entry per row of a spreadsheet's CSV, numbered from the
-// next free number in row order. Every row is checked before anything is written; a bad row
-// is named with its row number and column, and then nothing is written.
+// ssp-tool import FILE CSV: one new entry per row of a spreadsheet's CSV ("-": standard
+// input). The header names the columns in any order: those of `list --csv`, the titles of the
+// report's CSV or the earlier names. With a number column each entry keeps its number (the
+// file must not have it yet); without one, or where that cell is empty, the entries take the
+// numbers after the highest in row order. A report's "Total" row is left out. Every row is
+// checked before anything is written; a bad row is named with its row number and column, and
+// then nothing is written.
 #include "cli/Commands.h"
 #include "cli/DataOutput.h"
+#include "cli/ExchangeColumns.h"
 #include "cli/WriteCommon.h"
+#include "data/Csv.h"
 #include "data/EntrySave.h"
 #include "data/FileIO.h"
 #include "data/SSPFile.h"
+#include "text/Characters.h"
+#include "text/Text.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 #include <vector>
@@ -15,84 +27,92 @@
 namespace {
 
 using Row = std::vector<std::string>;
+using Rows = std::vector<std::pair<int, Row>>;
 
-// The columns, named as the options of ssp-tool add.
-const std::set<std::string> KnownColumns = {"akun",    "setor",   "uraian1", "uraian2",
-                                            "uraian3", "bulan",   "tahun",   "ketetapan",
-                                            "nilai",   "tanggal", "ttd"};
-const char* const RequiredColumns[] = {"akun", "setor", "tahun", "nilai", "ttd"};
+const ExchangeColumn RequiredColumns[] = {ExchangeColumn::Account, ExchangeColumn::Deposit,
+                                          ExchangeColumn::Year, ExchangeColumn::Amount,
+                                          ExchangeColumn::Signer};
 
-// The separator of the header line: a semicolon (as spreadsheets write in many locales) when
-// it comes before any comma, otherwise a comma.
-char separator(const std::string& text) {
-    const auto comma = text.find(','), semicolon = text.find(';');
-    const auto lineEnd = text.find('\n');
-    return semicolon < comma && semicolon < lineEnd ? ';' : ',';
-}
+// Where each column is in the rows, and the title the CSV gives it (for the messages).
+struct Columns {
+    std::map<ExchangeColumn, std::size_t> position;
+    std::map<ExchangeColumn, std::string> title;
 
-// RFC 4180 records: quoted fields may hold separators, quotes ("") and line breaks. Each row
-// comes with the line number it starts on. Blank lines are skipped.
-std::vector<std::pair<int, Row>> readCsv(const std::string& text, char sep) {
-    std::vector<std::pair<int, Row>> rows;
-    Row row;
-    std::string cell;
-    bool quoted = false, anything = false;
-    int line = 1, rowLine = 1;
-    auto endCell = [&] {
-        row.push_back(cell);
-        cell.clear();
-    };
-    auto endRow = [&] {
-        endCell();
-        if (anything)
-            rows.emplace_back(rowLine, row);
-        row.clear();
-        anything = false;
-    };
-    std::size_t i = text.starts_with("\xEF\xBB\xBF") ? 3 : 0; // a byte-order mark
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                cell += '"';
-                ++i;
-            } else if (c == '"')
-                quoted = false;
-            else {
-                line += c == '\n';
-                cell += c;
-            }
-            continue;
-        }
-        if (!anything)
-            rowLine = line;
-        if (c == '"') {
-            quoted = anything = true;
-        } else if (c == sep) {
-            anything = true;
-            endCell();
-        } else if (c == '\n') {
-            endRow();
-            ++line;
-        } else if (c != '\r') {
-            anything = true;
-            cell += c;
-        }
+    bool has(ExchangeColumn c) const { return position.count(c) != 0; }
+    std::string titleOf(ExchangeColumn c) const {
+        const auto it = title.find(c);
+        return it == title.end() ? ExchangeColumnNames[static_cast<std::size_t>(c)] : it->second;
     }
-    endRow();
-    return rows;
-}
+    // The cell as the CSV holds it; empty when the CSV has no such column.
+    std::string raw(const Row& row, ExchangeColumn c) const {
+        const auto it = position.find(c);
+        return it == position.end() ? std::string() : row[it->second];
+    }
+    // A text cell with the apostrophe the exports put before a formula-like text taken off.
+    std::string text(const Row& row, ExchangeColumn c) const { return csvUnguarded(raw(row, c)); }
+};
 
-std::string trim(const std::string& s) {
-    const auto a = s.find_first_not_of(" \t");
-    if (a == std::string::npos)
-        return {};
-    return s.substr(a, s.find_last_not_of(" \t") - a + 1);
+// The whole CSV: the named file, or standard input for "-".
+std::string readInput(const std::string& name) {
+    if (!isStandardStream(name)) {
+        fileio::File in(name, fileio::Mode::ReadOnly);
+        const std::vector<unsigned char> bytes = in.readAll();
+        return std::string(bytes.begin(), bytes.end());
+    }
+    std::string text;
+    char buffer[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
+        text.append(buffer, got);
+    if (std::ferror(stdin))
+        throw FileError("-", std::strerror(errno));
+    return text;
 }
 
 std::string rowError(int line, const std::string& column, const std::string& cause) {
-    return "Baris " + std::to_string(line) + ", kolom " + column + ": " + cause +
+    return "Baris " + std::to_string(line) + ", kolom " + field(column) + ": " + cause +
            "; tidak ada data yang disimpan.";
+}
+
+// The column an error of the entry's conversion is about.
+std::string columnOfField(const Columns& columns, const std::string& entryField) {
+    if (entryField == "no")
+        return columns.titleOf(ExchangeColumn::Number);
+    if (entryField == "tahun")
+        return columns.titleOf(ExchangeColumn::Year);
+    if (entryField == "nilai")
+        return columns.titleOf(ExchangeColumn::Amount);
+    return entryField;
+}
+
+// The header's columns, or the message for a title no column has or one given twice.
+std::optional<std::string> readHeader(const Row& header, Columns& columns) {
+    for (std::size_t k = 0; k < header.size(); ++k) {
+        const auto column = exchangeColumnTitled(header[k]);
+        if (!column || columns.has(*column)) {
+            std::string known;
+            for (const char* name : ExchangeColumnNames)
+                known += std::string(known.empty() ? "" : ", ") + name;
+            return "Baris 1, kolom " + std::to_string(k + 1) + ": judul \"" +
+                   field(trim(header[k])) +
+                   "\" tidak dikenal atau ganda; judul yang dikenal: " + known +
+                   ", judul CSV laporan (No, Tahun, Tanggal, Nilai, Kode Akun Pajak, ...) dan "
+                   "nama lama (akun, setor, uraian1, ...).";
+        }
+        columns.position[*column] = k;
+        columns.title[*column] = trim(header[k]);
+    }
+    for (ExchangeColumn required : RequiredColumns)
+        if (!columns.has(required))
+            return std::string("Baris 1: kolom ") +
+                   ExchangeColumnNames[static_cast<std::size_t>(required)] + " tidak ada.";
+    return std::nullopt;
+}
+
+// The report's total row: "Total" where the number is.
+bool isTotalRow(const Columns& columns, const Row& row) {
+    return columns.has(ExchangeColumn::Number) &&
+           upperAscii(trim(columns.raw(row, ExchangeColumn::Number))) == "TOTAL";
 }
 
 // The entry forms of every row, or the first error's message.
@@ -101,56 +121,80 @@ struct ImportPlan {
     std::string error;
 };
 
-ImportPlan checkRows(const std::vector<std::pair<int, Row>>& rows,
-                     const std::map<std::string, std::size_t>& position, const std::string& npwp,
-                     int firstNumber) {
+ImportPlan checkRows(const Rows& rows, const Columns& columns, const std::string& npwp,
+                     const std::set<int>& existing, int nextNumber) {
     ImportPlan r;
-    auto cell = [&](const Row& row, const char* name) {
-        auto it = position.find(name);
-        return it == position.end() ? std::string() : row[it->second];
-    };
+    const std::size_t width = rows[0].second.size();
+    // The numbers the rows give go first; rows without one are numbered after the highest.
+    std::set<int> taken = existing;
+    for (std::size_t k = 1; k < rows.size(); ++k) {
+        const Row& row = rows[k].second;
+        if (row.size() == width && !isTotalRow(columns, row))
+            if (const auto no = wholeNumber(trim(columns.raw(row, ExchangeColumn::Number))))
+                nextNumber = std::max(nextNumber, *no + 1);
+    }
+    std::set<int> given;
     for (std::size_t k = 1; k < rows.size(); ++k) {
         const auto& [line, row] = rows[k];
-        if (row.size() != rows[0].second.size()) {
+        if (row.size() != width) {
             r.error = "Baris " + std::to_string(line) + ": " + std::to_string(row.size()) +
-                      " kolom, seharusnya " + std::to_string(rows[0].second.size()) +
+                      " kolom, seharusnya " + std::to_string(width) +
                       "; tidak ada data yang disimpan.";
             return r;
         }
+        if (isTotalRow(columns, row))
+            continue;
         EntryForm f;
-        f.accountCode = cell(row, "akun");
-        f.depositCode = cell(row, "setor");
-        f.description1 = cell(row, "uraian1");
-        f.description2 = cell(row, "uraian2");
-        f.description3 = cell(row, "uraian3");
-        f.assessmentNo = cell(row, "ketetapan");
-        f.year = trim(cell(row, "tahun"));
-        f.amount = trim(cell(row, "nilai"));
-        if (f.amount.empty())
-            f.amount = "0";
-        f.date_ = position.count("tanggal") ? cell(row, "tanggal") : todayText();
-        f.signerName = cell(row, "ttd");
-        const auto month = readMonths(cell(row, "bulan"));
+        f.accountCode = columns.text(row, ExchangeColumn::Account);
+        f.depositCode = columns.text(row, ExchangeColumn::Deposit);
+        f.description1 = columns.text(row, ExchangeColumn::Description1);
+        f.description2 = columns.text(row, ExchangeColumn::Description2);
+        f.description3 = columns.text(row, ExchangeColumn::Description3);
+        f.assessmentNo = columns.text(row, ExchangeColumn::Assessment);
+        f.year = trim(columns.raw(row, ExchangeColumn::Year));
+        f.amount = formAmount(columns.raw(row, ExchangeColumn::Amount));
+        f.date_ = columns.has(ExchangeColumn::Date) ? columns.text(row, ExchangeColumn::Date)
+                                                    : todayText();
+        f.signerName = columns.text(row, ExchangeColumn::Signer);
+        const std::string months = columns.text(row, ExchangeColumn::Months);
+        const auto month = readMonths(months);
         if (!month) {
-            r.error = rowError(line, "bulan",
-                               "\"" + field(cell(row, "bulan")) + "\" bukan daftar bulan 1 sd 12");
+            r.error = rowError(line, columns.titleOf(ExchangeColumn::Months),
+                               "\"" + field(months) + "\" bukan daftar bulan 1 sd 12");
             return r;
         }
         f.month = *month;
-        const long no = firstNumber + static_cast<long>(r.forms.size());
-        if (no > MaxNoSSP) {
-            r.error = rowError(line, "no", NumbersExhausted().what());
-            return r;
+        const std::string number = trim(columns.raw(row, ExchangeColumn::Number));
+        if (number.empty()) {
+            if (nextNumber > MaxNoSSP) {
+                r.error = rowError(line, columns.titleOf(ExchangeColumn::Number),
+                                   NumbersExhausted().what());
+                return r;
+            }
+            f.no = std::to_string(nextNumber++);
+        } else {
+            f.no = number;
+            const auto no = wholeNumber(number);
+            if (no && (taken.count(*no) || given.count(*no))) {
+                r.error = rowError(line, columns.titleOf(ExchangeColumn::Number),
+                                   "Data SSP nomor " + std::to_string(*no) +
+                                       (given.count(*no) ? " sudah ada di baris sebelumnya"
+                                                         : " sudah ada di file data"));
+                return r;
+            }
+            if (no)
+                given.insert(*no);
         }
-        f.no = std::to_string(no);
         if (auto message = checkBeforeSave(npwp, f.signerName)) {
-            r.error = rowError(line, f.signerName.empty() ? "ttd" : "npwp", *message);
+            r.error = rowError(
+                line, f.signerName.empty() ? columns.titleOf(ExchangeColumn::Signer) : "npwp",
+                *message);
             return r;
         }
         try {
             (void)entryFromForm(f, TSSP{});
         } catch (const EntryFieldError& e) {
-            r.error = rowError(line, e.field(), field(e.what()));
+            r.error = rowError(line, columnOfField(columns, e.field()), field(e.what()));
             return r;
         }
         r.forms.push_back(f);
@@ -165,29 +209,16 @@ int runImport(const Arguments& args) {
     const std::string& csvName = args.positional[1];
     std::string csv;
     try {
-        fileio::File in(csvName, fileio::Mode::ReadOnly);
-        const std::vector<unsigned char> bytes = in.readAll();
-        csv.assign(bytes.begin(), bytes.end());
+        csv = readInput(csvName);
     } catch (const FileError& e) {
         return readFailed(e);
     }
-    const auto rows = readCsv(csv, separator(csv));
+    const Rows rows = readCsv(csv, csvSeparator(csv));
     if (rows.empty())
         return fail("File CSV \"" + field(csvName) + "\" kosong: baris judul tidak ada.");
-    std::map<std::string, std::size_t> position;
-    for (std::size_t k = 0; k < rows[0].second.size(); ++k) {
-        std::string name = trim(rows[0].second[k]);
-        for (char& c : name)
-            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        if (!KnownColumns.count(name) || position.count(name))
-            return fail("Baris 1, kolom " + std::to_string(k + 1) + ": judul \"" + field(name) +
-                        "\" tidak dikenal atau ganda; judul yang dikenal: akun, setor, uraian1, "
-                        "uraian2, uraian3, bulan, tahun, ketetapan, nilai, tanggal, ttd.");
-        position[name] = k;
-    }
-    for (const char* required : RequiredColumns)
-        if (!position.count(required))
-            return fail(std::string("Baris 1: kolom ") + required + " tidak ada.");
+    Columns columns;
+    if (const auto message = readHeader(rows[0].second, columns))
+        return fail(*message);
 
     SSPFile file;
     if (!openForWriting(file, fileName))
@@ -195,9 +226,12 @@ int runImport(const Arguments& args) {
     std::string saved;
     try {
         const auto taxpayerRecord = file.findTaxpayer();
+        std::set<int> existing;
+        for (const TSSP& e : file.listEntries())
+            existing.insert(e.NoSSP);
         const ImportPlan plan =
-            checkRows(rows, position, taxpayerRecord ? taxpayerRecord->NPWP.str() : std::string(),
-                      file.NoBaru());
+            checkRows(rows, columns, taxpayerRecord ? taxpayerRecord->NPWP.str() : std::string(),
+                      existing, file.NoBaru());
         if (!plan.error.empty())
             return fail(plan.error);
         for (const EntryForm& f : plan.forms) {

@@ -12,10 +12,16 @@
 
 #include <QGuiApplication>
 #include <QString>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -98,25 +104,50 @@ PageInputs contentsFrom(const ShownForm& f, const std::optional<TSSP>& taxpayerR
     return contents;
 }
 
+// A file of this process's own in the temporary folder, removed when this goes out of scope.
+class PrivateTempFile {
+public:
+    PrivateTempFile() {
+        const char* dir = std::getenv("TMPDIR");
+        path_ = std::string(dir && *dir ? dir : "/tmp") + "/ssp-pdf-XXXXXX";
+        const int fd = ::mkstemp(path_.data());
+        if (fd < 0)
+            throw FileError("-", std::strerror(errno));
+        ::close(fd);
+    }
+    ~PrivateTempFile() { std::remove(path_.c_str()); }
+    PrivateTempFile(const PrivateTempFile&) = delete;
+    PrivateTempFile& operator=(const PrivateTempFile&) = delete;
+    const std::string& path() const { return path_; }
+    std::string contents() const {
+        std::ifstream in(path_, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+private:
+    std::string path_;
+};
+
 } // namespace
 
 int runPrint(const Arguments& args) {
     const std::string& fileName = args.positional[0];
     auto number = parseNumber(args.value("--entry"), 1, MaxNoSSP);
     if (!number)
-        return fail("Nomor SSP \"" + field(args.value("--entry")) +
-                    "\" harus bilangan bulat 1 sd " + std::to_string(MaxNoSSP) + ".");
+        throw UsageError{"Nomor SSP \"" + field(args.value("--entry")) +
+                         "\" pada --entry harus bilangan bulat 1 sd " + std::to_string(MaxNoSSP) +
+                         "."};
     auto sheet = copyList(args.value("--copies"));
     if (!sheet)
-        return fail("Daftar lembar \"" + field(args.value("--copies")) +
-                    "\" salah; pakai nomor 1 sd 5 dipisah koma, atau rentang seperti 1-5 atau "
-                    "5-1.");
+        throw UsageError{"Daftar lembar \"" + field(args.value("--copies")) +
+                         "\" pada --copies salah; pakai nomor 1 sd 5 dipisah koma, atau rentang "
+                         "seperti 1-5 atau 5-1."};
     int dpi = 300;
     if (args.has("--dpi")) {
         auto d = parseNumber(args.value("--dpi"), 72, 2400);
         if (!d)
-            return fail("Resolusi \"" + field(args.value("--dpi")) +
-                        "\" harus bilangan bulat 72 sd 2400.");
+            throw UsageError{"Resolusi \"" + field(args.value("--dpi")) +
+                             "\" pada --dpi harus bilangan bulat 72 sd 2400."};
         dpi = *d;
     }
     const std::string pdfName = args.value("--pdf");
@@ -162,7 +193,14 @@ int runPrint(const Arguments& args) {
         warn(sentence);
     };
     try {
-        if (!printPdf(QString::fromStdString(pdfName), *sheet, dpi, contents, hooks))
+        if (isStandardStream(pdfName)) {
+            // The pages go to a private file first: the PDF writer needs a file it can seek.
+            PrivateTempFile pages;
+            if (!printPdf(QString::fromStdString(pages.path()), *sheet, dpi, contents, hooks))
+                return 1;
+            if (!rejected)
+                output(pages.contents());
+        } else if (!printPdf(QString::fromStdString(pdfName), *sheet, dpi, contents, hooks))
             return 1;
     } catch (const FileError& e) {
         return fileFailed("File PDF", e, "ditulis");

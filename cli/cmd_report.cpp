@@ -1,20 +1,77 @@
-// ssp-tool report: the yearly or monthly totals of the report window, as text and as CSV.
+// ssp-tool report: the yearly or monthly totals of the report window, as text, as CSV and as
+// an .xlsx workbook.
 #include "cli/Commands.h"
 #include "cli/DataOutput.h"
 #include "data/FileError.h"
 #include "data/Report.h"
 #include "data/SSPFile.h"
 #include "sheet/XlsxReport.h"
+#include "text/Text.h"
+
+namespace {
+
+// The option's value as a whole number; a usage error naming the option when it is not one.
+std::int32_t wholeOption(const Arguments& args, const char* option, const char* what) {
+    const std::string text = args.value(option);
+    const auto n = wholeNumber(text);
+    if (!n)
+        throw UsageError{std::string(what) + " \"" + field(text) + "\" pada " + option +
+                         " bukan bilangan bulat."};
+    return *n;
+}
+
+// Both options of a pair, or a usage error naming the one left out.
+void needBoth(const Arguments& args, const char* first, const char* second) {
+    for (const auto& [given, missing] : {std::pair{first, second}, std::pair{second, first}})
+        if (args.has(given) && !args.has(missing))
+            throw UsageError{std::string("Pilihan ") + missing + " harus diisi bersama " + given +
+                             "."};
+}
+
+// The command line's choice, checked before the file is read: the messages speak of the
+// options, never of the window's lists.
+void checkChoice(const Arguments& args, bool yearly, bool monthly) {
+    if (yearly && monthly)
+        throw UsageError{"--from/--to (total tahunan) dan --month/--year (total bulanan) tidak "
+                         "dapat dipakai bersama."};
+    if (!yearly && !monthly)
+        throw UsageError{"Pilih total tahunan (--from dan --to) atau total bulanan (--month dan "
+                         "--year)."};
+    if (yearly) {
+        needBoth(args, "--from", "--to");
+        const auto from = wholeOption(args, "--from", "Tahun");
+        const auto to = wholeOption(args, "--to", "Tahun");
+        if (from > to)
+            throw UsageError{"Tahun --from (" + std::to_string(from) +
+                             ") lebih besar dari tahun --to (" + std::to_string(to) + ")."};
+    } else {
+        needBoth(args, "--month", "--year");
+        const auto month = wholeOption(args, "--month", "Bulan");
+        if (month < 1 || month > 12)
+            throw UsageError{"Bulan \"" + field(args.value("--month")) +
+                             "\" pada --month harus 1 sd 12."};
+        wholeOption(args, "--year", "Tahun");
+    }
+    int toStandardOutput = 0;
+    for (const char* option : {"--csv", "--xlsx"})
+        toStandardOutput += args.has(option) && isStandardStream(args.value(option));
+    if (toStandardOutput > 1)
+        throw UsageError{"Hanya satu keluaran boleh ditulis ke keluaran standar (\"-\")."};
+    if (args.flag("--semicolon") && !args.has("--csv"))
+        throw UsageError{"--semicolon hanya berlaku bersama --csv."};
+}
+
+} // namespace
 
 int runReport(const Arguments& args) {
     const std::string& fileName = args.positional[0];
     const bool yearly = args.has("--from") || args.has("--to");
     const bool monthly = args.has("--month") || args.has("--year");
-    if (yearly == monthly)
-        throw UsageError{};
+    checkChoice(args, yearly, monthly);
     // A filter left out means every code.
-    const std::string account = args.value("--akun", AllCodes);
-    const std::string deposit = args.value("--setor", AllCodes);
+    const std::string account = args.value("--account", AllCodes);
+    const CsvStyle style = args.flag("--semicolon") ? IndonesianCsv : PlainCsv;
+    const std::string deposit = args.value("--deposit", AllCodes);
 
     for (const char* outputOption : {"--csv", "--xlsx"})
         if (args.has(outputOption) && isRecordFileTarget(args.value(outputOption), fileName))
@@ -35,22 +92,37 @@ int runReport(const Arguments& args) {
         return fileFailed("File data", e, "dibaca");
     }
 
+    // An export to standard output ("-") takes standard output for itself.
+    bool listingShown = true;
     if (args.has("--csv")) {
+        const std::string target = args.value("--csv");
         try {
-            writeReportCsv(result, args.value("--csv"));
+            if (isStandardStream(target)) {
+                output(reportCsv(result, style));
+                listingShown = false;
+            } else
+                writeReportCsv(result, target, style);
         } catch (const FileError& e) {
             return fileFailed("File CSV", e, "ditulis");
         }
     }
 
     if (args.has("--xlsx")) {
+        const std::string target = args.value("--xlsx");
         try {
-            writeReportXlsx(result, args.value("--xlsx"));
+            if (isStandardStream(target)) {
+                const std::vector<unsigned char> bytes = reportXlsxBytes(result);
+                output(std::string(bytes.begin(), bytes.end()));
+                listingShown = false;
+            } else
+                writeReportXlsx(result, target);
         } catch (const FileError& e) {
             return fileFailed("File XLSX", e, "ditulis");
         }
     }
 
+    if (!listingShown)
+        return 0;
     std::string listing;
     for (const ReportRow& b : result.lines) {
         for (std::size_t k = 0; k < b.column.size(); ++k)

@@ -26,6 +26,7 @@ ReportRow lines(const TSSP& r) {
     ReportRow b;
     b.amount = r.Nilai;
     std::copy(std::begin(r.Bulan), std::end(r.Bulan), b.month.begin());
+    b.assessmentNo = validUtf8(r.No_Ketetapan.str());
     b.column = {std::to_string(r.NoSSP),     std::to_string(r.Tahun),
                 validUtf8(r.Tanggal.str()),  GroupedAmount(r.Nilai),
                 validUtf8(r.KodeAkun.str()), validUtf8(r.KodeSetor.str()),
@@ -54,31 +55,6 @@ void addUnique(std::vector<std::string>& list, std::string value, std::size_t fr
         if (list[i] == value)
             return;
     list.push_back(std::move(value));
-}
-
-// One CSV field: quoted when it holds a comma, a quote or a line break; quotes doubled.
-std::string csvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
-    return out;
-}
-
-template <typename Fields> void csvRow(std::string& out, const Fields& fields) {
-    bool first = true;
-    for (const auto& f : fields) {
-        if (!first)
-            out += ',';
-        first = false;
-        out += csvField(f);
-    }
-    out += "\r\n";
 }
 
 } // namespace
@@ -163,30 +139,47 @@ ReportResult monthlyTotal(SSPFile& file, std::string_view month, std::string_vie
     return monthlyTotal(file.entriesInFileOrder(), month, year, account, deposit);
 }
 
-std::string csvText(std::string_view text) {
-    // A spreadsheet runs a cell starting with one of these as a formula (OWASP CSV injection).
-    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
-        return "'" + std::string(text);
-    return std::string(text);
-}
-
-std::string reportCsv(const ReportResult& result) {
+std::string markedMonths(const std::array<std::uint8_t, 12>& month) {
     std::string out;
-    csvRow(out, ReportColumnTitles);
-    for (const ReportRow& b : result.lines) {
-        std::array<std::string, 10> column = b.column;
-        // No (0), Tahun (1) and the amount (3) are numbers; every other column is text.
-        for (std::size_t c = 2; c < column.size(); ++c)
-            if (c != 3)
-                column[c] = csvText(column[c]);
-        column[3] = FormatGeneral(b.amount);
-        csvRow(out, column);
+    for (std::size_t m = 0; m < 12; ++m) {
+        if (month[m] != 1)
+            continue;
+        if (!out.empty())
+            out += ", ";
+        out += MonthAbbreviations[m];
     }
     return out;
 }
 
-void writeReportCsv(const ReportResult& result, const std::string& fileName) {
+std::string reportCsv(const ReportResult& result, const CsvStyle& style) {
+    std::string out = style.byteOrderMark ? std::string(ByteOrderMark) : std::string();
+    std::vector<std::string> titles(ReportColumnTitles.begin(), ReportColumnTitles.end());
+    titles.insert(titles.end(), {MonthsColumnTitle, AssessmentColumnTitle});
+    out += csvLine(titles, style);
+    for (const ReportRow& b : result.lines) {
+        std::vector<std::string> column(b.column.begin(), b.column.end());
+        // No (0), Tahun (1) and the amount (3) are numbers; every other column is text.
+        for (std::size_t c = 2; c < column.size(); ++c)
+            if (c != 3)
+                column[c] = csvText(column[c]);
+        const std::string amount = csvNumber(b.amount, style);
+        column[3] = amount.empty() ? b.column[3] : amount;
+        column.push_back(csvText(markedMonths(b.month)));
+        column.push_back(csvText(b.assessmentNo));
+        out += csvLine(column, style);
+    }
+    std::vector<std::string> total(titles.size());
+    total[0] = "Total";
+    total[3] = csvNumber(result.total, style);
+    if (total[3].empty())
+        total[3] = result.totalText;
+    out += csvLine(total, style);
+    return out;
+}
+
+void writeReportCsv(const ReportResult& result, const std::string& fileName,
+                    const CsvStyle& style) {
     // Written beside the target and renamed over it: a failed export keeps an older file whole.
-    const std::string csv = reportCsv(result);
+    const std::string csv = reportCsv(result, style);
     fileio::replaceContents(fileName, std::vector<unsigned char>(csv.begin(), csv.end()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Yearly and monthly payment totals over the SSP entries of a data file, as the report window
 // shows them and ssp-tool prints them. Reads only; never writes the data file.
+#include "data/Csv.h"
 #include "data/Records.h"
 
 #include <array>
@@ -33,6 +34,18 @@ struct ReportChoices {
     std::vector<std::string> depositCode; // "Semua", then distinct KodeSetor
 };
 
+// Titles of the exports' columns after the ten of the list.
+inline constexpr const char* MonthsColumnTitle = "Masa Pajak";
+inline constexpr const char* AssessmentColumnTitle = "Nomor Ketetapan";
+
+// The months as the report's exports abbreviate them, January first.
+inline constexpr std::array<const char*, 12> MonthAbbreviations = {
+    "Jan", "Feb", "Mar", "Apr", "Mei", "Jun", "Jul", "Ags", "Sep", "Okt", "Nov", "Des"};
+
+// The marked months of an entry as text, e.g. "Jan, Feb, Des" (a flag counts only when it is
+// exactly 1); empty when none is marked.
+std::string markedMonths(const std::array<std::uint8_t, 12>& month);
+
 // Column titles of the report list, in column order.
 inline constexpr std::array<const char*, 10> ReportColumnTitles = {
     "No",     "Tahun",   "Tanggal", "Nilai", "Kode Akun Pajak", "Kode Jenis Setoran",
@@ -44,6 +57,7 @@ struct ReportRow {
     std::array<std::string, 10> column;
     double amount = 0;
     std::array<std::uint8_t, 12> month{}; // the stored flags, January first
+    std::string assessmentNo;             // No_Ketetapan as valid UTF-8
 };
 
 struct ReportResult {
@@ -85,13 +99,13 @@ ReportResult yearlyTotal(SSPFile& file, std::string_view from, std::string_view 
 ReportResult monthlyTotal(SSPFile& file, std::string_view month, std::string_view year,
                           std::string_view account, std::string_view deposit);
 
-// The report as CSV (RFC 4180): a title row with the ten column titles, then one row per
-// counted entry with the amount in the general number format without grouping (plain digits
-// for whole amounts). UTF-8, comma-separated, CRLF line ends. A text field that a spreadsheet
-// would take for a formula (starting with "=", "+", "-", "@", TAB or CR) gets a leading
-// apostrophe, so it shows as text; the numbers (No, Tahun, the amount) stay plain.
-std::string reportCsv(const ReportResult& result);
+// The report as CSV (RFC 4180) in the given style, so that import reads it back: a title row
+// with the ten column titles, "Masa Pajak" (the marked months, "Jan, Feb") and "Nomor
+// Ketetapan"; one row per counted entry with the amount in the general number format without
+// grouping (plain digits for whole amounts); a last row with "Total" under "No" and the total
+// under "Nilai". CRLF line ends. A text field that a spreadsheet would take for a formula gets
+// a leading apostrophe (csvText), so it shows as text; the numbers stay plain.
+std::string reportCsv(const ReportResult& result, const CsvStyle& style = PlainCsv);
 // Writes the CSV of the report to `fileName` (created or replaced). Throws FileError.
-void writeReportCsv(const ReportResult& result, const std::string& fileName);
-// A text field as the CSV export writes it before quoting: with the apostrophe guard above.
-std::string csvText(std::string_view text);
+void writeReportCsv(const ReportResult& result, const std::string& fileName,
+                    const CsvStyle& style = PlainCsv);

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr const char* MonthAbbreviations[12] = {"Jan", "Feb", "Mar", "Apr", "Mei", "Jun",
-                                                "Jul", "Ags", "Sep", "Okt", "Nov", "Des"};
 // Grouped by thousands; the Indonesian locale tag makes the group mark a dot.
 constexpr const char* GroupedFormat = "[$-421]#,##0";
 constexpr const char* GroupedDecimalFormat = "[$-421]#,##0.00";
@@ -208,18 +206,6 @@ std::string workbookErrorReason(int error) {
     }
 }
 
-std::string markedMonths(const std::array<std::uint8_t, 12>& month) {
-    std::string out;
-    for (std::size_t m = 0; m < 12; ++m) {
-        if (month[m] != 1)
-            continue;
-        if (!out.empty())
-            out += ", ";
-        out += MonthAbbreviations[m];
-    }
-    return out;
-}
-
 void writeReportXlsx(const ReportResult& result, const std::string& fileName) {
     // libxlsxwriter writes a file of its own; its bytes then replace the target in one step,
     // as the CSV export does.
@@ -230,4 +216,14 @@ void writeReportXlsx(const ReportResult& result, const std::string& fileName) {
         throw FileError(fileName, e.reason());
     }
     fileio::replaceContents(fileName, readAll(temp.path()));
+}
+
+std::vector<unsigned char> reportXlsxBytes(const ReportResult& result) {
+    TempFile temp;
+    try {
+        writeWorkbook(result, temp.path());
+        return readAll(temp.path());
+    } catch (const FileError& e) {
+        throw FileError("-", e.reason());
+    }
 }

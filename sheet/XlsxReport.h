@@ -4,13 +4,8 @@
 #include "data/Report.h"
 
 #include <string>
+#include <vector>
 
-// Column titles of the spreadsheet: the report's ten columns, then the marked months.
-inline constexpr const char* MonthsColumnTitle = "Masa Pajak";
-
-// The marked months of an entry as text, e.g. "Jan, Feb, Des" (a flag counts only when it is
-// exactly 1); empty when none is marked.
-std::string markedMonths(const std::array<std::uint8_t, 12>& month);
 
 // The reason in Indonesian for a libxlsxwriter error number (lxw_error), for FileError.
 std::string workbookErrorReason(int error);
@@ -21,3 +16,5 @@ std::string workbookErrorReason(int error);
 // Indonesian dot); the date, the codes and the descriptions are text cells, so that a code
 // keeps its leading zeros and no text is read as a formula. Throws FileError.
 void writeReportXlsx(const ReportResult& result, const std::string& fileName);
+// The same workbook as bytes, for standard output. Throws FileError.
+std::vector<unsigned char> reportXlsxBytes(const ReportResult& result);

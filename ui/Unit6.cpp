@@ -12,6 +12,7 @@
 #include "ui/Widgets.h"
 #include "ui/WindowKeys.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QHeaderView>
@@ -109,6 +110,11 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent) {
     Button2 = makeButton(this, "Button2", "Total Pembayaran Bulanan", {270, 72, 210, 28});
     Button3 = makeButton(this, "Button3", "Ekspor CSV", {490, 72, 110, 28});
     Button4 = makeButton(this, "Button4", "Ekspor Excel", {605, 72, 110, 28});
+    CheckBox1 = new QCheckBox("CSV Indonesia (;)", this);
+    CheckBox1->setObjectName("CheckBox1");
+    CheckBox1->setGeometry(460, 44, 118, 22);
+    CheckBox1->setToolTip("Ekspor CSV untuk Excel atau Calc berbahasa Indonesia: pemisah titik "
+                          "koma, koma desimal dan tanda urutan byte UTF-8");
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
@@ -143,8 +149,8 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent) {
     connect(Button3, &QPushButton::clicked, this, &TForm6::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm6::Button4Click);
     // Tab follows the choices from top to bottom, then the total at the right and the table.
-    setTabOrderOf({ComboBox1, ComboBox2, Button1, ComboBox3, ComboBox4, ComboBox5, ComboBox6,
-                   Button2, Button3, Button4, Edit1, StringGrid1});
+    setTabOrderOf({ComboBox1, ComboBox2, Button1, ComboBox3, ComboBox4, CheckBox1, ComboBox5,
+                   ComboBox6, Button2, Button3, Button4, Edit1, StringGrid1});
     closeOnEscape(this);
 }
 
@@ -233,15 +239,19 @@ void TForm6::Button2Click() {
 }
 
 void TForm6::Button3Click() {
-    exportReport("Ekspor CSV", ".csv", writeReportCsv);
+    const CsvStyle style = CheckBox1->isChecked() ? IndonesianCsv : PlainCsv;
+    exportReport("Ekspor CSV", ".csv", [style](const ReportResult& r, const std::string& name) {
+        writeReportCsv(r, name, style);
+    });
 }
 
 void TForm6::Button4Click() {
     exportReport("Ekspor Excel", ".xlsx", writeReportXlsx);
 }
 
-void TForm6::exportReport(const QString& title, const QString& extension,
-                          void (*write)(const ReportResult&, const std::string&)) {
+void TForm6::exportReport(
+    const QString& title, const QString& extension,
+    const std::function<void(const ReportResult&, const std::string&)>& write) {
     if (!last_) {
         seams::message("Belum ada laporan, klik Total Pembayaran terlebih dahulu");
         return;

@@ -2,8 +2,10 @@
 #include "data/Report.h"
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -34,6 +36,7 @@ public:
     QPushButton* Button2;      // "Total Pembayaran Bulanan"
     QPushButton* Button3;      // "Ekspor CSV"
     QPushButton* Button4;      // "Ekspor Excel"
+    QCheckBox* CheckBox1;      // "CSV Indonesia (;)": the CSV export for Indonesian spreadsheets
     QLineEdit* Edit1;          // the total
     QTableWidget* StringGrid1; // the counted entries
 
@@ -58,7 +61,7 @@ private:
     void display(const ReportResult& result);
     // Writes the report last shown with `write` to a file the user chooses (ending `extension`).
     void exportReport(const QString& title, const QString& extension,
-                      void (*write)(const ReportResult&, const std::string&));
+                      const std::function<void(const ReportResult&, const std::string&)>& write);
     // The report last shown, kept only for the CSV export.
     std::optional<ReportResult> last_;
 };

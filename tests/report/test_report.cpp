@@ -299,19 +299,35 @@ TEST(Csv, TitlesPlainAmountsAndQuoting) {
     b.column = {"1",   "2013",         "14 November 2013", "1.000.000",  "411121",
                 "100", "Sewa, gedung", "kata \"lunas\"",   "baris\ndua", "Ani"};
     b.amount = 1000000;
+    b.month[0] = b.month[11] = 1;
+    b.month[1] = 2; // only a flag of exactly 1 counts
+    b.assessmentNo = "KET-1";
     h.lines.push_back(b);
     b.column = {"2", "2013", "", "12,5", "", "", "", "", "cr\rx", ""};
     b.amount = 12.5;
+    b.month = {};
+    b.assessmentNo = "=1";
     h.lines.push_back(b);
+    h.total = 1000012.5;
     EXPECT_EQ(reportCsv(h),
               "No,Tahun,Tanggal,Nilai,Kode Akun Pajak,Kode Jenis Setoran,Uraian,Uraian2,Uraian3,"
-              "TTD\r\n"
+              "TTD,Masa Pajak,Nomor Ketetapan\r\n"
               "1,2013,14 November 2013,1000000,411121,100,\"Sewa, gedung\",\"kata \"\"lunas\"\"\","
-              "\"baris\ndua\",Ani\r\n"
-              "2,2013,,12.5,,,,,\"cr\rx\",\r\n");
+              "\"baris\ndua\",Ani,\"Jan, Des\",KET-1\r\n"
+              "2,2013,,12.5,,,,,\"cr\rx\",,,'=1\r\n"
+              "Total,,,1000012.5,,,,,,,,\r\n");
+    // For an Indonesian spreadsheet: a byte-order mark, ";" between the fields, a decimal comma.
+    EXPECT_EQ(
+        reportCsv(h, IndonesianCsv),
+        "\xEF\xBB\xBFNo;Tahun;Tanggal;Nilai;Kode Akun Pajak;Kode Jenis Setoran;Uraian;Uraian2;"
+        "Uraian3;TTD;Masa Pajak;Nomor Ketetapan\r\n"
+        "1;2013;14 November 2013;1000000;411121;100;Sewa, gedung;\"kata \"\"lunas\"\"\";"
+        "\"baris\ndua\";Ani;Jan, Des;KET-1\r\n"
+        "2;2013;;12,5;;;;;\"cr\rx\";;;'=1\r\n"
+        "Total;;;1000012,5;;;;;;;;\r\n");
     EXPECT_EQ(reportCsv(ReportResult{}),
               "No,Tahun,Tanggal,Nilai,Kode Akun Pajak,Kode Jenis Setoran,Uraian,Uraian2,Uraian3,"
-              "TTD\r\n");
+              "TTD,Masa Pajak,Nomor Ketetapan\r\nTotal,,,0,,,,,,,,\r\n");
 }
 
 std::string slurp(const std::string& path) {
@@ -364,34 +380,38 @@ TEST_F(ReportCommand, YearlyAndMonthlyLines) {
     }
 }
 
-TEST_F(ReportCommand, InvalidInputIsTheMessageAndStatus1) {
+TEST_F(ReportCommand, InvalidInputNamesTheOptionAndExitsTwo) {
     const struct {
         const char* args;
-        const char* err; // nullptr: any one sentence
+        const char* err; // the sentence before the usage line; nullptr: any one sentence
+        int status = 2;
     } cases[] = {
-        {"pajak.dssp --from 2014 --to 2013", "Tahun awal lebih besar dari tahun akhir\n"},
-        {"pajak.dssp --from x --to 2013", "Data Tahun Salah, isikan sesuai daftar\n"},
-        {"pajak.dssp --to 2013", "Data Tahun Salah, isikan sesuai daftar\n"},
-        {"pajak.dssp --month 13 --year 2013",
-         "Data Tahun atau bulan Salah, isikan sesuai daftar\n"},
-        {"pajak.dssp --month 1", "Data Tahun atau bulan Salah, isikan sesuai daftar\n"},
-        {"hilang.dssp --from 2012 --to 2013", nullptr},
+        {"pajak.dssp --from 2014 --to 2013",
+         "Tahun --from (2014) lebih besar dari tahun --to (2013)."},
+        {"pajak.dssp --from x --to 2013", "Tahun \"x\" pada --from bukan bilangan bulat."},
+        {"pajak.dssp --to 2013", "Pilihan --from harus diisi bersama --to."},
+        {"pajak.dssp --month 13 --year 2013", "Bulan \"13\" pada --month harus 1 sd 12."},
+        {"pajak.dssp --month 1", "Pilihan --year harus diisi bersama --month."},
+        {"hilang.dssp --from 2012 --to 2013", nullptr, 1},
         {"pajak.dssp", nullptr},
         {"pajak.dssp --from 2012 --to 2013 --month 1 --year 2013", nullptr},
         {"pajak.dssp --from 2012 --to", nullptr},
         {"pajak.dssp --from 2012 --to 2013 --bogus 1", nullptr},
         {"", nullptr},
-        {"pajak.dssp --from 2012 --to 2013 --csv nodir/out.csv", nullptr},
+        {"pajak.dssp --from 2012 --to 2013 --csv nodir/out.csv", nullptr, 1},
     };
     for (const auto& c : cases) {
         const testutil::ToolRun r = run(c.args);
-        EXPECT_EQ(r.status, 1) << c.args;
+        EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_EQ(r.out, "") << c.args;
         if (c.err) {
-            EXPECT_EQ(r.err, c.err) << c.args;
+            EXPECT_TRUE(r.err.starts_with(std::string(c.err) + " Pemakaian: ssp-tool report "))
+                << c.args << ": " << r.err;
         }
         ASSERT_FALSE(r.err.empty()) << c.args;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << c.args << ": " << r.err;
+        // The window's lists are not there to choose from.
+        EXPECT_EQ(r.err.find("isikan sesuai daftar"), std::string::npos) << c.args;
     }
     EXPECT_FALSE(fs::exists(dir_ / "nodir"));
 }
@@ -403,11 +423,16 @@ TEST_F(ReportCommand, CsvExport) {
     EXPECT_EQ(r.out.substr(r.out.rfind("Total")), "Total\t1.002.500\n");
     EXPECT_EQ(slurp((dir_ / "laporan.csv").string()),
               "No,Tahun,Tanggal,Nilai,Kode Akun Pajak,Kode Jenis Setoran,Uraian,Uraian2,Uraian3,"
-              "TTD\r\n"
-              "2,2013,14 November 2013,1000000,411211,300,\"Sewa, \"\"A\"\"\",,,Budi\r\n"
-              "3,2013,14 November 2013,2500,411121,100,PPh 21,,,Budi\r\n");
+              "TTD,Masa Pajak,Nomor Ketetapan\r\n"
+              "2,2013,14 November 2013,1000000,411211,300,\"Sewa, \"\"A\"\"\",,,Budi,Jan,\r\n"
+              "3,2013,14 November 2013,2500,411121,100,PPh 21,,,Budi,Feb,\r\n"
+              "Total,,,1002500,,,,,,,,\r\n");
+    // --semicolon writes it for an Indonesian spreadsheet.
+    ASSERT_EQ(run("pajak.dssp --from=2013 --to=2013 --csv=id.csv --semicolon").status, 0);
+    EXPECT_TRUE(slurp((dir_ / "id.csv").string())
+                    .starts_with("\xEF\xBB\xBFNo;Tahun;Tanggal;Nilai;Kode Akun Pajak;"));
     // An invalid input writes no CSV.
-    EXPECT_EQ(run("pajak.dssp --from 2014 --to 2013 --csv salah.csv").status, 1);
+    EXPECT_EQ(run("pajak.dssp --from 2014 --to 2013 --csv salah.csv").status, 2);
     EXPECT_FALSE(fs::exists(dir_ / "salah.csv"));
 }
 
@@ -425,9 +450,14 @@ TEST(Csv, TextThatASpreadsheetTakesForAFormulaStaysText) {
         {"Sewa = 10%", "Sewa = 10%"},
         {"", ""},
         {"'sudah", "'sudah"},
+        {"'=", "''="}, // an apostrophe already there before a formula-like text is kept
+        {"''", "'''"}, // and before another apostrophe
+        {"'", "'"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(csvText(c.text), c.written) << c.text;
+        EXPECT_EQ(csvUnguarded(c.written), c.text) << c.written; // import reads the text back
+    }
 
     // In the file: every text column is guarded; No, Tahun and a negative amount stay numbers.
     ReportResult h;
@@ -435,8 +465,10 @@ TEST(Csv, TextThatASpreadsheetTakesForAFormulaStaysText) {
     b.column = {"-1", "-2013", "=1+1", "-2.500", "+411", "-1", "@a", "=b", "+c", "-d"};
     b.amount = -2500;
     h.lines.push_back(b);
-    EXPECT_EQ(reportCsv(h).substr(reportCsv(ReportResult{}).size()),
-              "-1,-2013,'=1+1,-2500,'+411,'-1,'@a,'=b,'+c,'-d\r\n");
+    const std::string csv = reportCsv(h);
+    EXPECT_NE(csv.find("\r\n-1,-2013,'=1+1,-2500,'+411,'-1,'@a,'=b,'+c,'-d,,\r\n"),
+              std::string::npos)
+        << csv;
 }
 
 class XlsxExport : public ReportCommand {
