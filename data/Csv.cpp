@@ -44,9 +44,16 @@ std::string csvNumber(double value, const CsvStyle& style) {
     if (!std::isfinite(value))
         return {};
     std::string text = FormatGeneral(value);
-    if (style.decimalComma)
+    if (style.decimalComma) {
         for (char& c : text)
             c = c == '.' ? ',' : c;
+    } else if (const auto dot = text.find('.'); dot != std::string::npos &&
+                                                text.size() - dot - 1 == 3 &&
+                                                text.find('E') == std::string::npos) {
+        // "1.125" would read as the grouped 1125 where amounts are written the Indonesian
+        // way; "1.1250" reads as 1.125 everywhere.
+        text += '0';
+    }
     return text;
 }
 

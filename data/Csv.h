@@ -22,7 +22,8 @@ std::string csvField(std::string_view text, char separator);
 // One record: the fields quoted as needed, joined by the separator, ended by CRLF.
 std::string csvLine(const std::vector<std::string>& fields, const CsvStyle& style);
 // A number in the general format (plain digits for whole amounts), with the style's decimal
-// mark; empty for a value that is not finite.
+// mark; three decimals after a point get a fourth, a zero, so that they never read as a
+// thousands group. Empty for a value that is not finite.
 std::string csvNumber(double value, const CsvStyle& style);
 
 // A text field with a leading apostrophe when a spreadsheet would take it for a formula (it

@@ -35,10 +35,17 @@ ReportRow lines(const TSSP& r) {
     return b;
 }
 
+// A code filter as the heading names it: "Semua" for every code, otherwise the code.
+std::string filterName(std::string_view filter) {
+    return upperAscii(filter) == "SEMUA" ? std::string(AllCodes) : validUtf8(filter);
+}
+
 template <typename Matcher>
 ReportResult compute(const std::vector<TSSP>& entries, std::string_view account,
                      std::string_view deposit, Matcher matches) {
     ReportResult h;
+    h.heading.accountCode = filterName(account);
+    h.heading.depositCode = filterName(deposit);
     for (const TSSP& r : entries) {
         if (r.Jenis != kind::Entry || !matches(r) || !passesFilter(account, r.KodeAkun.str()) ||
             !passesFilter(deposit, r.KodeSetor.str()))
@@ -106,8 +113,12 @@ ReportResult yearlyTotal(const std::vector<TSSP>& entries, std::string_view from
         throw ReportError(MsgWrongYear);
     if (*start > *suffix)
         throw ReportError(MsgYearsReversed);
-    return compute(entries, account, deposit,
-                   [&](const TSSP& r) { return *start <= r.Tahun && r.Tahun <= *suffix; });
+    ReportResult h = compute(entries, account, deposit, [&](const TSSP& r) {
+        return *start <= r.Tahun && r.Tahun <= *suffix;
+    });
+    h.heading.period = "Tahun " + std::to_string(*start) +
+                       (*start == *suffix ? "" : " s/d " + std::to_string(*suffix));
+    return h;
 }
 
 ReportResult monthlyTotal(const std::vector<TSSP>& entries, std::string_view month,
@@ -118,8 +129,29 @@ ReportResult monthlyTotal(const std::vector<TSSP>& entries, std::string_view mon
     // The month indexes the twelve flags, so a number outside 1..12 is refused like text.
     if (!b || !t || *b < 1 || *b > 12)
         throw ReportError(MsgWrongMonth);
-    return compute(entries, account, deposit,
-                   [&](const TSSP& r) { return r.Tahun == *t && r.Bulan[*b - 1] == 1; });
+    ReportResult h = compute(entries, account, deposit,
+                             [&](const TSSP& r) { return r.Tahun == *t && r.Bulan[*b - 1] == 1; });
+    h.heading.period = NamaBulan(*b) + " " + std::to_string(*t);
+    return h;
+}
+
+namespace {
+// The report with the file's taxpayer named in its heading.
+ReportResult withTaxpayer(SSPFile& file, ReportResult result) {
+    if (const auto taxpayer = file.findTaxpayer()) {
+        result.heading.taxpayerName = validUtf8(taxpayer->NamaWP.str());
+        result.heading.npwp = npwpWritten(taxpayer->NPWP.str());
+    }
+    return result;
+}
+} // namespace
+
+std::string npwpWritten(std::string_view npwp) {
+    if (npwp.size() != 15 || npwp.find_first_not_of("0123456789") != std::string_view::npos)
+        return validUtf8(npwp);
+    const std::string d(npwp);
+    return d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "." + d.substr(8, 1) +
+           "-" + d.substr(9, 3) + "." + d.substr(12, 3);
 }
 
 ReportChoices reportChoices(SSPFile& file) {
@@ -130,13 +162,15 @@ ReportResult yearlyTotal(SSPFile& file, std::string_view from, std::string_view 
                          std::string_view account, std::string_view deposit) {
     // Check the input before touching the file, so a wrong year never depends on the file.
     yearlyTotal(std::vector<TSSP>{}, from, until, account, deposit);
-    return yearlyTotal(file.entriesInFileOrder(), from, until, account, deposit);
+    return withTaxpayer(file,
+                        yearlyTotal(file.entriesInFileOrder(), from, until, account, deposit));
 }
 
 ReportResult monthlyTotal(SSPFile& file, std::string_view month, std::string_view year,
                           std::string_view account, std::string_view deposit) {
     monthlyTotal(std::vector<TSSP>{}, month, year, account, deposit);
-    return monthlyTotal(file.entriesInFileOrder(), month, year, account, deposit);
+    return withTaxpayer(file,
+                        monthlyTotal(file.entriesInFileOrder(), month, year, account, deposit));
 }
 
 std::string markedMonths(const std::array<std::uint8_t, 12>& month) {

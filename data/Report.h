@@ -60,11 +60,25 @@ struct ReportRow {
     std::string assessmentNo;             // No_Ketetapan as valid UTF-8
 };
 
+// What a report covers, for the title block of its spreadsheet. Texts are valid UTF-8.
+struct ReportHeading {
+    std::string taxpayerName; // NamaWP of the file's taxpayer record; empty without one
+    std::string npwp;         // its NPWP in the written form (npwpWritten)
+    std::string period;       // "Tahun 2012 s/d 2013", "Tahun 2013" or "Maret 2013"
+    std::string accountCode;  // the account-code filter: "Semua" or the code
+    std::string depositCode;  // the deposit-type filter: "Semua" or the code
+};
+
 struct ReportResult {
     std::vector<ReportRow> lines; // counted entries in file order
     double total = 0;             // sum of their Nilai
     std::string totalText;        // total in the grouped amount form
+    ReportHeading heading;
 };
+
+// An NPWP as it is written on paper: "01.234.567.8-901.234" for 15 digits; any other stored
+// text as it is (made valid UTF-8).
+std::string npwpWritten(std::string_view npwp);
 
 // Amount in the grouped form: the general number format, grouped by threes; "Nilai Terlalu
 // Besar" when that text is longer than 15 characters, and for an amount that is not finite or
@@ -91,8 +105,8 @@ ReportResult monthlyTotal(const std::vector<TSSP>& entries, std::string_view mon
                           std::string_view year, std::string_view account,
                           std::string_view deposit);
 
-// The same over the open data file's kind-3 records, read afresh in file order. File errors
-// propagate as FileError.
+// The same over the open data file's kind-3 records, read afresh in file order, the totals
+// with the taxpayer of the file in their heading. File errors propagate as FileError.
 ReportChoices reportChoices(SSPFile& file);
 ReportResult yearlyTotal(SSPFile& file, std::string_view from, std::string_view until,
                          std::string_view account, std::string_view deposit);

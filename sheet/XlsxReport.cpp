@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,8 +34,14 @@ enum SheetColumn : lxw_col_t {
     ColDescription2,
     ColDescription3,
     ColSigner,
-    ColPeriod
+    ColPeriod,
+    ColAssessmentNo
 };
+
+// The rows of the title block above the table; the table's title row follows a blank row.
+constexpr lxw_row_t TitleRow = 0, FirstHeadingRow = 1, TableTitleRow = 6;
+// Paper size 9 is A4 in the spreadsheet's page set-up.
+constexpr std::uint8_t PaperA4 = 9;
 
 // A private temporary file for libxlsxwriter, removed when this goes out of scope.
 class TempFile {
@@ -85,6 +92,7 @@ private:
 };
 
 struct Formats {
+    lxw_format* reportTitle;
     lxw_format* title;
     lxw_format* text;
     lxw_format* grouped;
@@ -96,6 +104,9 @@ struct Formats {
 
 Formats makeFormats(lxw_workbook* wb) {
     Formats f{};
+    f.reportTitle = workbook_add_format(wb);
+    format_set_bold(f.reportTitle);
+    format_set_font_size(f.reportTitle, 14);
     f.title = workbook_add_format(wb);
     format_set_bold(f.title);
     f.text = workbook_add_format(wb);
@@ -134,6 +145,49 @@ void writeRow(lxw_worksheet* ws, lxw_row_t row, const ReportRow& b, const Format
                         ColDescription3, ColSigner})
         worksheet_write_string(ws, row, c, b.column[c].c_str(), f.text);
     worksheet_write_string(ws, row, ColPeriod, markedMonths(b.month).c_str(), f.text);
+    worksheet_write_string(ws, row, ColAssessmentNo, b.assessmentNo.c_str(), f.text);
+}
+
+// "Laporan Pembayaran Pajak", then who and what the report covers, one line each, as text that
+// runs over the empty cells beside it.
+void writeTitleBlock(lxw_worksheet* ws, const ReportHeading& h, const Formats& f) {
+    worksheet_write_string(ws, TitleRow, ColNo, "Laporan Pembayaran Pajak", f.reportTitle);
+    const std::string lines[] = {
+        "Wajib Pajak: " + h.taxpayerName,
+        "NPWP: " + h.npwp,
+        "Periode: " + h.period,
+        "Kode Akun Pajak: " + h.accountCode + "; Kode Jenis Setoran: " + h.depositCode,
+    };
+    lxw_row_t row = FirstHeadingRow;
+    for (const std::string& line : lines)
+        worksheet_write_string(ws, row++, ColNo, line.c_str(), nullptr);
+}
+
+// The total under the amounts: a SUM formula over them, with the total stored as its value for
+// readers that do not compute; a total that is not finite (a damaged file) as its text.
+void writeTotal(lxw_worksheet* ws, lxw_row_t row, lxw_row_t firstLine, const ReportResult& result,
+                const Formats& f) {
+    worksheet_write_string(ws, row, ColNo, "Total", f.totalTitle);
+    lxw_format* format = result.total == std::floor(result.total) ? f.total : f.totalDecimal;
+    if (result.lines.empty() || !std::isfinite(result.total)) {
+        writeAmount(ws, row, result.total, result.totalText, f.total, f.totalDecimal);
+        return;
+    }
+    char first[32], last[32];
+    lxw_rowcol_to_cell(first, firstLine, ColAmount);
+    lxw_rowcol_to_cell(last, row - 1, ColAmount);
+    const std::string formula = std::string("=SUM(") + first + ":" + last + ")";
+    worksheet_write_formula_num(ws, row, ColAmount, formula.c_str(), format, result.total);
+}
+
+// Printed as a report is handed on: landscape A4, the columns fitted to one page wide, the
+// table's title row on every page.
+void setUpPages(lxw_worksheet* ws) {
+    worksheet_set_landscape(ws);
+    worksheet_set_paper(ws, PaperA4);
+    worksheet_fit_to_pages(ws, 1, 0);
+    worksheet_repeat_rows(ws, TableTitleRow, TableTitleRow);
+    worksheet_set_footer(ws, "&CHalaman &P dari &N");
 }
 
 void writeWorkbook(const ReportResult& result, const std::string& path) {
@@ -142,18 +196,25 @@ void writeWorkbook(const ReportResult& result, const std::string& path) {
         throw FileError(path, "lembar kerja tidak dapat dibuat");
     const Formats f = makeFormats(wb);
     lxw_worksheet* ws = workbook_add_worksheet(wb, "Laporan");
+    writeTitleBlock(ws, result.heading, f);
     for (std::size_t c = 0; c < ReportColumnTitles.size(); ++c)
-        worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c), ReportColumnTitles[c], f.title);
-    worksheet_write_string(ws, 0, ColPeriod, MonthsColumnTitle, f.title);
-    lxw_row_t row = 1;
+        worksheet_write_string(ws, TableTitleRow, static_cast<lxw_col_t>(c), ReportColumnTitles[c],
+                               f.title);
+    worksheet_write_string(ws, TableTitleRow, ColPeriod, MonthsColumnTitle, f.title);
+    worksheet_write_string(ws, TableTitleRow, ColAssessmentNo, AssessmentColumnTitle, f.title);
+    const lxw_row_t firstLine = TableTitleRow + 1;
+    lxw_row_t row = firstLine;
     for (const ReportRow& b : result.lines)
         writeRow(ws, row++, b, f);
-    worksheet_write_string(ws, row, ColNo, "Total", f.totalTitle);
-    writeAmount(ws, row, result.total, result.totalText, f.total, f.totalDecimal);
-    const double widths[] = {6, 7, 18, 16, 16, 18, 30, 20, 20, 22, 24};
-    for (lxw_col_t c = 0; c <= ColPeriod; ++c)
+    writeTotal(ws, row, firstLine, result, f);
+    const double widths[] = {6, 7, 18, 16, 16, 18, 30, 20, 20, 22, 24, 20};
+    for (lxw_col_t c = 0; c <= ColAssessmentNo; ++c)
         worksheet_set_column(ws, c, c, widths[c], nullptr);
-    worksheet_freeze_panes(ws, 1, 0);
+    // The title row stays in view while scrolling, and filters every column of the table.
+    worksheet_freeze_panes(ws, firstLine, 0);
+    worksheet_autofilter(ws, TableTitleRow, ColNo, row > firstLine ? row - 1 : TableTitleRow,
+                         ColAssessmentNo);
+    setUpPages(ws);
     lxw_error err = LXW_NO_ERROR;
     int systemError = 0;
     {

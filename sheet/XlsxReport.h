@@ -11,10 +11,14 @@
 std::string workbookErrorReason(int error);
 
 // Writes the report to `fileName` (created or replaced; an older file stays whole when the
-// writing fails): a title row, one row per counted entry in report order, then a total row.
-// No, Tahun and Nilai are number cells, the amount formatted with thousands grouping (the
-// Indonesian dot); the date, the codes and the descriptions are text cells, so that a code
-// keeps its leading zeros and no text is read as a formula. Throws FileError.
+// writing fails) as a report a person hands on: a title block (taxpayer, NPWP in its written
+// form, the period and the code filters), the table's title row (frozen, with an auto-filter
+// over the table), one row per counted entry in report order, then a total row whose amount is
+// a SUM formula over the amounts with the total stored as its value. No, Tahun and Nilai are
+// number cells, the amount formatted with thousands grouping (the Indonesian dot); the date,
+// the codes, the descriptions, the marked months and Nomor Ketetapan are text cells, so that a
+// code keeps its leading zeros and no text is read as a formula. Printed landscape on A4,
+// fitted to one page wide, the title row repeated on every page. Throws FileError.
 void writeReportXlsx(const ReportResult& result, const std::string& fileName);
 // The same workbook as bytes, for standard output. Throws FileError.
 std::vector<unsigned char> reportXlsxBytes(const ReportResult& result);

@@ -473,9 +473,9 @@ TEST(Csv, TextThatASpreadsheetTakesForAFormulaStaysText) {
 
 class XlsxExport : public ReportCommand {
 protected:
-    // The spreadsheet as openpyxl reads it, one line per row.
-    std::vector<std::string> readBack(const std::string& name) {
-        const std::string cmd = "/usr/bin/python3 '" + std::string(READ_XLSX) + "' '" +
+    // The spreadsheet as openpyxl reads it, one line per row (with "--layout": its layout).
+    std::vector<std::string> readBack(const std::string& name, const std::string& how = "") {
+        const std::string cmd = "/usr/bin/python3 '" + std::string(READ_XLSX) + "' " + how + " '" +
                                 (dir_ / name).string() + "' 2>&1";
         FILE* p = popen(cmd.c_str(), "r");
         std::string out;
@@ -489,41 +489,82 @@ protected:
             lines.push_back(line);
         return lines;
     }
+    // A taxpayer record first, then the entries.
+    void writeWithTaxpayer(const std::vector<Entry>& entries) {
+        const testutil::Bytes t = testutil::ssp::taxpayer().b;
+        std::vector<std::string> records{std::string(t.begin(), t.end())};
+        for (const Entry& e : entries)
+            records.push_back(record(e));
+        write(records);
+    }
 };
 
-TEST_F(XlsxExport, RowsNumbersTextsMonthsAndTotal) {
+TEST_F(XlsxExport, TitleBlockTableAndTotalFormula) {
     Entry a, b, c;
     a.no = 1, a.year = 2012, a.month = {1, 2, 12}, a.account = "011121", a.deposit = "099";
+    a.assessmentNo = "KET-7";
     b.no = 2, b.year = 2013, b.amount = 1234.5, b.description1 = "=HYPERLINK(\"http://x\")";
     b.month = {3}, b.flag = 2; // a flag other than 1 is no mark
     c.no = 3, c.year = 2013, c.amount = 2500, c.date_ = "1 Maret 2014", c.month = {};
-    write({record(a), record(b), record(c)});
+    writeWithTaxpayer({a, b, c});
 
     const testutil::ToolRun r = run("pajak.dssp --from 2012 --to 2013 --xlsx laporan.xlsx");
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string t = "\t", thousands = "|[$-421]#,##0", decimals = "|[$-421]#,##0.00";
+    const std::string empty9 = "\t-:\t-:\t-:\t-:\t-:\t-:\t-:\t-:\t-:\t-:\t-:";
     // An empty text is an empty cell.
     const std::vector<std::string> expected = {
         "sheet:Laporan",
+        "s:Laporan Pembayaran Pajak" + empty9,
+        "s:Wajib Pajak: PT Maju" + empty9,
+        "s:NPWP: 01.234.567.8-901.234" + empty9,
+        "s:Periode: Tahun 2012 s/d 2013" + empty9,
+        "s:Kode Akun Pajak: Semua; Kode Jenis Setoran: Semua" + empty9,
+        "-:" + empty9,
         "s:No\ts:Tahun\ts:Tanggal\ts:Nilai\ts:Kode Akun Pajak\ts:Kode Jenis Setoran\ts:Uraian\t"
-        "s:Uraian2\ts:Uraian3\ts:TTD\ts:Masa Pajak",
+        "s:Uraian2\ts:Uraian3\ts:TTD\ts:Masa Pajak\ts:Nomor Ketetapan",
         "n:1|General\tn:2012|General\ts:14 November 2013\tn:1000000" + thousands +
-            "\ts:011121\ts:099\ts:PPh 21\t-:\t-:\ts:Budi\ts:Jan, Feb, Des",
+            "\ts:011121\ts:099\ts:PPh 21\t-:\t-:\ts:Budi\ts:Jan, Feb, Des\ts:KET-7",
         "n:2|General\tn:2013|General\ts:14 November 2013\tn:1234.5" + decimals +
-            "\ts:411121\ts:100\ts:=HYPERLINK(\"http://x\")\t-:\t-:\ts:Budi\t-:",
+            "\ts:411121\ts:100\ts:=HYPERLINK(\"http://x\")\t-:\t-:\ts:Budi\t-:\t-:",
         "n:3|General\tn:2013|General\ts:1 Maret 2014\tn:2500" + thousands +
-            "\ts:411121\ts:100\ts:PPh 21\t-:\t-:\ts:Budi\t-:",
-        "s:Total\t-:\t-:\tn:1003734.5" + decimals + "\t-:\t-:\t-:\t-:\t-:\t-:\t-:",
+            "\ts:411121\ts:100\ts:PPh 21\t-:\t-:\ts:Budi\t-:\t-:",
+        // The total computes in the spreadsheet and carries its value for readers that don't.
+        "s:Total\t-:\t-:\tf:=SUM(D8:D10)=>1003734.5" + decimals +
+            "\t-:\t-:\t-:\t-:\t-:\t-:\t-:\t-:",
     };
     EXPECT_EQ(readBack("laporan.xlsx"), expected);
+    // The table's title row frozen and filtered; landscape A4, one page wide, the title row on
+    // every page.
+    const std::vector<std::string> layout = {
+        "freeze:A8", "filter:A7:L10", "orientation:landscape",          "paper:9", "fitToPage:True",
+        "fit:1x0",   "repeat:$7:$7",  "footer:Halaman &[Page] dari &N",
+    };
+    EXPECT_EQ(readBack("laporan.xlsx", "--layout"), layout);
+}
+
+TEST_F(XlsxExport, TheHeadingNamesAMonthAndTheCodeFilters) {
+    Entry a;
+    a.month = {3};
+    writeWithTaxpayer({a});
+    ASSERT_EQ(
+        run("pajak.dssp --month=3 --year=2013 --akun=411121 --deposit=semua --xlsx=b.xlsx").status,
+        0);
+    const std::vector<std::string> rows = readBack("b.xlsx");
+    ASSERT_GE(rows.size(), 6u);
+    EXPECT_TRUE(rows[4].starts_with("s:Periode: Maret 2013\t")) << rows[4];
+    EXPECT_TRUE(rows[5].starts_with("s:Kode Akun Pajak: 411121; Kode Jenis Setoran: Semua\t"))
+        << rows[5];
 }
 
 TEST_F(XlsxExport, EmptyReportHasTitlesAndAZeroTotal) {
     ASSERT_EQ(run("pajak.dssp --month 7 --year 2013 --xlsx kosong.xlsx").status, 0);
     const std::vector<std::string> rows = readBack("kosong.xlsx");
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[2].substr(0, rows[2].find("\t-:\t-:\tn:")), "s:Total");
-    EXPECT_NE(rows[2].find("n:0|[$-421]#,##0"), std::string::npos) << rows[2];
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_TRUE(rows[2].starts_with("s:Wajib Pajak: \t")) << rows[2]; // a file without one
+    EXPECT_EQ(rows[8].substr(0, rows[8].find("\t-:\t-:\tn:")), "s:Total");
+    EXPECT_NE(rows[8].find("n:0|[$-421]#,##0"), std::string::npos) << rows[8];
+    EXPECT_EQ(readBack("kosong.xlsx", "--layout")[1], "filter:A7:L7");
 }
 
 TEST_F(XlsxExport, NeverWritesOverARecordFileOrIntoAMissingFolder) {
