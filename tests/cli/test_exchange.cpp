@@ -105,7 +105,7 @@ TEST(Exchange, ImportReadsAmountsAndMonthsAsPeopleWriteThem) {
     } cases[] = {
         {"1.500.000", "1,2,12", "1500000", "1\t1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1"},
         {"Rp 1.500.000,00", "Jan, Feb, Des", "1500000", "1\t1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1"},
-        {"1500000,-", "januari;desember", "1500000", "1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1"},
+        {"1500000,-", "\"januari;desember\"", "1500000", "1\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1"},
         {"1.500.000,75", "Ags", "1500000.75", "0\t0\t0\t0\t0\t0\t0\t1\t0\t0\t0\t0"},
         {"12,5", "", "12.5", "0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0"},
         {" 2500 ", "Mei 3", "2500", "0\t0\t1\t0\t1\t0\t0\t0\t0\t0\t0\t0"},

@@ -37,7 +37,8 @@ if "--layout" in sys.argv:
     print("orientation:%s" % setup.orientation)
     print("paper:%s" % setup.paperSize)
     print("fitToPage:%s" % sheet.sheet_properties.pageSetUpPr.fitToPage)
-    print("fit:%sx%s" % (setup.fitToWidth, setup.fitToHeight))
+    # An absent fitToWidth is its default, 1.
+    print("fit:%sx%s" % (setup.fitToWidth or 1, setup.fitToHeight))
     print("repeat:%s" % sheet.print_title_rows)
     print("footer:%s" % sheet.oddFooter.center.text)
     sys.exit(0)

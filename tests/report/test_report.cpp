@@ -537,8 +537,8 @@ TEST_F(XlsxExport, TitleBlockTableAndTotalFormula) {
     // The table's title row frozen and filtered; landscape A4, one page wide, the title row on
     // every page.
     const std::vector<std::string> layout = {
-        "freeze:A8", "filter:A7:L10", "orientation:landscape",          "paper:9", "fitToPage:True",
-        "fit:1x0",   "repeat:$7:$7",  "footer:Halaman &[Page] dari &N",
+        "freeze:A8",      "filter:A7:L10", "orientation:landscape", "paper:9",
+        "fitToPage:True", "fit:1x0",       "repeat:$7:$7",          "footer:Halaman &P dari &N",
     };
     EXPECT_EQ(readBack("laporan.xlsx", "--layout"), layout);
 }
