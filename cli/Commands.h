@@ -1,7 +1,8 @@
 #pragma once
-// ssp-tool's commands: one table (CommandTable.cpp) declares what each command takes, main()
-// reads every command's arguments the same way, and every command writes its output, its
-// warnings and its errors through the routines below.
+// ssp-tool's commands: one table (CommandTable.cpp) declares what each command takes, the
+// command line (CommandLine.h) reads every command's arguments and writes every help text from
+// it, and every command writes its output, its warnings and its errors through the routines
+// below.
 #include "data/FileError.h"
 
 #include <map>
@@ -10,22 +11,36 @@
 #include <string_view>
 #include <vector>
 
-// What a command takes: positional arguments first, then options with a value ("--akun A") and
-// flags without one ("--ganti"), in any order.
-struct Syntax {
-    std::size_t minPositional = 0, maxPositional = 0;
-    std::vector<const char*> options;
-    std::vector<const char*> required; // options that must be given
-    std::vector<const char*> flags;
+// Exit status of a command line the tool cannot use (an unknown command or option, a missing
+// or extra argument, a value that an option never takes), as shell tools use it.
+inline constexpr int ExitUsage = 2;
+
+// A word the command takes in its place: "FILE", "CSV", "NOMOR".
+struct Operand {
+    const char* name;
+    bool optional = false; // only the last operands may be optional
+    bool path = false;     // names a file (kept relative to the starting folder under --dir)
+    bool repeats = false;  // the last operand only: one or more words ("FILE_ATAU_FOLDER...")
 };
 
-// A command's arguments as main() read them against its Syntax.
+// An option: "--name=VALUE" or "--name VALUE", or a flag "--name" when `value` is null.
+struct Option {
+    const char* name;                      // the English name, e.g. "--account"
+    const char* value = nullptr;           // the value's placeholder in the help, e.g. "KODE"
+    const char* help = "";                 // what it does, one Indonesian phrase
+    std::vector<const char*> aliases = {}; // earlier names that keep working, e.g. "--akun"
+    bool required = false;
+    bool path = false; // the value names a file ("-": standard input or output)
+};
+
+// A command's arguments as the command line read them against its table row.
 struct Arguments {
     std::vector<std::string> positional;
-    std::map<std::string, std::string> options;
-    std::set<std::string> flags;
+    std::map<std::string, std::string> options; // by the option's English name
+    std::set<std::string> flags;                // by the flag's English name
 
     bool has(const std::string& option) const { return options.count(option) != 0; }
+    bool flag(const std::string& name) const { return flags.count(name) != 0; }
     // The option's value; `otherwise` when it was not given.
     std::string value(const std::string& option, const std::string& otherwise = {}) const;
 };
@@ -34,17 +49,20 @@ using CommandFn = int (*)(const Arguments& args);
 
 struct Command {
     const char* name;
-    Syntax syntax;
-    const char* usage; // the sentence shown on a usage error
-    const char* help;  // the command's line(s) in --help
+    std::vector<Operand> operands;
+    std::vector<Option> options;
+    const char* summary; // what the command does: the Indonesian sentence(s) of its help
     CommandFn run;
+    // The options part of the usage line when it is not simply every option in table order
+    // (options that exclude each other), e.g. "(--from=TAHUN1 --to=TAHUN2 | ...)".
+    const char* optionsUsage = nullptr;
 };
 
 // Every command, in the order --help lists them.
 const std::vector<Command>& commandTable();
 
-// Thrown by a command whose arguments do not go together: main() shows `detail` (if any)
-// followed by the command's usage sentence, with exit status 1.
+// Thrown for a command line that does not go together: the command line shows `detail` (if
+// any) followed by the command's usage line, with exit status 2 (ExitUsage).
 struct UsageError {
     std::string detail;
 };
@@ -93,6 +111,11 @@ private:
     static constexpr std::size_t Size = 64 * 1024;
     std::string text_;
 };
+
+// The name "-" given for a file: standard input (import) or standard output (the exports).
+inline bool isStandardStream(const std::string& name) {
+    return name == "-";
+}
 
 // The commands, one source each.
 int runAdd(const Arguments& args);

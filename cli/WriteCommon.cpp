@@ -1,7 +1,9 @@
 #include "cli/WriteCommon.h"
 
 #include "cli/Commands.h"
+#include "data/Report.h"
 #include "data/SafeWrite.h"
+#include "text/Characters.h"
 #include "text/Text.h"
 
 #include <ctime>
@@ -45,17 +47,31 @@ std::string quotedPart(const std::string& text) {
     return text.substr(0, cut) + "...";
 }
 
+namespace {
+// The month (1 to 12) an item of a month list names: its number, its Indonesian name or the
+// report's abbreviation, in any letter case; 0 for anything else.
+int monthOf(const std::string& item) {
+    if (item.size() <= 2 && item.find_first_not_of("0123456789") == std::string::npos) {
+        const int m = std::stoi(item);
+        return m >= 1 && m <= 12 ? m : 0;
+    }
+    const std::string word = upperAscii(item);
+    for (int m = 1; m <= 12; ++m)
+        if (word == upperAscii(NamaBulan(m)) || word == upperAscii(MonthAbbreviations[m - 1]))
+            return m;
+    return 0;
+}
+} // namespace
+
 std::optional<std::array<bool, 12>> readMonths(const std::string& text) {
     std::array<bool, 12> month{};
     std::string item;
     auto takeNext = [&]() {
         if (item.empty())
             return true;
-        if (item.size() > 2 || item.find_first_not_of("0123456789") != std::string::npos)
-            return false;
-        const int m = std::stoi(item);
+        const int m = monthOf(item);
         item.clear();
-        if (m < 1 || m > 12)
+        if (m == 0)
             return false;
         month[static_cast<std::size_t>(m - 1)] = true;
         return true;
@@ -70,6 +86,13 @@ std::optional<std::array<bool, 12>> readMonths(const std::string& text) {
     if (!takeNext())
         return std::nullopt;
     return month;
+}
+
+std::string trim(const std::string& s) {
+    const auto a = s.find_first_not_of(" \t");
+    if (a == std::string::npos)
+        return {};
+    return s.substr(a, s.find_last_not_of(" \t") - a + 1);
 }
 
 namespace {

@@ -27,9 +27,13 @@ constexpr std::size_t MaxQuoted = 80;
 // `text` cut to MaxQuoted bytes (at a character's start), with "..." when cut.
 std::string quotedPart(const std::string& text);
 
-// "1,2,12" (also separated by spaces or semicolons; empty for none) to the twelve marks;
-// nothing when an item is not a month 1 to 12.
+// "1,2,12" (also separated by spaces or semicolons; empty for none) to the twelve marks; a
+// month may also be named, in full or as the report's abbreviation, in any letter case
+// ("Januari", "jan", "Ags"). Nothing when an item is not a month.
 std::optional<std::array<bool, 12>> readMonths(const std::string& text);
+
+// The text without blanks and TABs at either end.
+std::string trim(const std::string& text);
 
 // Today's date as the entry form proposes it (TanggalTeks).
 std::string todayText();

@@ -9,16 +9,16 @@ namespace {
 // The entry form as the options fill it; the number is left to the caller.
 EntryForm formFrom(const Arguments& args) {
     EntryForm form;
-    form.accountCode = args.value("--akun");
-    form.depositCode = args.value("--setor");
-    form.description1 = args.value("--uraian1");
-    form.description2 = args.value("--uraian2");
-    form.description3 = args.value("--uraian3");
-    form.assessmentNo = args.value("--ketetapan");
-    form.year = args.value("--tahun");
-    form.amount = args.value("--nilai"); // checked by runAdd
-    form.date = args.has("--tanggal") ? args.value("--tanggal") : todayText();
-    form.signerName = args.value("--ttd");
+    form.accountCode = args.value("--account");
+    form.depositCode = args.value("--deposit");
+    form.description1 = args.value("--description1");
+    form.description2 = args.value("--description2");
+    form.description3 = args.value("--description3");
+    form.assessmentNo = args.value("--assessment");
+    form.year = args.value("--year");
+    form.amount = args.value("--amount"); // checked by runAdd
+    form.date = args.has("--date") ? args.value("--date") : todayText();
+    form.signerName = args.value("--signer");
     return form;
 }
 } // namespace
@@ -29,11 +29,11 @@ int runAdd(const Arguments& args) {
     if (!digits)
         return fail(amountRefused(form.amount) + "; data tidak disimpan.");
     form.amount = *digits;
-    const std::string months = args.value("--bulan");
+    const std::string months = args.value("--months");
     auto month = readMonths(months);
     if (!month)
-        return fail("Bulan \"" + field(months) +
-                    "\" salah; pakai nomor bulan 1 sd 12 dipisah koma, mis. 1,2,12.");
+        throw UsageError{"Bulan \"" + field(quotedPart(months)) +
+                         "\" pada --months salah; pakai bulan 1 sd 12 dipisah koma, mis. 1,2,12."};
     form.month = *month;
 
     SSPFile file;
@@ -44,12 +44,14 @@ int runAdd(const Arguments& args) {
         if (auto message = checkBeforeSave(
                 taxpayerRecord ? taxpayerRecord->NPWP.str() : std::string(), form.signerName))
             return fail(*message);
-        form.no = args.has("--no") ? args.value("--no") : std::to_string(file.checkedNoBaru());
+        form.no =
+            args.has("--number") ? args.value("--number") : std::to_string(file.checkedNoBaru());
         monthWarning(form);
-        switch (saveEntry(file, form, args.flags.count("--ganti") != 0)) {
+        switch (saveEntry(file, form, args.flag("--replace"))) {
         case SaveResult::NumberExists:
-            return fail("Data SSP nomor " + field(form.no) +
-                        " sudah ada; pakai --ganti untuk menimpanya (\"Data SSP akan diedit?\").");
+            return fail(
+                "Data SSP nomor " + field(form.no) +
+                " sudah ada; pakai --replace untuk menimpanya (\"Data SSP akan diedit?\").");
         case SaveResult::Saved:
         case SaveResult::Replaced:
             break;

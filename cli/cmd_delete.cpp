@@ -14,8 +14,8 @@ int runDelete(const Arguments& args) {
     } catch (const ConvertError&) {
     }
     if (no < 0 || no > MaxNoSSP)
-        return fail("Nomor SSP \"" + field(number) + "\" harus bilangan bulat 0 sd " +
-                    std::to_string(MaxNoSSP) + ".");
+        throw UsageError{"Nomor SSP \"" + field(number) + "\" harus bilangan bulat 0 sd " +
+                         std::to_string(MaxNoSSP) + "."};
     SSPFile file;
     if (!openForWriting(file, fileName))
         return 1;

@@ -1,16 +1,28 @@
-// ssp-tool import FILE CSV: one new entry per row of a spreadsheet's CSV, numbered from the
-// next free number in row order. The CSV is read as a stream with a limit on a record's length
-// and on the number of rows. Every row is checked before anything is written; a bad row is
-// named with its row number and column (quoting at most 80 characters of it), and then nothing
-// is written. The rows go into the file as one unit: after a crash or a failed write at any
-// moment either all of them are there or none.
+// ssp-tool import FILE CSV: one new entry per row of a spreadsheet's CSV ("-": standard
+// input). The header names the columns in any order: those of `list --csv`, the titles of the
+// report's CSV or the earlier names. With a number column each entry keeps its number (the
+// file must not have it yet); without one, or where that cell is empty, the entries take the
+// numbers after the highest in row order. A report's "Total" row is left out. The CSV is read
+// as a stream with a limit on a record's length and on the number of rows. Every row is checked
+// before anything is written; a bad row is named with its row number and column (quoting at
+// most 80 characters of it), and then nothing is written. The rows go into the file as one
+// unit: after a crash or a failed write at any moment either all of them are there or none.
 #include "cli/Commands.h"
 #include "cli/DataOutput.h"
+#include "cli/ExchangeColumns.h"
 #include "cli/WriteCommon.h"
+#include "data/Csv.h"
 #include "data/EntrySave.h"
 #include "data/FileIO.h"
 #include "data/SSPFile.h"
+#include "text/Characters.h"
+#include "text/Text.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 #include <string_view>
@@ -20,20 +32,21 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-// The columns, named as the options of ssp-tool add.
-const std::set<std::string> KnownColumns = {"akun",    "setor",   "uraian1", "uraian2",
-                                            "uraian3", "bulan",   "tahun",   "ketetapan",
-                                            "nilai",   "tanggal", "ttd"};
-const char* const RequiredColumns[] = {"akun", "setor", "tahun", "nilai", "ttd"};
+const ExchangeColumn RequiredColumns[] = {ExchangeColumn::Account, ExchangeColumn::Deposit,
+                                          ExchangeColumn::Year, ExchangeColumn::Amount,
+                                          ExchangeColumn::Signer};
 
 // The longest CSV record read, with its quoted line breaks.
 constexpr std::size_t MaxRecordBytes = 64 * 1024;
 
-// A CSV file read as a stream, one record at a time (RFC 4180: quoted fields may hold
-// separators, quotes ("") and line breaks), so that a huge file never sits in memory whole.
+// Reads up to `count` bytes into `buffer`; 0 at the end. Throws FileError.
+using ReadFn = std::function<std::size_t(char* buffer, std::size_t count)>;
+
+// A CSV read as a stream, one record at a time (RFC 4180: quoted fields may hold separators,
+// quotes ("") and line breaks), so that a huge file never sits in memory whole.
 class CsvStream {
 public:
-    explicit CsvStream(fileio::File& in) : in_(in) {}
+    explicit CsvStream(ReadFn read) : read_(std::move(read)) {}
 
     // The next record's text without its line break, and the line it starts on; false at the
     // end. A record longer than MaxRecordBytes sets tooLong() and ends the reading.
@@ -67,29 +80,20 @@ public:
 private:
     bool fill() {
         buffer_.resize(64 * 1024);
-        buffer_.resize(in_.readAt(offset_, buffer_.data(), buffer_.size()));
-        offset_ += buffer_.size();
+        buffer_.resize(read_(buffer_.data(), buffer_.size()));
         at_ = 0;
-        if (first_ && std::string_view(buffer_.data(), buffer_.size()).starts_with("\xEF\xBB\xBF"))
-            at_ = 3; // a byte-order mark
+        if (first_ && std::string_view(buffer_.data(), buffer_.size()).starts_with(ByteOrderMark))
+            at_ = ByteOrderMark.size();
         first_ = false;
         return at_ < buffer_.size();
     }
 
-    fileio::File& in_;
+    ReadFn read_;
     std::vector<char> buffer_;
     std::size_t at_ = 0;
-    std::uint64_t offset_ = 0;
     int line_ = 1;
     bool first_ = true, tooLong_ = false;
 };
-
-// The separator of the header: a semicolon (as spreadsheets write in many locales) when it
-// comes before any comma, otherwise a comma.
-char separator(const std::string& header) {
-    const auto comma = header.find(','), semicolon = header.find(';');
-    return semicolon < comma ? ';' : ',';
-}
 
 // The cells of one record's text.
 Row cells(const std::string& text, char sep) {
@@ -118,81 +122,147 @@ Row cells(const std::string& text, char sep) {
     return row;
 }
 
-std::string trim(const std::string& s) {
-    const auto a = s.find_first_not_of(" \t");
-    if (a == std::string::npos)
-        return {};
-    return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
+// Where each column is in the rows, and the title the CSV gives it (for the messages).
+struct Columns {
+    std::map<ExchangeColumn, std::size_t> position;
+    std::map<ExchangeColumn, std::string> title;
+
+    bool has(ExchangeColumn c) const { return position.count(c) != 0; }
+    std::string titleOf(ExchangeColumn c) const {
+        const auto it = title.find(c);
+        return it == title.end() ? ExchangeColumnNames[static_cast<std::size_t>(c)] : it->second;
+    }
+    // The cell as the CSV holds it; empty when the CSV has no such column.
+    std::string raw(const Row& row, ExchangeColumn c) const {
+        const auto it = position.find(c);
+        return it == position.end() ? std::string() : row[it->second];
+    }
+    // A text cell with the apostrophe the exports put before a formula-like text taken off.
+    std::string text(const Row& row, ExchangeColumn c) const { return csvUnguarded(raw(row, c)); }
+};
 
 std::string rowError(int line, const std::string& column, const std::string& cause) {
-    return "Baris " + std::to_string(line) + ", kolom " + column + ": " + cause +
+    return "Baris " + std::to_string(line) + ", kolom " + field(quotedPart(column)) + ": " + cause +
            "; tidak ada data yang disimpan.";
 }
 
-// The import's limits: the SSP numbers a file can hold, and a record's length.
-constexpr int MaxRows = MaxNoSSP;
+// The column an error of the entry's conversion is about.
+std::string columnOfField(const Columns& columns, const std::string& entryField) {
+    if (entryField == "no")
+        return columns.titleOf(ExchangeColumn::Number);
+    if (entryField == "tahun")
+        return columns.titleOf(ExchangeColumn::Year);
+    if (entryField == "nilai")
+        return columns.titleOf(ExchangeColumn::Amount);
+    return entryField;
+}
 
-// The record of one data row, or the message of its error.
-struct RowResult {
-    TSSP record{};
-    std::string error;
+// The header's columns, or the message for a title no column has or one given twice.
+std::optional<std::string> readHeader(int line, const Row& header, Columns& columns) {
+    for (std::size_t k = 0; k < header.size(); ++k) {
+        const auto column = exchangeColumnTitled(header[k]);
+        if (!column || columns.has(*column)) {
+            std::string known;
+            for (const char* name : ExchangeColumnNames)
+                known += std::string(known.empty() ? "" : ", ") + name;
+            return "Baris " + std::to_string(line) + ", kolom " + std::to_string(k + 1) +
+                   ": judul \"" + field(quotedPart(trim(header[k]))) +
+                   "\" tidak dikenal atau ganda; judul yang dikenal: " + known +
+                   ", judul CSV laporan (No, Tahun, Tanggal, Nilai, Kode Akun Pajak, ...) dan "
+                   "nama lama (akun, setor, uraian1, ...).";
+        }
+        columns.position[*column] = k;
+        columns.title[*column] = trim(header[k]);
+    }
+    for (ExchangeColumn required : RequiredColumns)
+        if (!columns.has(required))
+            return "Baris " + std::to_string(line) + ": kolom " +
+                   ExchangeColumnNames[static_cast<std::size_t>(required)] + " tidak ada.";
+    return std::nullopt;
+}
+
+// The report's total row: "Total" where the number is.
+bool isTotalRow(const Columns& columns, const Row& row) {
+    return columns.has(ExchangeColumn::Number) &&
+           upperAscii(trim(columns.raw(row, ExchangeColumn::Number))) == "TOTAL";
+}
+
+// The rows read so far: each one's record, and which of them still wait for a number.
+struct Plan {
+    std::vector<TSSP> records;
+    std::vector<std::pair<std::size_t, int>> unnumbered; // index in records, line
+    std::set<int> inFile;                                // numbers the file holds
+    std::set<int> given;                                 // numbers earlier rows give
+    int highestGiven = 0;
 };
 
-RowResult checkRow(int line, const Row& row, std::size_t columns,
-                   const std::map<std::string, std::size_t>& position, const std::string& npwp,
-                   long no) {
-    RowResult r;
-    auto cell = [&](const char* name) {
-        auto it = position.find(name);
-        return it == position.end() ? std::string() : row[it->second];
-    };
-    if (row.size() != columns) {
-        r.error = "Baris " + std::to_string(line) + ": " + std::to_string(row.size()) +
-                  " kolom, seharusnya " + std::to_string(columns) +
-                  "; tidak ada data yang disimpan.";
-        return r;
-    }
+// Checks one data row and adds its record to the plan; the message of its error otherwise.
+std::optional<std::string> checkRow(int line, const Row& row, std::size_t width,
+                                    const Columns& columns, const std::string& npwp, Plan& plan) {
+    if (row.size() != width)
+        return "Baris " + std::to_string(line) + ": " + std::to_string(row.size()) +
+               " kolom, seharusnya " + std::to_string(width) + "; tidak ada data yang disimpan.";
     EntryForm f;
-    f.accountCode = cell("akun");
-    f.depositCode = cell("setor");
-    f.description1 = cell("uraian1");
-    f.description2 = cell("uraian2");
-    f.description3 = cell("uraian3");
-    f.assessmentNo = cell("ketetapan");
-    f.year = trim(cell("tahun"));
-    const std::string amount = trim(cell("nilai"));
+    f.accountCode = columns.text(row, ExchangeColumn::Account);
+    f.depositCode = columns.text(row, ExchangeColumn::Deposit);
+    f.description1 = columns.text(row, ExchangeColumn::Description1);
+    f.description2 = columns.text(row, ExchangeColumn::Description2);
+    f.description3 = columns.text(row, ExchangeColumn::Description3);
+    f.assessmentNo = columns.text(row, ExchangeColumn::Assessment);
+    f.year = trim(columns.raw(row, ExchangeColumn::Year));
+    const std::string amount = trim(columns.raw(row, ExchangeColumn::Amount));
     const auto digits = amountDigits(amount);
-    if (!digits) {
-        r.error = rowError(line, "nilai", amountRefused(amount));
-        return r;
-    }
+    if (!digits)
+        return rowError(line, columns.titleOf(ExchangeColumn::Amount), amountRefused(amount));
     f.amount = *digits;
-    f.date = position.count("tanggal") ? cell("tanggal") : todayText();
-    f.signerName = cell("ttd");
-    const auto month = readMonths(cell("bulan"));
-    if (!month) {
-        r.error =
-            rowError(line, "bulan",
-                     "\"" + field(quotedPart(cell("bulan"))) + "\" bukan daftar bulan 1 sd 12");
-        return r;
-    }
+    f.date =
+        columns.has(ExchangeColumn::Date) ? columns.text(row, ExchangeColumn::Date) : todayText();
+    f.signerName = columns.text(row, ExchangeColumn::Signer);
+    const std::string months = columns.text(row, ExchangeColumn::Months);
+    const auto month = readMonths(months);
+    if (!month)
+        return rowError(line, columns.titleOf(ExchangeColumn::Months),
+                        "\"" + field(quotedPart(months)) + "\" bukan daftar bulan 1 sd 12");
     f.month = *month;
-    if (no > MaxNoSSP) {
-        r.error = rowError(line, "no", NumbersExhausted().what());
-        return r;
-    }
-    f.no = std::to_string(no);
-    if (auto message = checkBeforeSave(npwp, f.signerName)) {
-        r.error = rowError(line, f.signerName.empty() ? "ttd" : "npwp", *message);
-        return r;
-    }
+    const std::string number = trim(columns.raw(row, ExchangeColumn::Number));
+    // A row without a number is checked with the lowest one and numbered once every row is
+    // read, after the highest number any row gives.
+    f.no = number.empty() ? "1" : number;
+    if (const auto no = wholeNumber(number);
+        no && (plan.inFile.count(*no) || plan.given.count(*no)))
+        return rowError(line, columns.titleOf(ExchangeColumn::Number),
+                        "Data SSP nomor " + std::to_string(*no) +
+                            (plan.given.count(*no) ? " sudah ada di baris sebelumnya"
+                                                   : " sudah ada di file data"));
+    if (auto message = checkBeforeSave(npwp, f.signerName))
+        return rowError(line,
+                        f.signerName.empty() ? columns.titleOf(ExchangeColumn::Signer) : "npwp",
+                        *message);
     try {
-        r.record = entryFromForm(f, TSSP{});
+        plan.records.push_back(entryFromForm(f, TSSP{}));
     } catch (const EntryFieldError& e) {
-        r.error = rowError(line, e.field(), field(quotedPart(e.what())));
+        return rowError(line, columnOfField(columns, e.field()), field(quotedPart(e.what())));
     }
-    return r;
+    if (number.empty())
+        plan.unnumbered.emplace_back(plan.records.size() - 1, line);
+    else {
+        plan.given.insert(plan.records.back().NoSSP);
+        plan.highestGiven = std::max<int>(plan.highestGiven, plan.records.back().NoSSP);
+    }
+    return std::nullopt;
+}
+
+// The rows without a number take the numbers after the highest, in row order; the message
+// for the first row past the last number otherwise.
+std::optional<std::string> numberRest(Plan& plan, int nextNumber, const Columns& columns) {
+    nextNumber = std::max(nextNumber, plan.highestGiven + 1);
+    for (const auto& [index, line] : plan.unnumbered) {
+        if (nextNumber > MaxNoSSP)
+            return rowError(line, columns.titleOf(ExchangeColumn::Number),
+                            NumbersExhausted().what());
+        plan.records[index].NoSSP = static_cast<std::uint16_t>(nextNumber++);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -201,12 +271,28 @@ int runImport(const Arguments& args) {
     const std::string& fileName = args.positional[0];
     const std::string& csvName = args.positional[1];
     fileio::File in;
-    try {
-        in.open(csvName, fileio::Mode::ReadOnly);
-    } catch (const FileError& e) {
-        return readFailed(e);
+    std::uint64_t offset = 0;
+    ReadFn read;
+    if (isStandardStream(csvName))
+        read = [](char* buffer, std::size_t count) {
+            const std::size_t got = std::fread(buffer, 1, count, stdin);
+            if (got == 0 && std::ferror(stdin))
+                throw FileError("-", std::strerror(errno));
+            return got;
+        };
+    else {
+        try {
+            in.open(csvName, fileio::Mode::ReadOnly);
+        } catch (const FileError& e) {
+            return readFailed(e);
+        }
+        read = [&in, &offset](char* buffer, std::size_t count) {
+            const std::size_t got = in.readAt(offset, buffer, count);
+            offset += got;
+            return got;
+        };
     }
-    CsvStream csv(in);
+    CsvStream csv(std::move(read));
     std::string text;
     int line = 0;
     const std::string tooLong =
@@ -223,69 +309,66 @@ int runImport(const Arguments& args) {
     if (text.empty())
         return fail("File CSV \"" + field(quotedPart(csvName)) +
                     "\" kosong: baris judul tidak ada.");
-    const char sep = separator(text);
+    const char sep = csvSeparator(text);
     const Row header = cells(text, sep);
-    std::map<std::string, std::size_t> position;
-    for (std::size_t k = 0; k < header.size(); ++k) {
-        std::string name = trim(header[k]);
-        for (char& c : name)
-            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        if (!KnownColumns.count(name) || position.count(name))
-            return fail("Baris " + std::to_string(line) + ", kolom " + std::to_string(k + 1) +
-                        ": judul \"" + field(quotedPart(name)) +
-                        "\" tidak dikenal atau ganda; judul yang dikenal: akun, setor, uraian1, "
-                        "uraian2, uraian3, bulan, tahun, ketetapan, nilai, tanggal, ttd.");
-        position[name] = k;
-    }
-    for (const char* required : RequiredColumns)
-        if (!position.count(required))
-            return fail("Baris " + std::to_string(line) + ": kolom " + required + " tidak ada.");
+    Columns columns;
+    if (const auto message = readHeader(line, header, columns))
+        return fail(*message);
 
     SSPFile file;
     if (!openForWriting(file, fileName))
         return 1;
-    std::vector<TSSP> records;
-    int first = 0;
+    Plan plan;
     try {
         const auto taxpayerRecord = file.findTaxpayer();
         const std::string npwp = taxpayerRecord ? taxpayerRecord->NPWP.str() : std::string();
-        first = file.NoBaru();
+        file.forEachEntry([&](std::int32_t, const TSSP& e) { plan.inFile.insert(e.NoSSP); });
         try {
             while (csv.next(text, line)) {
                 if (text.empty())
                     continue; // a blank line
-                if (records.size() == static_cast<std::size_t>(MaxRows))
+                const Row row = cells(text, sep);
+                if (row.size() == header.size() && isTotalRow(columns, row))
+                    continue;
+                if (plan.records.size() == static_cast<std::size_t>(MaxNoSSP))
                     return fail("File CSV \"" + field(quotedPart(csvName)) +
-                                "\" memuat lebih dari " + std::to_string(MaxRows) +
+                                "\" memuat lebih dari " + std::to_string(MaxNoSSP) +
                                 " baris data; tidak ada data yang disimpan.");
-                RowResult row = checkRow(line, cells(text, sep), header.size(), position, npwp,
-                                         first + static_cast<long>(records.size()));
-                if (!row.error.empty())
-                    return fail(row.error);
-                records.push_back(row.record);
+                if (const auto message = checkRow(line, row, header.size(), columns, npwp, plan))
+                    return fail(*message);
             }
         } catch (const FileError& e) {
             return readFailed(e);
         }
         if (csv.tooLong())
             return fail(tooLong);
+        if (const auto message = numberRest(plan, file.NoBaru(), columns))
+            return fail(*message);
         // The state before the import is kept as a stamped copy; then every row goes in as one
         // unit: all of them or none, whatever happens meanwhile.
-        if (!records.empty())
+        if (!plan.records.empty())
             file.backupWhole();
-        (void)file.writeNewRecords(records);
+        (void)file.writeNewRecords(plan.records);
     } catch (const FileError& e) {
         return fileFailed("File data", e, "ditulis; tidak ada data yang disimpan");
     }
-    if (records.empty())
+    if (plan.records.empty())
         return 0;
-    const int last = first + static_cast<int>(records.size()) - 1;
-    savedNote(first == last
-                  ? "Data SSP nomor " + std::to_string(first)
-                  : "Data SSP nomor " + std::to_string(first) + " sampai " + std::to_string(last));
-    std::string saved;
-    for (int no = first; no <= last; ++no)
+    std::string saved, numbers;
+    bool inSequence = true;
+    for (std::size_t k = 0; k < plan.records.size(); ++k) {
+        const int no = plan.records[k].NoSSP;
         saved += std::to_string(no) + "\n";
+        numbers += (k ? ", " : "") + std::to_string(no);
+        inSequence = inSequence && (k == 0 || no == plan.records[k - 1].NoSSP + 1);
+    }
+    if (inSequence && plan.records.size() > 1)
+        savedNote("Data SSP nomor " + std::to_string(plan.records.front().NoSSP) + " sampai " +
+                  std::to_string(plan.records.back().NoSSP));
+    else if (plan.records.size() <= 10)
+        savedNote("Data SSP nomor " + numbers);
+    else
+        savedNote(std::to_string(plan.records.size()) + " data SSP");
     output(saved);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "sheet/XlsxReport.h"
 
 int runOverview(const Arguments& args) {
+    checkStandardOutputs(args);
     for (const char* outputOption : {"--csv", "--xlsx"})
         for (const std::string& dataFile : args.positional)
             if (args.has(outputOption) && isRecordFileTarget(args.value(outputOption), dataFile))
@@ -19,18 +20,18 @@ int runOverview(const Arguments& args) {
     } catch (const ReportError& e) {
         return fail(e.what());
     }
-    try {
-        if (args.has("--csv"))
-            writeOverviewCsv(result, args.value("--csv"));
-    } catch (const FileError& e) {
-        return fileFailed("File CSV", e, "ditulis");
-    }
-    try {
-        if (args.has("--xlsx"))
-            writeOverviewXlsx(result, args.value("--xlsx"));
-    } catch (const FileError& e) {
-        return fileFailed("File XLSX", e, "ditulis");
-    }
+    // An export to standard output ("-") takes standard output for itself.
+    bool listingShown = true;
+    const Exports exports{[&] { return overviewCsv(result); },
+                          [&] { return overviewXlsxBytes(result); },
+                          [&](const std::string& name) { writeOverviewCsv(result, name); },
+                          [&](const std::string& name) { writeOverviewXlsx(result, name); }};
+    if (const auto failed = writeExports(args, exports, listingShown))
+        return *failed;
+    if (!listingShown)
+        return result.unreadable > 0
+                   ? fail(std::to_string(result.unreadable) + " file tidak dapat dibaca.")
+                   : 0;
     std::string listing;
     for (const OverviewRow& r : result.rows)
         listing += r.read() ? lines({text(r.fileName), r.npwp, text(r.name),

@@ -2,6 +2,7 @@
 // print them, without the print dialog. Reads the data file and "Setor.kset" only.
 #include "cli/Commands.h"
 #include "cli/DataOutput.h"
+#include "cli/WriteCommon.h"
 #include "data/EntryView.h"
 #include "data/FileError.h"
 #include "data/FileIO.h"
@@ -12,10 +13,16 @@
 
 #include <QGuiApplication>
 #include <QString>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -99,26 +106,50 @@ PageInputs contentsFrom(const ShownForm& f, const std::optional<TSSP>& taxpayerR
     return contents;
 }
 
+// A file of this process's own in the temporary folder, removed when this goes out of scope.
+class PrivateTempFile {
+public:
+    PrivateTempFile() {
+        const char* dir = std::getenv("TMPDIR");
+        path_ = std::string(dir && *dir ? dir : "/tmp") + "/ssp-pdf-XXXXXX";
+        const int fd = ::mkstemp(path_.data());
+        if (fd < 0)
+            throw FileError("-", std::strerror(errno));
+        ::close(fd);
+    }
+    ~PrivateTempFile() { std::remove(path_.c_str()); }
+    PrivateTempFile(const PrivateTempFile&) = delete;
+    PrivateTempFile& operator=(const PrivateTempFile&) = delete;
+    const std::string& path() const { return path_; }
+    std::string contents() const {
+        std::ifstream in(path_, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+private:
+    std::string path_;
+};
+
 } // namespace
 
 int runPrint(const Arguments& args) {
     const std::string& fileName = args.positional[0];
     const auto numbers = numberList(args.value("--entry"), 1, MaxNoSSP);
     if (!numbers)
-        return fail("Daftar nomor SSP \"" + field(args.value("--entry")) +
-                    "\" salah; pakai nomor 1 sd " + std::to_string(MaxNoSSP) +
-                    " dipisah koma, atau rentang seperti 5-7.");
+        throw UsageError{"Daftar nomor SSP \"" + field(quotedPart(args.value("--entry"))) +
+                         "\" pada --entry salah; pakai nomor 1 sd " + std::to_string(MaxNoSSP) +
+                         " dipisah koma, atau rentang seperti 5-7."};
     auto sheet = numberList(args.value("--copies"), 1, 5);
     if (!sheet)
-        return fail("Daftar lembar \"" + field(args.value("--copies")) +
-                    "\" salah; pakai nomor 1 sd 5 dipisah koma, atau rentang seperti 1-5 atau "
-                    "5-1.");
+        throw UsageError{"Daftar lembar \"" + field(quotedPart(args.value("--copies"))) +
+                         "\" pada --copies salah; pakai nomor 1 sd 5 dipisah koma, atau rentang "
+                         "seperti 1-5 atau 5-1."};
     int dpi = 300;
     if (args.has("--dpi")) {
         auto d = parseNumber(args.value("--dpi"), 72, 2400);
         if (!d)
-            return fail("Resolusi \"" + field(args.value("--dpi")) +
-                        "\" harus bilangan bulat 72 sd 2400.");
+            throw UsageError{"Resolusi \"" + field(quotedPart(args.value("--dpi"))) +
+                             "\" pada --dpi harus bilangan bulat 72 sd 2400."};
         dpi = *d;
     }
     const std::string pdfName = args.value("--pdf");
@@ -169,7 +200,14 @@ int runPrint(const Arguments& args) {
         warn(sentence);
     };
     try {
-        if (!printPdf(QString::fromStdString(pdfName), *sheet, dpi, entries, hooks))
+        if (isStandardStream(pdfName)) {
+            // The pages go to a private file first: the PDF writer needs a file it can seek.
+            PrivateTempFile pages;
+            if (!printPdf(QString::fromStdString(pages.path()), *sheet, dpi, entries, hooks))
+                return 1;
+            if (!rejected)
+                output(pages.contents());
+        } else if (!printPdf(QString::fromStdString(pdfName), *sheet, dpi, entries, hooks))
             return 1;
     } catch (const FileError& e) {
         return fileFailed("File PDF", e, "ditulis");

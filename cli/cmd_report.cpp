@@ -1,10 +1,63 @@
-// ssp-tool report: the yearly or monthly totals of the report window, as text and as CSV.
+// ssp-tool report: the yearly or monthly totals of the report window, as text, as CSV and as
+// an .xlsx workbook.
 #include "cli/Commands.h"
 #include "cli/DataOutput.h"
 #include "data/FileError.h"
 #include "data/Report.h"
 #include "data/SSPFile.h"
 #include "sheet/XlsxReport.h"
+#include "text/Text.h"
+
+namespace {
+
+// The option's value as a whole number; a usage error naming the option when it is not one.
+std::int32_t wholeOption(const Arguments& args, const char* option, const char* what) {
+    const std::string text = args.value(option);
+    const auto n = wholeNumber(text);
+    if (!n)
+        throw UsageError{std::string(what) + " \"" + field(text) + "\" pada " + option +
+                         " bukan bilangan bulat."};
+    return *n;
+}
+
+// Both options of a pair, or a usage error naming the one left out.
+void needBoth(const Arguments& args, const char* first, const char* second) {
+    for (const auto& [given, missing] : {std::pair{first, second}, std::pair{second, first}})
+        if (args.has(given) && !args.has(missing))
+            throw UsageError{std::string("Pilihan ") + missing + " harus diisi bersama " + given +
+                             "."};
+}
+
+// The command line's choice, checked before the file is read: the messages speak of the
+// options, never of the window's lists.
+void checkChoice(const Arguments& args, bool yearly, bool monthly) {
+    if (yearly && monthly)
+        throw UsageError{"--from/--to (total tahunan) dan --month/--year (total bulanan) tidak "
+                         "dapat dipakai bersama."};
+    if (!yearly && !monthly)
+        throw UsageError{"Pilih total tahunan (--from dan --to) atau total bulanan (--month dan "
+                         "--year)."};
+    if (yearly) {
+        needBoth(args, "--from", "--to");
+        const auto from = wholeOption(args, "--from", "Tahun");
+        const auto to = wholeOption(args, "--to", "Tahun");
+        if (from > to)
+            throw UsageError{"Tahun --from (" + std::to_string(from) +
+                             ") lebih besar dari tahun --to (" + std::to_string(to) + ")."};
+    } else {
+        needBoth(args, "--month", "--year");
+        const auto month = wholeOption(args, "--month", "Bulan");
+        if (month < 1 || month > 12)
+            throw UsageError{"Bulan \"" + field(args.value("--month")) +
+                             "\" pada --month harus 1 sd 12."};
+        wholeOption(args, "--year", "Tahun");
+    }
+    checkStandardOutputs(args);
+    if (args.flag("--semicolon") && !args.has("--csv"))
+        throw UsageError{"--semicolon hanya berlaku bersama --csv."};
+}
+
+} // namespace
 
 namespace {
 
@@ -12,11 +65,15 @@ namespace {
 // counting rules.
 int runMatrix(const Arguments& args) {
     const std::string& fileName = args.positional[0];
-    for (const char* other : {"--from", "--to", "--month", "--akun", "--setor"})
+    for (const char* other : {"--from", "--to", "--month", "--account", "--deposit"})
         if (args.has(other))
             throw UsageError{std::string("--matrix tidak dapat dipakai bersama ") + other + "."};
     if (!args.has("--year"))
         throw UsageError{"--matrix memerlukan --year TAHUN."};
+    checkStandardOutputs(args);
+    if (args.flag("--semicolon") && !args.has("--csv"))
+        throw UsageError{"--semicolon hanya berlaku bersama --csv."};
+    const CsvStyle style = args.flag("--semicolon") ? IndonesianCsv : PlainCsv;
     for (const char* outputOption : {"--csv", "--xlsx"})
         if (args.has(outputOption) && isRecordFileTarget(args.value(outputOption), fileName))
             return fail("File keluaran \"" + field(args.value(outputOption)) +
@@ -31,18 +88,16 @@ int runMatrix(const Arguments& args) {
     } catch (const FileError& e) {
         return fileFailed("File data", e, "dibaca");
     }
-    try {
-        if (args.has("--csv"))
-            writeMatrixCsv(matrix, args.value("--csv"));
-    } catch (const FileError& e) {
-        return fileFailed("File CSV", e, "ditulis");
-    }
-    try {
-        if (args.has("--xlsx"))
-            writeMatrixXlsx(matrix, args.value("--xlsx"));
-    } catch (const FileError& e) {
-        return fileFailed("File XLSX", e, "ditulis");
-    }
+    // An export to standard output ("-") takes standard output for itself.
+    bool listingShown = true;
+    const Exports exports{[&] { return matrixCsv(matrix, style); },
+                          [&] { return matrixXlsxBytes(matrix); },
+                          [&](const std::string& name) { writeMatrixCsv(matrix, name, style); },
+                          [&](const std::string& name) { writeMatrixXlsx(matrix, name); }};
+    if (const auto failed = writeExports(args, exports, listingShown))
+        return *failed;
+    if (!listingShown)
+        return 0;
     std::string listing = lines(matrixColumnTitles());
     auto row = [](const MatrixRow& r, bool isTotal, std::vector<std::string> fields) {
         for (const MatrixCell& c : r.month)
@@ -62,16 +117,16 @@ int runMatrix(const Arguments& args) {
 } // namespace
 
 int runReport(const Arguments& args) {
-    if (args.flags.count("--matrix"))
+    if (args.flag("--matrix"))
         return runMatrix(args);
     const std::string& fileName = args.positional[0];
     const bool yearly = args.has("--from") || args.has("--to");
     const bool monthly = args.has("--month") || args.has("--year");
-    if (yearly == monthly)
-        throw UsageError{};
+    checkChoice(args, yearly, monthly);
     // A filter left out means every code.
-    const std::string account = args.value("--akun", AllCodes);
-    const std::string deposit = args.value("--setor", AllCodes);
+    const std::string account = args.value("--account", AllCodes);
+    const CsvStyle style = args.flag("--semicolon") ? IndonesianCsv : PlainCsv;
+    const std::string deposit = args.value("--deposit", AllCodes);
 
     for (const char* outputOption : {"--csv", "--xlsx"})
         if (args.has(outputOption) && isRecordFileTarget(args.value(outputOption), fileName))
@@ -92,22 +147,16 @@ int runReport(const Arguments& args) {
         return fileFailed("File data", e, "dibaca");
     }
 
-    if (args.has("--csv")) {
-        try {
-            writeReportCsv(result, args.value("--csv"));
-        } catch (const FileError& e) {
-            return fileFailed("File CSV", e, "ditulis");
-        }
-    }
-
-    if (args.has("--xlsx")) {
-        try {
-            writeReportXlsx(result, args.value("--xlsx"));
-        } catch (const FileError& e) {
-            return fileFailed("File XLSX", e, "ditulis");
-        }
-    }
-
+    // An export to standard output ("-") takes standard output for itself.
+    bool listingShown = true;
+    const Exports exports{[&] { return reportCsv(result, style); },
+                          [&] { return reportXlsxBytes(result); },
+                          [&](const std::string& name) { writeReportCsv(result, name, style); },
+                          [&](const std::string& name) { writeReportXlsx(result, name); }};
+    if (const auto failed = writeExports(args, exports, listingShown))
+        return *failed;
+    if (!listingShown)
+        return 0;
     std::string listing;
     for (const ReportRow& b : result.lines) {
         for (std::size_t k = 0; k < b.column.size(); ++k)

@@ -1,6 +1,7 @@
-// ssp-tool restore FILE N [--as M] [--rekaman R]: "Pulihkan" of "Data SSP Terhapus" for the
+// ssp-tool restore FILE N [--as M] [--record R]: "Pulihkan" of "Data SSP Terhapus" for the
 // deleted entry number N, under the data file's lock. With --as the entry comes back under
-// number M; --rekaman picks one of several deleted entries that carry the same number.
+// number M; --record (earlier --rekaman) picks one of several deleted entries that carry the same
+// number.
 #include "cli/Commands.h"
 #include "cli/WriteCommon.h"
 #include "data/DeletedEntries.h"
@@ -26,17 +27,19 @@ int runRestore(const Arguments& args) {
     const std::string& fileName = args.positional[0];
     const auto no = numberIn(args.positional[1], MaxNoSSP);
     if (!no)
-        return fail("Nomor SSP \"" + field(args.positional[1]) + "\" harus bilangan bulat 1 sd " +
-                    std::to_string(MaxNoSSP) + ".");
+        throw UsageError{"Nomor SSP \"" + field(quotedPart(args.positional[1])) +
+                         "\" harus bilangan bulat 1 sd " + std::to_string(MaxNoSSP) + "."};
     std::optional<long> as;
     if (args.has("--as") && !(as = numberIn(args.value("--as"), MaxNoSSP)))
-        return fail("Nomor baru \"" + field(args.value("--as")) + "\" harus bilangan bulat 1 sd " +
-                    std::to_string(MaxNoSSP) + ".");
+        throw UsageError{"Nomor baru \"" + field(quotedPart(args.value("--as"))) +
+                         "\" pada --as harus bilangan bulat 1 sd " + std::to_string(MaxNoSSP) +
+                         "."};
     std::optional<long> position;
-    if (args.has("--rekaman")) {
-        const std::string r = args.value("--rekaman");
+    if (args.has("--record")) {
+        const std::string r = args.value("--record");
         if (r.empty() || r.size() > 9 || r.find_first_not_of("0123456789") != std::string::npos)
-            return fail("Rekaman \"" + field(r) + "\" harus bilangan bulat 0 atau lebih.");
+            throw UsageError{"Rekaman \"" + field(quotedPart(r)) +
+                             "\" pada --record harus bilangan bulat 0 atau lebih."};
         position = std::stol(r);
     }
 
@@ -58,7 +61,7 @@ int runRestore(const Arguments& args) {
                 where += (where.empty() ? "" : ", ") + std::to_string(d.position);
             return fail("Ada " + std::to_string(match.size()) + " data SSP terhapus nomor " +
                         std::to_string(*no) + " (rekaman " + where +
-                        "); pilih satu dengan --rekaman.");
+                        "); pilih satu dengan --record.");
         }
         const std::uint16_t target = static_cast<std::uint16_t>(as.value_or(*no));
         switch (restoreEntry(file, match[0], target)) {

@@ -8,7 +8,7 @@ int runTerbilang(const Arguments& args) {
     try {
         amount = StrToFloat(value);
     } catch (const ConvertError&) {
-        return fail("Nilai \"" + field(validUtf8(value)) + "\" bukan angka yang sah.");
+        throw UsageError{"Nilai \"" + field(validUtf8(value)) + "\" bukan angka yang sah."};
     }
     output(Terbilang(amount) + "\n");
     return 0;

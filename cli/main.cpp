@@ -1,66 +1,69 @@
 // ssp-tool: reads and prints the program's files for scripts, without the windows.
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "data/ErrorReason.h"
 #include "data/SafeWrite.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <filesystem>
 #include <new>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
-std::string helpText() {
-    std::string text = "Pemakaian: ssp-tool PERINTAH [ARGUMEN...]\n";
-    for (const Command& c : commandTable())
-        text += std::string("  ssp-tool ") + c.help + "\n";
-    text += "  ssp-tool --version   (versi program)\n";
-    text += "Status keluar: 0 berhasil; 1 gagal; " + std::to_string(SavedOutputFailed) +
-            " data sudah disimpan, tetapi hasilnya tidak dapat ditulis ke keluaran standar.\n";
-    return text;
+int usageFailed(const Command* command, const std::string& detail) {
+    std::string sentence = detail;
+    if (command)
+        sentence += std::string(sentence.empty() ? "" : " ") + "Pemakaian: " + usageLine(*command) +
+                    "; lihat ssp-tool " + command->name + " --help.";
+    warn(sentence);
+    return ExitUsage;
 }
 
-bool isOneOf(const std::string& word, const std::vector<const char*>& names) {
-    return std::any_of(names.begin(), names.end(), [&](const char* n) { return word == n; });
+// Under --dir FOLDER the program's own files are read in FOLDER: the tool works there, and
+// every file named on the command line is first made absolute, so it still means the file
+// beside the user. Standard streams ("-") stay as they are.
+void enterProgramFolder(const Command& command, Arguments& args) {
+    const std::string folder = args.value("--dir");
+    const std::filesystem::path start = std::filesystem::current_path();
+    auto anchored = [&](std::string& name) {
+        if (!name.empty() && !isStandardStream(name) && name.front() != '/')
+            name = (start / name).string();
+    };
+    for (std::size_t k = 0; k < args.positional.size(); ++k)
+        if (command.operands[std::min(k, command.operands.size() - 1)].path)
+            anchored(args.positional[k]);
+    for (const Option& o : command.options)
+        if (o.path && args.has(o.name))
+            anchored(args.options[o.name]);
+    if (::chdir(folder.c_str()) != 0)
+        throw FileError(folder, std::strerror(errno));
 }
 
-// The positional arguments, then (for a command with options) each option with its value and
-// each flag. Throws UsageError on a missing or extra argument, an unknown option, an option
-// without its value and a required option left out.
-Arguments parse(const Syntax& syntax, const std::vector<std::string>& words) {
-    Arguments args;
-    const bool takesOptions = !syntax.options.empty() || !syntax.flags.empty();
-    std::size_t i = 0;
-    // With options, a word that starts with "--" is never a positional argument.
-    while (i < words.size() && args.positional.size() < syntax.maxPositional &&
-           !(takesOptions && words[i].starts_with("--")))
-        args.positional.push_back(words[i++]);
-    if (args.positional.size() < syntax.minPositional || (!takesOptions && i < words.size()))
-        throw UsageError{};
-    for (; i < words.size(); ++i) {
-        const std::string& name = words[i];
-        if (isOneOf(name, syntax.flags))
-            args.flags.insert(name);
-        else if (!isOneOf(name, syntax.options))
-            throw UsageError{"Pilihan \"" + field(name) + "\" tidak dikenal."};
-        else if (i + 1 >= words.size())
-            throw UsageError{"Pilihan " + name + " memerlukan nilai."};
-        else
-            args.options[name] = words[++i];
-    }
-    for (const char* option : syntax.required)
-        if (!args.has(option))
-            throw UsageError{std::string("Pilihan ") + option + " harus diisi."};
-    return args;
-}
-
-// Runs the command; every failure that reaches here becomes one sentence and status 1.
+// Runs the command; every failure that reaches here becomes one sentence: status 2 for a
+// command line that does not go together, 1 for everything else.
 int runCommand(const Command& command, const std::vector<std::string>& words) {
     try {
-        return command.run(parse(command.syntax, words));
+        CommandLine line = parseCommandLine(command, words);
+        if (line.help) {
+            output(commandHelp(command));
+            return 0;
+        }
+        if (line.args.has("--dir")) {
+            try {
+                enterProgramFolder(command, line.args);
+            } catch (const FileError& e) {
+                return fileFailed("Folder", e, "dipakai");
+            }
+        }
+        return command.run(line.args);
     } catch (const UsageError& e) {
-        return fail(e.detail.empty() ? command.usage : e.detail + " " + command.usage);
+        return usageFailed(&command, e.detail);
     } catch (const FileError& e) {
         return fileFailed("File", e, "dipakai");
     } catch (const std::bad_alloc&) {
@@ -84,29 +87,37 @@ int finish(int status) {
     return written ? status : 1;
 }
 
-} // namespace
-
-std::string Arguments::value(const std::string& option, const std::string& otherwise) const {
-    const auto it = options.find(option);
-    return it == options.end() ? otherwise : it->second;
+int unknownCommand(const std::string& name) {
+    return usageFailed(nullptr,
+                       "Perintah \"" + field(name) + "\" tidak dikenal; lihat ssp-tool --help.");
 }
+
+} // namespace
 
 int main(int argc, char** argv) {
     // A journal that read commands ignore is named on standard error like every message.
     safewrite::setJournalWarning([](const std::string& text) { warn(field(text)); });
-    const std::string name = argc < 2 ? "--help" : argv[1];
-    if (name == "--help" || name == "-h" || name == "help") {
-        output(helpText());
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    const std::string name = words.empty() ? "--help" : words[0];
+    if (name == "--help" || name == "-h" || (name == "help" && words.size() == 1)) {
+        output(generalHelp());
+        return finish(0);
+    }
+    if (name == "help") {
+        const Command* command = findCommand(words[1]);
+        if (!command)
+            return unknownCommand(words[1]);
+        if (words.size() > 2)
+            return usageFailed(nullptr, "Pemakaian: ssp-tool help PERINTAH.");
+        output(commandHelp(*command));
         return finish(0);
     }
     if (name == "--version") {
         output(std::string("ssp-tool (Temboraya SSP) ") + SSP_VERSION + "\n");
         return finish(0);
     }
-    const auto& table = commandTable();
-    const auto it =
-        std::find_if(table.begin(), table.end(), [&](const Command& c) { return name == c.name; });
-    if (it == table.end())
-        return fail("Perintah \"" + field(name) + "\" tidak dikenal; lihat ssp-tool --help.");
-    return finish(runCommand(*it, std::vector<std::string>(argv + 2, argv + argc)));
+    const Command* command = findCommand(name);
+    if (!command)
+        return unknownCommand(name);
+    return finish(runCommand(*command, std::vector<std::string>(words.begin() + 1, words.end())));
 }

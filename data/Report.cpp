@@ -28,6 +28,7 @@ ReportRow reportRow(const TSSP& r) {
     ReportRow row;
     row.amount = r.Nilai;
     std::copy(std::begin(r.Bulan), std::end(r.Bulan), row.month.begin());
+    row.assessmentNo = validUtf8(r.No_Ketetapan.str());
     row.column = {std::to_string(r.NoSSP),     std::to_string(r.Tahun),
                   validUtf8(r.Tanggal.str()),  GroupedAmount(r.Nilai),
                   validUtf8(r.KodeAkun.str()), validUtf8(r.KodeSetor.str()),
@@ -36,10 +37,17 @@ ReportRow reportRow(const TSSP& r) {
     return row;
 }
 
+// A code filter as the heading names it: "Semua" for every code, otherwise the code.
+std::string filterName(std::string_view filter) {
+    return upperAscii(filter) == "SEMUA" ? std::string(AllCodes) : validUtf8(filter);
+}
+
 template <typename Matcher>
 ReportResult compute(const std::vector<TSSP>& entries, std::string_view account,
                      std::string_view deposit, Matcher matches) {
     ReportResult result;
+    result.heading.accountCode = filterName(account);
+    result.heading.depositCode = filterName(deposit);
     for (const TSSP& r : entries) {
         if (r.Jenis != kind::Entry || !matches(r) || !passesFilter(account, r.KodeAkun.str()) ||
             !passesFilter(deposit, r.KodeSetor.str()))
@@ -59,19 +67,6 @@ void addUnique(std::vector<std::string>& list, std::string value, std::size_t fr
 }
 
 } // namespace
-
-std::string csvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
-    return out;
-}
 
 std::string GroupedAmount(double amount) {
     // Not finite (NaN or infinite amounts from a damaged file, or a sum that overflowed), or so
@@ -120,8 +115,12 @@ ReportResult yearlyTotal(const std::vector<TSSP>& entries, std::string_view from
         throw ReportError(MsgWrongYear);
     if (*firstYear > *lastYear)
         throw ReportError(MsgYearsReversed);
-    return compute(entries, account, deposit,
-                   [&](const TSSP& r) { return *firstYear <= r.Tahun && r.Tahun <= *lastYear; });
+    ReportResult result = compute(entries, account, deposit, [&](const TSSP& r) {
+        return *firstYear <= r.Tahun && r.Tahun <= *lastYear;
+    });
+    result.heading.period = "Tahun " + std::to_string(*firstYear) +
+                            (*firstYear == *lastYear ? "" : " s/d " + std::to_string(*lastYear));
+    return result;
 }
 
 ReportResult monthlyTotal(const std::vector<TSSP>& entries, std::string_view month,
@@ -132,9 +131,23 @@ ReportResult monthlyTotal(const std::vector<TSSP>& entries, std::string_view mon
     // The month indexes the twelve flags, so a number outside 1..12 is refused like text.
     if (!monthNo || !yearNo || *monthNo < 1 || *monthNo > 12)
         throw ReportError(MsgWrongMonth);
-    return compute(entries, account, deposit,
-                   [&](const TSSP& r) { return r.Tahun == *yearNo && r.Bulan[*monthNo - 1] == 1; });
+    ReportResult result = compute(entries, account, deposit, [&](const TSSP& r) {
+        return r.Tahun == *yearNo && r.Bulan[*monthNo - 1] == 1;
+    });
+    result.heading.period = NamaBulan(*monthNo) + " " + std::to_string(*yearNo);
+    return result;
 }
+
+namespace {
+// The report with the file's taxpayer named in its heading.
+ReportResult withTaxpayer(SSPFile& file, ReportResult result) {
+    if (const auto taxpayer = file.findTaxpayer()) {
+        result.heading.taxpayerName = validUtf8(taxpayer->NamaWP.str());
+        result.heading.npwp = validUtf8(npwpWritten(taxpayer->NPWP.str()));
+    }
+    return result;
+}
+} // namespace
 
 ReportChoices reportChoices(SSPFile& file) {
     return reportChoices(file.entriesInFileOrder());
@@ -144,40 +157,59 @@ ReportResult yearlyTotal(SSPFile& file, std::string_view from, std::string_view 
                          std::string_view account, std::string_view deposit) {
     // Check the input before touching the file, so a wrong year never depends on the file.
     yearlyTotal(std::vector<TSSP>{}, from, until, account, deposit);
-    return yearlyTotal(file.entriesInFileOrder(), from, until, account, deposit);
+    return withTaxpayer(file,
+                        yearlyTotal(file.entriesInFileOrder(), from, until, account, deposit));
 }
 
 ReportResult monthlyTotal(SSPFile& file, std::string_view month, std::string_view year,
                           std::string_view account, std::string_view deposit) {
     monthlyTotal(std::vector<TSSP>{}, month, year, account, deposit);
-    return monthlyTotal(file.entriesInFileOrder(), month, year, account, deposit);
+    return withTaxpayer(file,
+                        monthlyTotal(file.entriesInFileOrder(), month, year, account, deposit));
 }
 
-std::string csvText(std::string_view text) {
-    // A spreadsheet runs a cell starting with one of these as a formula (OWASP CSV injection).
-    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
-        return "'" + std::string(text);
-    return std::string(text);
-}
-
-std::string reportCsv(const ReportResult& result) {
+std::string markedMonths(const std::array<std::uint8_t, 12>& month) {
     std::string out;
-    appendCsvRow(out, ReportColumnTitles);
-    for (const ReportRow& row : result.lines) {
-        std::array<std::string, 10> column = row.column;
-        // No (0), Tahun (1) and the amount (3) are numbers; every other column is text.
-        for (std::size_t c = 2; c < column.size(); ++c)
-            if (c != 3)
-                column[c] = csvText(column[c]);
-        column[3] = FormatGeneral(row.amount);
-        appendCsvRow(out, column);
+    for (std::size_t m = 0; m < 12; ++m) {
+        if (month[m] != 1)
+            continue;
+        if (!out.empty())
+            out += ", ";
+        out += MonthAbbreviations[m];
     }
     return out;
 }
 
-void writeReportCsv(const ReportResult& result, const std::string& fileName) {
+std::string reportCsv(const ReportResult& result, const CsvStyle& style) {
+    std::string out = style.byteOrderMark ? std::string(ByteOrderMark) : std::string();
+    std::vector<std::string> titles(ReportColumnTitles.begin(), ReportColumnTitles.end());
+    titles.insert(titles.end(), {MonthsColumnTitle, AssessmentColumnTitle});
+    out += csvLine(titles, style);
+    for (const ReportRow& b : result.lines) {
+        std::vector<std::string> column(b.column.begin(), b.column.end());
+        // No (0), Tahun (1) and the amount (3) are numbers; every other column is text.
+        for (std::size_t c = 2; c < column.size(); ++c)
+            if (c != 3)
+                column[c] = csvText(column[c]);
+        const std::string amount = csvNumber(b.amount, style);
+        column[3] = amount.empty() ? b.column[3] : amount;
+        column.push_back(csvText(markedMonths(b.month)));
+        column.push_back(csvText(b.assessmentNo));
+        out += csvLine(column, style);
+    }
+    std::vector<std::string> total(titles.size());
+    total[0] = "Total";
+    total[3] = csvNumber(result.total, style);
+    if (total[3].empty())
+        total[3] = result.totalText;
+    out += csvLine(total, style);
+    return out;
+}
+
+void writeReportCsv(const ReportResult& result, const std::string& fileName,
+                    const CsvStyle& style) {
     // Written beside the target and renamed over it: a failed export keeps an older file whole.
-    const std::string csv = reportCsv(result);
+    const std::string csv = reportCsv(result, style);
     fileio::replaceContents(fileName, std::vector<unsigned char>(csv.begin(), csv.end()));
 }
 
@@ -256,12 +288,17 @@ std::vector<std::string> matrixColumnTitles() {
     return titles;
 }
 
-std::string matrixCsv(const MonthlyMatrix& matrix) {
-    std::string out;
-    appendCsvRow(out, matrixColumnTitles());
-    auto amounts = [](std::vector<std::string>& fields, const MatrixRow& row, bool isTotal) {
+std::string matrixCsv(const MonthlyMatrix& matrix, const CsvStyle& style) {
+    std::string out = style.byteOrderMark ? std::string(ByteOrderMark) : std::string();
+    out += csvLine(matrixColumnTitles(), style);
+    auto amounts = [&style](std::vector<std::string>& fields, const MatrixRow& row, bool isTotal) {
         auto cell = [&](const MatrixCell& c) {
-            fields.push_back(c.empty() && !isTotal ? std::string() : FormatGeneral(c.amount));
+            if (c.empty() && !isTotal)
+                fields.emplace_back();
+            else {
+                const std::string number = csvNumber(c.amount, style);
+                fields.push_back(number.empty() ? FormatGeneral(c.amount) : number);
+            }
         };
         for (const MatrixCell& c : row.month)
             cell(c);
@@ -272,18 +309,19 @@ std::string matrixCsv(const MonthlyMatrix& matrix) {
         std::vector<std::string> fields = {csvText(validUtf8(row.accountCode)),
                                            csvText(validUtf8(row.depositCode))};
         amounts(fields, row, false);
-        appendCsvRow(out, fields);
+        out += csvLine(fields, style);
     }
     std::vector<std::string> total = {MatrixTotalTitle, ""};
     amounts(total, matrix.total, true);
-    appendCsvRow(out, total);
+    out += csvLine(total, style);
     out += "\r\n";
-    appendCsvRow(out, std::array<const char*, 1>{MatrixMonthRule});
-    appendCsvRow(out, std::array<const char*, 1>{MatrixYearRule});
+    out += csvLine({MatrixMonthRule}, style);
+    out += csvLine({MatrixYearRule}, style);
     return out;
 }
 
-void writeMatrixCsv(const MonthlyMatrix& matrix, const std::string& fileName) {
-    const std::string csv = matrixCsv(matrix);
+void writeMatrixCsv(const MonthlyMatrix& matrix, const std::string& fileName,
+                    const CsvStyle& style) {
+    const std::string csv = matrixCsv(matrix, style);
     fileio::replaceContents(fileName, std::vector<unsigned char>(csv.begin(), csv.end()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Yearly and monthly payment totals over the SSP entries of a data file, as the report window
 // shows them and ssp-tool prints them. Reads only; never writes the data file.
+#include "data/Csv.h"
 #include "data/Records.h"
 
 #include <array>
@@ -33,6 +34,18 @@ struct ReportChoices {
     std::vector<std::string> depositCode; // "Semua", then distinct KodeSetor
 };
 
+// Titles of the exports' columns after the ten of the list.
+inline constexpr const char* MonthsColumnTitle = "Masa Pajak";
+inline constexpr const char* AssessmentColumnTitle = "Nomor Ketetapan";
+
+// The months as the report's exports abbreviate them, January first.
+inline constexpr std::array<const char*, 12> MonthAbbreviations = {
+    "Jan", "Feb", "Mar", "Apr", "Mei", "Jun", "Jul", "Ags", "Sep", "Okt", "Nov", "Des"};
+
+// The marked months of an entry as text, e.g. "Jan, Feb, Des" (a flag counts only when it is
+// exactly 1); empty when none is marked.
+std::string markedMonths(const std::array<std::uint8_t, 12>& month);
+
 // Column titles of the report list, in column order.
 inline constexpr std::array<const char*, 10> ReportColumnTitles = {
     "No",     "Tahun",   "Tanggal", "Nilai", "Kode Akun Pajak", "Kode Jenis Setoran",
@@ -44,12 +57,23 @@ struct ReportRow {
     std::array<std::string, 10> column;
     double amount = 0;
     std::array<std::uint8_t, 12> month{}; // the stored flags, January first
+    std::string assessmentNo;             // No_Ketetapan as valid UTF-8
+};
+
+// What a report covers, for the title block of its spreadsheet. Texts are valid UTF-8.
+struct ReportHeading {
+    std::string taxpayerName; // NamaWP of the file's taxpayer record; empty without one
+    std::string npwp;         // its NPWP in the written form (npwpWritten)
+    std::string period;       // "Tahun 2012 s/d 2013", "Tahun 2013" or "Maret 2013"
+    std::string accountCode;  // the account-code filter: "Semua" or the code
+    std::string depositCode;  // the deposit-type filter: "Semua" or the code
 };
 
 struct ReportResult {
     std::vector<ReportRow> lines; // counted entries in file order
     double total = 0;             // sum of their Nilai
     std::string totalText;        // total in the grouped amount form
+    ReportHeading heading;
 };
 
 // Amount in the grouped form: the general number format, grouped by threes; "Nilai Terlalu
@@ -77,22 +101,24 @@ ReportResult monthlyTotal(const std::vector<TSSP>& entries, std::string_view mon
                           std::string_view year, std::string_view account,
                           std::string_view deposit);
 
-// The same over the open data file's kind-3 records, read afresh in file order. File errors
-// propagate as FileError.
+// The same over the open data file's kind-3 records, read afresh in file order, the totals
+// with the taxpayer of the file in their heading. File errors propagate as FileError.
 ReportChoices reportChoices(SSPFile& file);
 ReportResult yearlyTotal(SSPFile& file, std::string_view from, std::string_view until,
                          std::string_view account, std::string_view deposit);
 ReportResult monthlyTotal(SSPFile& file, std::string_view month, std::string_view year,
                           std::string_view account, std::string_view deposit);
 
-// The report as CSV (RFC 4180): a title row with the ten column titles, then one row per
-// counted entry with the amount in the general number format without grouping (plain digits
-// for whole amounts). UTF-8, comma-separated, CRLF line ends. A text field that a spreadsheet
-// would take for a formula (starting with "=", "+", "-", "@", TAB or CR) gets a leading
-// apostrophe, so it shows as text; the numbers (No, Tahun, the amount) stay plain.
-std::string reportCsv(const ReportResult& result);
-// One CSV field: quoted when it holds a comma, a quote or a line break; quotes doubled.
-std::string csvField(std::string_view text);
+// The report as CSV (RFC 4180) in the given style, so that import reads it back: a title row
+// with the ten column titles, "Masa Pajak" (the marked months, "Jan, Feb") and "Nomor
+// Ketetapan"; one row per counted entry with the amount in the general number format without
+// grouping (plain digits for whole amounts); a last row with "Total" under "No" and the total
+// under "Nilai". CRLF line ends. A text field that a spreadsheet would take for a formula gets
+// a leading apostrophe (csvText), so it shows as text; the numbers stay plain.
+std::string reportCsv(const ReportResult& result, const CsvStyle& style = PlainCsv);
+// Writes the CSV of the report to `fileName` (created or replaced). Throws FileError.
+void writeReportCsv(const ReportResult& result, const std::string& fileName,
+                    const CsvStyle& style = PlainCsv);
 // Appends one CSV row of these fields (texts), comma-separated and ended by CRLF.
 template <typename Fields> void appendCsvRow(std::string& out, const Fields& fields) {
     bool first = true;
@@ -100,21 +126,16 @@ template <typename Fields> void appendCsvRow(std::string& out, const Fields& fie
         if (!first)
             out += ',';
         first = false;
-        out += csvField(f);
+        out += csvField(f, ',');
     }
     out += "\r\n";
 }
-// Writes the CSV of the report to `fileName` (created or replaced). Throws FileError.
-void writeReportCsv(const ReportResult& result, const std::string& fileName);
-// A text field as the CSV export writes it before quoting: with the apostrophe guard above.
-std::string csvText(std::string_view text);
 
 // The year-by-month view ("Rekap Bulanan"): per pair of account code and deposit code, the
 // payments of one year month by month.
 
 // Month columns of the view, January first, then the two further columns.
-inline constexpr std::array<const char*, 12> MatrixMonthTitles = {
-    "Jan", "Feb", "Mar", "Apr", "Mei", "Jun", "Jul", "Ags", "Sep", "Okt", "Nov", "Des"};
+inline constexpr std::array<const char*, 12> MatrixMonthTitles = MonthAbbreviations;
 inline constexpr const char* MatrixNoMonthTitle = "Tanpa Bulan";
 inline constexpr const char* MatrixYearTitle = "Jumlah Setahun";
 inline constexpr const char* MatrixAccountTitle = "Kode Akun Pajak";
@@ -167,8 +188,9 @@ std::string matrixCellText(const MatrixCell& cell, bool isTotal = false);
 std::vector<std::string> matrixColumnTitles();
 
 // The view as CSV, in the layout of reportCsv: a title row, one row per code pair, the total
-// row ("Jumlah" in the first column), an empty row and the two rules. Amounts plain, a cell
-// without entries empty, codes guarded like every text.
-std::string matrixCsv(const MonthlyMatrix& matrix);
+// row ("Jumlah" in the first column), an empty row and the two rules, in the given style.
+// Amounts plain, a cell without entries empty, codes guarded like every text.
+std::string matrixCsv(const MonthlyMatrix& matrix, const CsvStyle& style = PlainCsv);
 // Writes matrixCsv to `fileName` (created or replaced, whole or not at all). Throws FileError.
-void writeMatrixCsv(const MonthlyMatrix& matrix, const std::string& fileName);
+void writeMatrixCsv(const MonthlyMatrix& matrix, const std::string& fileName,
+                    const CsvStyle& style = PlainCsv);

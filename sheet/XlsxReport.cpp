@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,8 +24,6 @@
 
 namespace {
 
-constexpr const char* MonthAbbreviations[12] = {"Jan", "Feb", "Mar", "Apr", "Mei", "Jun",
-                                                "Jul", "Ags", "Sep", "Okt", "Nov", "Des"};
 // Grouped by thousands; the Indonesian locale tag makes the group mark a dot.
 constexpr const char* GroupedFormat = "[$-421]#,##0";
 constexpr const char* GroupedDecimalFormat = "[$-421]#,##0.00";
@@ -40,8 +39,14 @@ enum SheetColumn : lxw_col_t {
     ColDescription2,
     ColDescription3,
     ColSigner,
-    ColPeriod
+    ColPeriod,
+    ColAssessmentNo
 };
+
+// The rows of the title block above the table; the table's title row follows a blank row.
+constexpr lxw_row_t TitleRow = 0, FirstHeadingRow = 1, TableTitleRow = 6;
+// Paper size 9 is A4 in the spreadsheet's page set-up.
+constexpr std::uint8_t PaperA4 = 9;
 
 // A private temporary file for libxlsxwriter, removed when this goes out of scope.
 class TempFile {
@@ -92,6 +97,7 @@ private:
 };
 
 struct Formats {
+    lxw_format* reportTitle;
     lxw_format* title;
     lxw_format* text;
     lxw_format* grouped;
@@ -103,6 +109,9 @@ struct Formats {
 
 Formats makeFormats(lxw_workbook* wb) {
     Formats f{};
+    f.reportTitle = workbook_add_format(wb);
+    format_set_bold(f.reportTitle);
+    format_set_font_size(f.reportTitle, 14);
     f.title = workbook_add_format(wb);
     format_set_bold(f.title);
     f.text = workbook_add_format(wb);
@@ -141,6 +150,49 @@ void writeRow(lxw_worksheet* ws, lxw_row_t row, const ReportRow& b, const Format
                         ColDescription3, ColSigner})
         worksheet_write_string(ws, row, c, b.column[c].c_str(), f.text);
     worksheet_write_string(ws, row, ColPeriod, markedMonths(b.month).c_str(), f.text);
+    worksheet_write_string(ws, row, ColAssessmentNo, b.assessmentNo.c_str(), f.text);
+}
+
+// "Laporan Pembayaran Pajak", then who and what the report covers, one line each, as text that
+// runs over the empty cells beside it.
+void writeTitleBlock(lxw_worksheet* ws, const ReportHeading& h, const Formats& f) {
+    worksheet_write_string(ws, TitleRow, ColNo, "Laporan Pembayaran Pajak", f.reportTitle);
+    const std::string lines[] = {
+        "Wajib Pajak: " + h.taxpayerName,
+        "NPWP: " + h.npwp,
+        "Periode: " + h.period,
+        "Kode Akun Pajak: " + h.accountCode + "; Kode Jenis Setoran: " + h.depositCode,
+    };
+    lxw_row_t row = FirstHeadingRow;
+    for (const std::string& line : lines)
+        worksheet_write_string(ws, row++, ColNo, line.c_str(), nullptr);
+}
+
+// The total under the amounts: a SUM formula over them, with the total stored as its value for
+// readers that do not compute; a total that is not finite (a damaged file) as its text.
+void writeTotal(lxw_worksheet* ws, lxw_row_t row, lxw_row_t firstLine, const ReportResult& result,
+                const Formats& f) {
+    worksheet_write_string(ws, row, ColNo, "Total", f.totalTitle);
+    lxw_format* format = result.total == std::floor(result.total) ? f.total : f.totalDecimal;
+    if (result.lines.empty() || !std::isfinite(result.total)) {
+        writeAmount(ws, row, result.total, result.totalText, f.total, f.totalDecimal);
+        return;
+    }
+    char first[32], last[32];
+    lxw_rowcol_to_cell(first, firstLine, ColAmount);
+    lxw_rowcol_to_cell(last, row - 1, ColAmount);
+    const std::string formula = std::string("=SUM(") + first + ":" + last + ")";
+    worksheet_write_formula_num(ws, row, ColAmount, formula.c_str(), format, result.total);
+}
+
+// Printed as a report is handed on: landscape A4, the columns fitted to one page wide, the
+// table's title row on every page.
+void setUpPages(lxw_worksheet* ws) {
+    worksheet_set_landscape(ws);
+    worksheet_set_paper(ws, PaperA4);
+    worksheet_fit_to_pages(ws, 1, 0);
+    worksheet_repeat_rows(ws, TableTitleRow, TableTitleRow);
+    worksheet_set_footer(ws, "&CHalaman &P dari &N");
 }
 
 void closeWorkbook(lxw_workbook* wb, const std::string& path);
@@ -155,18 +207,25 @@ void writeWorkbook(const ReportResult& result, const std::string& path) {
         workbook_close(wb);
         throw FileError(path, workbookErrorReason(LXW_ERROR_MEMORY_MALLOC_FAILED));
     }
+    writeTitleBlock(ws, result.heading, f);
     for (std::size_t c = 0; c < ReportColumnTitles.size(); ++c)
-        worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c), ReportColumnTitles[c], f.title);
-    worksheet_write_string(ws, 0, ColPeriod, MonthsColumnTitle, f.title);
-    lxw_row_t row = 1;
+        worksheet_write_string(ws, TableTitleRow, static_cast<lxw_col_t>(c), ReportColumnTitles[c],
+                               f.title);
+    worksheet_write_string(ws, TableTitleRow, ColPeriod, MonthsColumnTitle, f.title);
+    worksheet_write_string(ws, TableTitleRow, ColAssessmentNo, AssessmentColumnTitle, f.title);
+    const lxw_row_t firstLine = TableTitleRow + 1;
+    lxw_row_t row = firstLine;
     for (const ReportRow& b : result.lines)
         writeRow(ws, row++, b, f);
-    worksheet_write_string(ws, row, ColNo, "Total", f.totalTitle);
-    writeAmount(ws, row, result.total, result.totalText, f.total, f.totalDecimal);
-    const double widths[] = {6, 7, 18, 16, 16, 18, 30, 20, 20, 22, 24};
-    for (lxw_col_t c = 0; c <= ColPeriod; ++c)
+    writeTotal(ws, row, firstLine, result, f);
+    const double widths[] = {6, 7, 18, 16, 16, 18, 30, 20, 20, 22, 24, 20};
+    for (lxw_col_t c = 0; c <= ColAssessmentNo; ++c)
         worksheet_set_column(ws, c, c, widths[c], nullptr);
-    worksheet_freeze_panes(ws, 1, 0);
+    // The title row stays in view while scrolling, and filters every column of the table.
+    worksheet_freeze_panes(ws, firstLine, 0);
+    worksheet_autofilter(ws, TableTitleRow, ColNo, row > firstLine ? row - 1 : TableTitleRow,
+                         ColAssessmentNo);
+    setUpPages(ws);
     closeWorkbook(wb, path);
 }
 
@@ -473,25 +532,13 @@ std::string workbookErrorReason(int error) {
     }
 }
 
-std::string markedMonths(const std::array<std::uint8_t, 12>& month) {
-    std::string out;
-    for (std::size_t m = 0; m < 12; ++m) {
-        if (month[m] != 1)
-            continue;
-        if (!out.empty())
-            out += ", ";
-        out += MonthAbbreviations[m];
-    }
-    return out;
-}
-
 namespace {
 
-// libxlsxwriter writes a file of its own; its bytes then replace the target in one step, as
-// the CSV export does.
+// The workbook libxlsxwriter writes to a file of its own, as bytes, checked whole; errors
+// name `fileName`.
 template <typename Content, typename Write>
-void writeThroughTemp(const Content& content, std::size_t lastRow, const std::string& fileName,
-                      Write write) {
+std::vector<unsigned char> workbookBytes(const Content& content, std::size_t lastRow,
+                                         const std::string& fileName, Write write) {
     TempFile temp;
     try {
         write(content, temp.path());
@@ -506,22 +553,54 @@ void writeThroughTemp(const Content& content, std::size_t lastRow, const std::st
     }
     if (const auto reason = brokenWorkbook(bytes, lastRow))
         throw FileError(fileName, *reason);
-    fileio::replaceContents(fileName, bytes);
+    return bytes;
+}
+
+// The workbook's bytes then replace the target in one step, as the CSV export does.
+template <typename Content, typename Write>
+void writeThroughTemp(const Content& content, std::size_t lastRow, const std::string& fileName,
+                      Write write) {
+    fileio::replaceContents(fileName, workbookBytes(content, lastRow, fileName, write));
+}
+
+// The sheet row (counted from 1) of the report's total: the title block, the table's title
+// row, one row per entry, then the total row.
+std::size_t reportLastRow(const ReportResult& result) {
+    return TableTitleRow + 1 + result.lines.size() + 1;
+}
+
+// The title row, one row per code pair, the total row, an empty row and the two rules.
+std::size_t matrixLastRow(const MonthlyMatrix& matrix) {
+    return matrix.rows.size() + 5;
+}
+
+// The title row, one row per file, the total row.
+std::size_t overviewLastRow(const Overview& overview) {
+    return overview.rows.size() + 2;
 }
 
 } // namespace
 
 void writeReportXlsx(const ReportResult& result, const std::string& fileName) {
-    // The title row, one row per entry, the total row.
-    writeThroughTemp(result, result.lines.size() + 2, fileName, writeWorkbook);
+    writeThroughTemp(result, reportLastRow(result), fileName, writeWorkbook);
 }
 
 void writeMatrixXlsx(const MonthlyMatrix& matrix, const std::string& fileName) {
-    // The title row, one row per code pair, the total row, an empty row and the two rules.
-    writeThroughTemp(matrix, matrix.rows.size() + 5, fileName, writeMatrixWorkbook);
+    writeThroughTemp(matrix, matrixLastRow(matrix), fileName, writeMatrixWorkbook);
 }
 
 void writeOverviewXlsx(const Overview& overview, const std::string& fileName) {
-    // The title row, one row per file, the total row.
-    writeThroughTemp(overview, overview.rows.size() + 2, fileName, writeOverviewWorkbook);
+    writeThroughTemp(overview, overviewLastRow(overview), fileName, writeOverviewWorkbook);
+}
+
+std::vector<unsigned char> reportXlsxBytes(const ReportResult& result) {
+    return workbookBytes(result, reportLastRow(result), "-", writeWorkbook);
+}
+
+std::vector<unsigned char> matrixXlsxBytes(const MonthlyMatrix& matrix) {
+    return workbookBytes(matrix, matrixLastRow(matrix), "-", writeMatrixWorkbook);
+}
+
+std::vector<unsigned char> overviewXlsxBytes(const Overview& overview) {
+    return workbookBytes(overview, overviewLastRow(overview), "-", writeOverviewWorkbook);
 }

@@ -12,6 +12,7 @@
 #include "ui/Widgets.h"
 #include "ui/WindowKeys.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QHeaderView>
@@ -109,6 +110,11 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent) {
     Button2 = makeButton(this, "Button2", "Total Pembayaran Bulanan", {270, 72, 210, 28});
     Button3 = makeButton(this, "Button3", "Ekspor CSV", {490, 72, 110, 28});
     Button4 = makeButton(this, "Button4", "Ekspor Excel", {605, 72, 110, 28});
+    CheckBox1 = new QCheckBox("CSV Indonesia (;)", this);
+    CheckBox1->setObjectName("CheckBox1");
+    CheckBox1->setGeometry(490, 102, 130, 22); // under "Ekspor CSV"
+    CheckBox1->setToolTip("Ekspor CSV untuk Excel atau Calc berbahasa Indonesia: pemisah titik "
+                          "koma, koma desimal dan tanda urutan byte UTF-8");
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
@@ -168,7 +174,8 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent) {
     connect(Button5, &QPushButton::clicked, this, &TForm6::Button5Click);
     // Tab follows the choices from top to bottom, then the total at the right and the table.
     setTabOrderOf({ComboBox1, ComboBox2, Button1, ComboBox3, ComboBox4, Button5, ComboBox5,
-                   ComboBox6, Button2, Button3, Button4, Edit1, StringGrid1, MatrixGrid});
+                   ComboBox6, Button2, Button3, Button4, CheckBox1, Edit1, StringGrid1,
+                   MatrixGrid});
     closeOnEscape(this);
 }
 
@@ -294,7 +301,7 @@ void TForm6::showMatrix(bool matrix) {
 
 void TForm6::placeLowerPart() {
     // The list keeps to all four edges; the view leaves room for its rules at the bottom.
-    const QRect all(8, 110, width() - 16, height() - 118);
+    const QRect all(8, 130, width() - 16, height() - 138);
     StringGrid1->setGeometry(all);
     const int rulesHeight = MatrixRules->heightForWidth(all.width());
     const int rulesTop = all.bottom() + 1 - rulesHeight;
@@ -341,16 +348,23 @@ void TForm6::Button5Click() {
 }
 
 void TForm6::Button3Click() {
-    exportReport("Ekspor CSV", ".csv", writeReportCsv, writeMatrixCsv);
+    const CsvStyle style = CheckBox1->isChecked() ? IndonesianCsv : PlainCsv;
+    exportReport(
+        "Ekspor CSV", ".csv",
+        [style](const ReportResult& r, const std::string& name) { writeReportCsv(r, name, style); },
+        [style](const MonthlyMatrix& m, const std::string& name) {
+            writeMatrixCsv(m, name, style);
+        });
 }
 
 void TForm6::Button4Click() {
     exportReport("Ekspor Excel", ".xlsx", writeReportXlsx, writeMatrixXlsx);
 }
 
-void TForm6::exportReport(const QString& title, const QString& extension,
-                          void (*write)(const ReportResult&, const std::string&),
-                          void (*writeMatrix)(const MonthlyMatrix&, const std::string&)) {
+void TForm6::exportReport(
+    const QString& title, const QString& extension,
+    const std::function<void(const ReportResult&, const std::string&)>& write,
+    const std::function<void(const MonthlyMatrix&, const std::string&)>& writeMatrix) {
     if (!last_ && !lastMatrix_) {
         seams::message("Belum ada laporan, klik Total Pembayaran terlebih dahulu");
         return;

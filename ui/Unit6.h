@@ -2,8 +2,10 @@
 #include "data/Report.h"
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -34,6 +36,7 @@ public:
     QPushButton* Button2;      // "Total Pembayaran Bulanan"
     QPushButton* Button3;      // "Ekspor CSV"
     QPushButton* Button4;      // "Ekspor Excel"
+    QCheckBox* CheckBox1;      // "CSV Indonesia (;)": the CSV export for Indonesian spreadsheets
     QLineEdit* Edit1;          // the total
     QTableWidget* StringGrid1; // the counted entries
     QPushButton* Button5;      // "Rekap Bulanan": the year of ComboBox6 month by month
@@ -65,9 +68,10 @@ private:
     void showMatrix(bool matrix);
     void placeLowerPart();
     // Writes what is shown (report or view) to a file the user chooses (ending `extension`).
-    void exportReport(const QString& title, const QString& extension,
-                      void (*write)(const ReportResult&, const std::string&),
-                      void (*writeMatrix)(const MonthlyMatrix&, const std::string&));
+    void
+    exportReport(const QString& title, const QString& extension,
+                 const std::function<void(const ReportResult&, const std::string&)>& write,
+                 const std::function<void(const MonthlyMatrix&, const std::string&)>& writeMatrix);
     // The report or view last shown (at most one of them), kept only for the exports.
     std::optional<ReportResult> last_;
     std::optional<MonthlyMatrix> lastMatrix_;

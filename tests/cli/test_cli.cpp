@@ -2,6 +2,7 @@
 // and give every failure as one Indonesian sentence, without the system's English words.
 #include "RecordBytes.h"
 #include "ToolRun.h"
+#include "cli/CommandLine.h"
 
 #include <cerrno>
 #include <csignal>
@@ -18,20 +19,6 @@ using namespace testutil;
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::string AddUsage =
-    "Pemakaian: ssp-tool add FILE [--no N] --akun A --setor S [--uraian1 T] [--uraian2 T] "
-    "[--uraian3 T] [--bulan 1,2,12] --tahun Y [--ketetapan K] --nilai V [--tanggal T] --ttd NAMA "
-    "[--ganti].";
-const std::string PrintUsage =
-    "Pemakaian: ssp-tool print FILE --entry NOMOR --copies DAFTAR --pdf KELUARAN.pdf "
-    "[--dpi RESOLUSI] (NOMOR misalnya 12 atau 1,3,5-7; DAFTAR misalnya 4,3,2,1 atau 1-5 atau "
-    "5-1).";
-const std::string ReportUsage =
-    "Pemakaian: ssp-tool report FILE --from TAHUN1 --to TAHUN2 [--akun KODE] [--setor KODE] "
-    "[--csv KELUARAN.csv], atau ssp-tool report FILE --month BULAN --year TAHUN [--akun KODE] "
-    "[--setor KODE] [--csv KELUARAN.csv], atau ssp-tool report FILE --year TAHUN --matrix "
-    "[--csv KELUARAN.csv]; --xlsx KELUARAN.xlsx menulis lembar kerja Excel.";
 
 // 1 x 1 pixel, 24 bits.
 const Bytes Logo = {'B', 'M', 58, 0, 0, 0, 0, 0, 0,  0, 54, 0, 0, 0, 40,  0, 0, 0, 1, 0,
@@ -108,49 +95,129 @@ std::string joined(const std::vector<std::string>& args) {
 
 } // namespace
 
-TEST(SspToolCommands, EveryUsageErrorIsTheCommandsUsageSentence) {
+TEST(SspToolCommands, EveryUsageErrorExitsTwoAndSpeaksOfTheCommandLine) {
+    const std::vector<std::string> add = {"add",       "a.dssp", "--account", "411128",
+                                          "--deposit", "420",    "--year",    "2014",
+                                          "--amount",  "5",      "--signer",  "Ani"};
+    auto addWith = [&](const std::string& extra) {
+        std::vector<std::string> args = add;
+        args.push_back(extra);
+        return args;
+    };
     const struct {
         std::vector<std::string> args;
-        std::string err;
+        std::string detail;
     } cases[] = {
-        {{"add"}, AddUsage},
-        {{"add", "--akun", "1"}, AddUsage},
-        {{"add", "a.dssp", "--akun"}, "Pilihan --akun memerlukan nilai. " + AddUsage},
-        {{"add", "a.dssp", "--bogus", "1"}, "Pilihan \"--bogus\" tidak dikenal. " + AddUsage},
-        {{"add", "a.dssp", "--akun", "411128"}, "Pilihan --setor harus diisi. " + AddUsage},
-        {{"backups"}, "Pemakaian: ssp-tool backups FILE."},
-        {{"codes", "a.kset", "b.kset"}, "Pemakaian: ssp-tool codes [FILE]."},
-        {{"delete", "a.dssp"}, "Pemakaian: ssp-tool delete FILE NOMOR."},
-        {{"deleted", "a.dssp", "b.dssp"}, "Pemakaian: ssp-tool deleted FILE."},
-        {{"history", "x"}, "Pemakaian: ssp-tool history (tanpa argumen)."},
-        {{"import", "a.dssp"}, "Pemakaian: ssp-tool import FILE CSV."},
-        {{"list"}, "Pemakaian: ssp-tool list FILE."},
-        {{"next", "a.dssp", "b.dssp"}, "Pemakaian: ssp-tool next FILE."},
-        {{"print", "--entry", "1"}, PrintUsage},
-        {{"print", "a.dssp", "--entry", "1", "--copies", "1"},
-         "Pilihan --pdf harus diisi. " + PrintUsage},
-        {{"report", "a.dssp"}, ReportUsage},
+        {{"add"}, "Argumen FILE tidak ada."},
+        {{"add", "a.dssp", "--akun"}, "Pilihan --account memerlukan nilai."},
+        {{"add", "a.dssp", "--bogus", "1"}, "Pilihan \"--bogus\" tidak dikenal."},
+        {{"add", "a.dssp", "--akun", "411128"}, "Pilihan --deposit harus diisi."},
+        {addWith("--months=13"),
+         "Bulan \"13\" pada --months salah; pakai bulan 1 sd 12 dipisah koma, mis. 1,2,12."},
+        {addWith("--replace=ya"), "Pilihan --replace tidak memerlukan nilai."},
+        {{"backups"}, "Argumen FILE tidak ada."},
+        {{"codes", "a.kset", "b.kset"}, "Argumen \"b.kset\" berlebih."},
+        {{"delete", "a.dssp"}, "Argumen NOMOR tidak ada."},
+        {{"delete", "a.dssp", "satu"}, "Nomor SSP \"satu\" harus bilangan bulat 0 sd 65535."},
+        {{"deleted", "a.dssp", "b.dssp"}, "Argumen \"b.dssp\" berlebih."},
+        {{"history", "x"}, "Argumen \"x\" berlebih."},
+        {{"import", "a.dssp"}, "Argumen CSV tidak ada."},
+        {{"list"}, "Argumen FILE tidak ada."},
+        {{"next", "a.dssp", "b.dssp"}, "Argumen \"b.dssp\" berlebih."},
+        {{"overview", "--from=2013", "--to=2014"}, "Argumen FILE_ATAU_FOLDER tidak ada."},
+        {{"overview", "a.dssp", "--from=2013"}, "Pilihan --to harus diisi."},
+        {{"overview", "--from=2013", "--to=2014", "a.dssp", "--csv=-", "--xlsx=-"},
+         "Hanya satu keluaran boleh ditulis ke keluaran standar (\"-\")."},
+        {{"print", "--entry", "1"}, "Argumen FILE tidak ada."},
+        {{"print", "a.dssp", "--entry", "1", "--copies", "1"}, "Pilihan --pdf harus diisi."},
+        {{"print", "a.dssp", "--entry=x", "--copies=1", "--pdf=x.pdf"},
+         "Daftar nomor SSP \"x\" pada --entry salah; pakai nomor 1 sd 65535 dipisah koma, atau "
+         "rentang seperti 5-7."},
+        {{"print", "a.dssp", "--entry=1,0", "--copies=1", "--pdf=x.pdf"},
+         "Daftar nomor SSP \"1,0\" pada --entry salah; pakai nomor 1 sd 65535 dipisah koma, atau "
+         "rentang seperti 5-7."},
+        {{"print", "a.dssp", "--entry=1", "--copies=6", "--pdf=x.pdf"},
+         "Daftar lembar \"6\" pada --copies salah; pakai nomor 1 sd 5 dipisah koma, atau rentang "
+         "seperti 1-5 atau 5-1."},
+        {{"print", "a.dssp", "--entry=1", "--copies=1", "--pdf=x.pdf", "--dpi=1"},
+         "Resolusi \"1\" pada --dpi harus bilangan bulat 72 sd 2400."},
+        {{"report", "a.dssp"},
+         "Pilih total tahunan (--from dan --to) atau total bulanan (--month dan --year)."},
         {{"report", "a.dssp", "--from", "2012", "--to", "2013", "lagi"},
-         "Pilihan \"lagi\" tidak dikenal. " + ReportUsage},
-        {{"report", "a.dssp", "--from", "2012", "--month", "1"}, ReportUsage},
-        {{"restore", "a.dssp"},
-         "Pemakaian: ssp-tool restore FILE NOMOR [--as NOMOR_BARU] [--rekaman REKAMAN]."},
-        {{"restore", "a.dssp", "1", "--as"},
-         "Pilihan --as memerlukan nilai. Pemakaian: ssp-tool restore FILE NOMOR [--as "
-         "NOMOR_BARU] [--rekaman REKAMAN]."},
-        {{"taxpayer"}, "Pemakaian: ssp-tool taxpayer FILE."},
-        {{"terbilang", "1", "2"},
-         "Pemakaian: ssp-tool terbilang NILAI (misalnya 1234.05 atau -2500)."},
-        {{"bogus"}, "Perintah \"bogus\" tidak dikenal; lihat ssp-tool --help."},
+         "Argumen \"lagi\" berlebih."},
+        {{"report", "a.dssp", "--from", "2012", "--month", "1"},
+         "--from/--to (total tahunan) dan --month/--year (total bulanan) tidak dapat dipakai "
+         "bersama."},
+        {{"report", "a.dssp", "--from=2023"}, "Pilihan --to harus diisi bersama --from."},
+        {{"report", "a.dssp", "--year=2023"}, "Pilihan --month harus diisi bersama --year."},
+        {{"report", "a.dssp", "--from=dua", "--to=2013"},
+         "Tahun \"dua\" pada --from bukan bilangan bulat."},
+        {{"report", "a.dssp", "--from=2014", "--to=2013"},
+         "Tahun --from (2014) lebih besar dari tahun --to (2013)."},
+        {{"report", "a.dssp", "--month=13", "--year=2013"},
+         "Bulan \"13\" pada --month harus 1 sd 12."},
+        {{"report", "a.dssp", "--month=1", "--year=x"},
+         "Tahun \"x\" pada --year bukan bilangan bulat."},
+        {{"report", "a.dssp", "--from=1", "--to=2", "--csv=-", "--xlsx=-"},
+         "Hanya satu keluaran boleh ditulis ke keluaran standar (\"-\")."},
+        {{"report", "a.dssp", "--matrix"}, "--matrix memerlukan --year TAHUN."},
+        {{"report", "a.dssp", "--year=2013", "--matrix", "--akun=411128"},
+         "--matrix tidak dapat dipakai bersama --account."},
+        {{"report", "a.dssp", "--year=2013", "--matrix", "--semicolon"},
+         "--semicolon hanya berlaku bersama --csv."},
+        {{"restore", "a.dssp"}, "Argumen NOMOR tidak ada."},
+        {{"restore", "a.dssp", "1", "--as"}, "Pilihan --as memerlukan nilai."},
+        {{"restore", "a.dssp", "x"}, "Nomor SSP \"x\" harus bilangan bulat 1 sd 65535."},
+        {{"restore", "a.dssp", "1", "--as=0"},
+         "Nomor baru \"0\" pada --as harus bilangan bulat 1 sd 65535."},
+        {{"restore", "a.dssp", "1", "--rekaman", "x"},
+         "Rekaman \"x\" pada --record harus bilangan bulat 0 atau lebih."},
+        {{"taxpayer"}, "Argumen FILE tidak ada."},
+        {{"terbilang", "1", "2"}, "Argumen \"2\" berlebih."},
+        {{"terbilang", "satu"}, "Nilai \"satu\" bukan angka yang sah."},
     };
     TempDir dir;
     for (const auto& c : cases) {
         const ToolRun r = runTool(dir.path().string(), c.args);
-        EXPECT_EQ(r.status, 1) << joined(c.args);
+        const std::string& name = c.args[0];
+        EXPECT_EQ(r.status, 2) << joined(c.args);
         EXPECT_EQ(r.out, "") << joined(c.args);
-        EXPECT_EQ(r.err, c.err + "\n") << joined(c.args);
+        EXPECT_TRUE(r.err.starts_with(c.detail + " Pemakaian: ssp-tool " + name + " "))
+            << joined(c.args) << ": " << r.err;
+        EXPECT_TRUE(r.err.ends_with("; lihat ssp-tool " + name + " --help.\n"))
+            << joined(c.args) << ": " << r.err;
+        EXPECT_EQ(r.err.find("daftar"), std::string::npos) << r.err; // not the window's lists
+    }
+    for (const auto& args : std::vector<std::vector<std::string>>{{"bogus"}, {"help", "bogus"}}) {
+        const ToolRun r = runTool(dir.path().string(), args);
+        EXPECT_EQ(r.status, 2) << joined(args);
+        EXPECT_EQ(r.err, "Perintah \"bogus\" tidak dikenal; lihat ssp-tool --help.\n");
     }
     EXPECT_TRUE(fs::is_empty(dir.path())); // a usage error touches no file
+}
+
+TEST(SspToolCommands, EveryCommandsHelpAnswersBothWays) {
+    TempDir dir;
+    for (const Command& c : commandTable()) {
+        const std::string help = commandHelp(c);
+        const std::vector<std::vector<std::string>> asks = {{c.name, "--help"},
+                                                            {c.name, "-h"},
+                                                            {"help", c.name},
+                                                            {c.name, "x", "--bogus", "--help"}};
+        for (const auto& args : asks) {
+            const ToolRun r = runTool(dir.path().string(), args);
+            EXPECT_EQ(r.status, 0) << joined(args);
+            EXPECT_EQ(r.out, help) << joined(args);
+            EXPECT_EQ(r.err, "") << joined(args);
+        }
+        EXPECT_NE(generalHelp().find(usageLine(c) + "\n"), std::string::npos) << c.name;
+    }
+    for (const auto& args : std::vector<std::vector<std::string>>{{}, {"--help"}, {"help"}}) {
+        const ToolRun r = runTool(dir.path().string(), args);
+        EXPECT_EQ(r.status, 0) << joined(args);
+        EXPECT_EQ(r.out, generalHelp()) << joined(args);
+    }
+    EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 
 TEST(SspToolCommands, EveryCommandThatPrintsFailsWhenItsOutputCannotBeWritten) {
@@ -318,4 +385,129 @@ TEST_F(SspToolMessages, ADeviceGivenAsAnExportIsRefusedAndStaysADevice) {
         ASSERT_EQ(::lstat(device.c_str(), &st), 0);
         EXPECT_TRUE(S_ISCHR(st.st_mode)) << joined(args) << ": the device was replaced";
     }
+}
+
+TEST(SspToolStreams, ADashIsStandardInputForImportAndStandardOutputForTheExports) {
+    TempDir dir;
+    dataFile(dir.file("a.dssp"), 3);
+    writeFile(dir.file("logopajak.bmp"), Logo);
+    const std::string cwd = dir.path().string();
+    const std::vector<std::string> report = {"report", "a.dssp", "--from=2012", "--to=2014"};
+    auto with = [](std::vector<std::string> args, const std::string& option) {
+        args.push_back(option);
+        return args;
+    };
+    // The CSV on standard output is the file's content, and nothing else is printed.
+    ASSERT_EQ(runTool(cwd, with(report, "--csv=laporan.csv")).status, 0);
+    const ToolRun csv = runTool(cwd, with(report, "--csv=-"));
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    const Bytes file = readFile(dir.file("laporan.csv"));
+    EXPECT_EQ(csv.out, std::string(file.begin(), file.end()));
+    const ToolRun xlsx = runTool(cwd, with(report, "--xlsx=-"));
+    EXPECT_EQ(xlsx.status, 0) << xlsx.err;
+    EXPECT_TRUE(xlsx.out.starts_with("PK\x03\x04")) << xlsx.out.substr(0, 20);
+    EXPECT_NE(xlsx.out.find("xl/worksheets/sheet1.xml"), std::string::npos);
+    const ToolRun pdf =
+        runTool(cwd, {"print", "a.dssp", "--entry=2", "--copies=1", "--pdf=-", "--dpi=72"});
+    EXPECT_EQ(pdf.status, 0) << pdf.err;
+    EXPECT_TRUE(pdf.out.starts_with("%PDF-")) << pdf.out.substr(0, 20);
+    EXPECT_NE(pdf.out.find("%%EOF"), std::string::npos);
+    for (const char* name : {"-", "--"})
+        EXPECT_FALSE(fs::exists(dir.file(name))) << name;
+
+    // Import reads the rows from standard input.
+    const ToolRun imported = runToolWithInput(cwd, {"import", "a.dssp", "-"},
+                                              "akun,setor,tahun,nilai,ttd\n"
+                                              "411128,420,2014,1000,Ani\n"
+                                              "411129,421,2014,2000,Ani\n");
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(imported.out, "4\n5\n");
+    EXPECT_EQ(runTool(cwd, {"next", "a.dssp"}).out, "6\n");
+}
+
+TEST(SspToolStreams, TheMonthlyMatrixAndTheOverviewWriteTheirExportsToFilesOrStandardOutput) {
+    TempDir dir;
+    dataFile(dir.file("a.dssp"), 3);
+    const std::string cwd = dir.path().string();
+    const struct {
+        std::vector<std::string> args; // without the export option
+        std::string csvStart;          // how the CSV begins
+        const char* csvOption = nullptr;
+    } cases[] = {
+        {{"report", "a.dssp", "--year=2013", "--matrix"},
+         "Kode Akun Pajak,Kode Jenis Setoran,Jan,"},
+        {{"report", "a.dssp", "--matrix", "--year", "2013"},
+         "\xEF\xBB\xBFKode Akun Pajak;Kode Jenis Setoran;Jan;",
+         "--semicolon"},
+        {{"overview", "a.dssp", "--from=2013", "--to=2013"}, "File,NPWP,"},
+        {{"overview", "--from", "2013", "--to=2013", "a.dssp"}, "File,NPWP,"},
+        {{"overview", "--from=2013", "a.dssp", "--to", "2013"}, "File,NPWP,"},
+    };
+    std::string overviewListing;
+    for (const auto& c : cases) {
+        auto with = [&](const std::string& option) {
+            std::vector<std::string> args = c.args;
+            args.push_back(option);
+            if (c.csvOption && option.starts_with("--csv"))
+                args.push_back(c.csvOption);
+            return args;
+        };
+        const ToolRun listing = runTool(cwd, c.args);
+        EXPECT_EQ(listing.status, 0) << joined(c.args) << ": " << listing.err;
+        if (c.args[0] == "overview") {
+            // The options before, between or after the files: the same overview.
+            EXPECT_NE(listing.out.find("a.dssp\t"), std::string::npos) << listing.out;
+            if (overviewListing.empty())
+                overviewListing = listing.out;
+            EXPECT_EQ(listing.out, overviewListing) << joined(c.args);
+        }
+        ASSERT_EQ(runTool(cwd, with("--csv=ekspor.csv")).status, 0) << joined(c.args);
+        const Bytes file = readFile(dir.file("ekspor.csv"));
+        const ToolRun csv = runTool(cwd, with("--csv=-"));
+        EXPECT_EQ(csv.status, 0) << joined(c.args) << ": " << csv.err;
+        EXPECT_EQ(csv.out, std::string(file.begin(), file.end())) << joined(c.args);
+        EXPECT_TRUE(csv.out.starts_with(c.csvStart)) << joined(c.args) << ": " << csv.out;
+        const ToolRun xlsx = runTool(cwd, with("--xlsx=-"));
+        EXPECT_EQ(xlsx.status, 0) << joined(c.args) << ": " << xlsx.err;
+        EXPECT_TRUE(xlsx.out.starts_with("PK\x03\x04")) << joined(c.args);
+        EXPECT_NE(xlsx.out.find("xl/worksheets/sheet1.xml"), std::string::npos);
+    }
+    EXPECT_FALSE(fs::exists(dir.file("-")));
+}
+
+TEST(SspToolFolder, DirReadsTheProgramsFilesInTheFolderAndOtherNamesBesideTheUser) {
+    TempDir work, here;
+    writeFile(work.file("Setor.kset"),
+              concat({tmap::code("411128", "420").b, tmap::settings("2").b}));
+    writeFile(work.file("sejarah.dsj"), his::entry("pajak.dssp", 1).b);
+    writeFile(work.file("logopajak.bmp"), Logo);
+    dataFile(here.file("a.dssp"), 2);
+    const std::string cwd = here.path().string(), folder = work.path().string();
+    const struct {
+        std::vector<std::string> args, inFolder; // the same command run inside the folder
+    } cases[] = {
+        {{"history", "--dir=" + folder}, {"history"}},
+        {{"codes", "--dir", folder}, {"codes"}},
+    };
+    for (const auto& c : cases) {
+        const ToolRun fromHere = runTool(cwd, c.args);
+        const ToolRun inside = runTool(folder, c.inFolder);
+        EXPECT_EQ(fromHere.status, 0) << joined(c.args) << ": " << fromHere.err;
+        EXPECT_FALSE(fromHere.out.empty()) << joined(c.args);
+        EXPECT_EQ(fromHere.out, inside.out) << joined(c.args);
+        // Without --dir the folder of the user has no such files.
+        EXPECT_EQ(runTool(cwd, c.inFolder).status, 1) << joined(c.inFolder);
+    }
+    // The data file and the PDF stay beside the user; the logo comes from the folder.
+    const ToolRun print = runTool(cwd, {"print", "a.dssp", "--entry=1", "--copies=1",
+                                        "--pdf=ssp.pdf", "--dpi=72", "--dir=" + folder});
+    EXPECT_EQ(print.status, 0) << print.err;
+    EXPECT_TRUE(fs::exists(here.file("ssp.pdf")));
+    EXPECT_FALSE(fs::exists(work.file("ssp.pdf")));
+    EXPECT_EQ(runTool(cwd, {"print", "a.dssp", "--entry=1", "--copies=1", "--pdf=x.pdf"}).status,
+              1); // no logo here
+    // A folder that is not there is named.
+    const ToolRun missing = runTool(cwd, {"history", "--dir=hilang"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("\"hilang\""), std::string::npos) << missing.err;
 }

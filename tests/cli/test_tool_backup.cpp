@@ -42,8 +42,8 @@ std::vector<std::string> add(const std::string& file) {
     return args;
 }
 
-void expectFailure(const ToolRun& r, const std::string& mentions) {
-    EXPECT_EQ(r.status, 1);
+void expectFailure(const ToolRun& r, const std::string& mentions, int status = 1) {
+    EXPECT_EQ(r.status, status);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     EXPECT_NE(r.err.find(mentions), std::string::npos) << r.err;
@@ -169,24 +169,26 @@ TEST(SspToolDeleted, RestoreErrors) {
     // two copies are one; the signer's entry 3 is another.
     EXPECT_EQ(std::count(list.out.begin(), list.out.end(), '\n'), 2) << list.out;
     const Bytes before = readFile(dir.file("a.dssp"));
+    // A number or a record that is no number is a usage error (status 2).
     const struct {
         std::vector<std::string> args;
         std::string mentions;
+        int status = 1;
     } cases[] = {
         {{"restore", "a.dssp", "3"}, "Ada 2 data SSP terhapus nomor 3 (rekaman 3, 5)"},
         {{"restore", "a.dssp", "1"}, "Tidak ada data SSP terhapus nomor 1"},
-        {{"restore", "a.dssp", "0"}, "harus bilangan bulat 1 sd 65535"},
+        {{"restore", "a.dssp", "0"}, "harus bilangan bulat 1 sd 65535", 2},
         {{"restore", "a.dssp", "3", "--rekaman", "3", "--as", "1"},
          "Nomor SSP 1 sudah dipakai; pulihkan dengan --as 2 (nomor berikutnya)."},
         {{"restore", "a.dssp", "3", "--rekaman", "4"}, "nomor 3 di rekaman 4"},
-        {{"restore", "a.dssp", "3", "--rekaman", "x"}, "Rekaman \"x\""},
-        {{"restore", "a.dssp", "3", "--as", "70000"}, "Nomor baru \"70000\""},
+        {{"restore", "a.dssp", "3", "--rekaman", "x"}, "Rekaman \"x\"", 2},
+        {{"restore", "a.dssp", "3", "--as", "70000"}, "Nomor baru \"70000\"", 2},
         {{"restore", "tidakada.dssp", "3"}, "tidakada.dssp"},
-        {{"restore", "a.dssp"}, "Pemakaian: ssp-tool restore FILE NOMOR"},
+        {{"restore", "a.dssp"}, "Pemakaian: ssp-tool restore FILE NOMOR", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.back());
-        expectFailure(runTool(dir.path().string(), c.args), c.mentions);
+        expectFailure(runTool(dir.path().string(), c.args), c.mentions, c.status);
         EXPECT_EQ(readFile(dir.file("a.dssp")), before);
     }
     ToolRun r = runTool(dir.path().string(), {"restore", "a.dssp", "3", "--rekaman", "5"});

@@ -187,10 +187,12 @@ private slots:
                     .status == 0);
         const QByteArray window = filebytes::readBack(name("jendela.csv"));
         QCOMPARE(window, filebytes::readBack(name("alat.csv")));
-        // Ten titled columns; a description holding a comma or quotes stays one field.
+        // The ten columns of the list, the months and Nomor Ketetapan; a description holding a
+        // comma or quotes stays one field.
         const QList<QByteArray> lines = window.split('\n');
-        QCOMPARE(lines[0].trimmed(), QByteArray("No,Tahun,Tanggal,Nilai,Kode Akun Pajak,"
-                                                "Kode Jenis Setoran,Uraian,Uraian2,Uraian3,TTD"));
+        QCOMPARE(lines[0].trimmed(),
+                 QByteArray("No,Tahun,Tanggal,Nilai,Kode Akun Pajak,Kode Jenis Setoran,Uraian,"
+                            "Uraian2,Uraian3,TTD,Masa Pajak,Nomor Ketetapan"));
         QVERIFY(window.contains("1,2012,1 Maret 2014,1000000,411128,420,\"Sewa, gedung\""));
         QVERIFY(window.contains("\"PPh \"\"Final\"\"\""));
     }

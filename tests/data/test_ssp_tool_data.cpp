@@ -14,9 +14,10 @@ using namespace testutil;
 
 namespace {
 
-// One error sentence on standard error, status 1, nothing on standard output.
-void expectFailure(const ToolRun& r, const std::string& mentions) {
-    EXPECT_EQ(r.status, 1);
+// One error sentence on standard error, status 1 (2 for a usage error), nothing on standard
+// output.
+void expectFailure(const ToolRun& r, const std::string& mentions, int status = 1) {
+    EXPECT_EQ(r.status, status) << r.err;
     EXPECT_EQ(r.out, "");
     ASSERT_FALSE(r.err.empty());
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
@@ -162,9 +163,9 @@ TEST(SspToolData, ErrorsAreOneSentenceWithStatusOne) {
     expectFailure(runTool(cwd, {"taxpayer", "folder.dssp"}), "folder.dssp");
     expectFailure(runTool(cwd, {"codes"}), "Setor.kset");
     expectFailure(runTool(cwd, {"history"}), "sejarah.dsj");
-    expectFailure(runTool(cwd, {"list"}), "ssp-tool list");
-    expectFailure(runTool(cwd, {"list", "a", "b"}), "ssp-tool list");
-    expectFailure(runTool(cwd, {"history", "x"}), "ssp-tool history");
+    expectFailure(runTool(cwd, {"list"}), "ssp-tool list", 2);
+    expectFailure(runTool(cwd, {"list", "a", "b"}), "ssp-tool list", 2);
+    expectFailure(runTool(cwd, {"history", "x"}), "ssp-tool history", 2);
     // No file was created by any of them.
     EXPECT_EQ(snapshot(dir), "folder.dssp/|");
 }
@@ -258,7 +259,7 @@ TEST(SspToolWrite, AnExistingNumberIsReplacedOnlyWithGanti) {
     TempDir dir;
     dataFile(dir, {ssp::entry(3)});
     const Bytes before = readFile(dir.file("a.dssp"));
-    expectFailure(runTool(dir.path().string(), addArgs({"--no", "3"})), "--ganti");
+    expectFailure(runTool(dir.path().string(), addArgs({"--no", "3"})), "--replace");
     EXPECT_EQ(readFile(dir.file("a.dssp")), before);
     ToolRun r =
         runTool(dir.path().string(), addArgs({"--no", "3", "--ganti", "--uraian1", "baru"}));
@@ -275,13 +276,14 @@ TEST(SspToolWrite, AddChecksAsTheSaveCommandDoes) {
         std::vector<Record> records;
         std::vector<std::string> extra;
         std::string mentions;
+        int status = 1;
     };
     Record shortNpwp = ssp::taxpayer();
     shortNpwp.str(ssp::NPWP, 15, "12345");
     const std::vector<Case> cases = {
         {{shortNpwp}, {}, "NPWP harus 15 Angka"}, {{}, {"--ttd", ""}, "Tanda Tangan Masih Kosong"},
         {{}, {"--tahun", "20x4"}, "Tahun"},       {{}, {"--nilai", "1.5e"}, "Jumlah Pembayaran"},
-        {{}, {"--bulan", "13"}, "Bulan"},         {{}, {"--no", "70000"}, "65535"},
+        {{}, {"--bulan", "13"}, "Bulan", 2},      {{}, {"--no", "70000"}, "65535"},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -290,7 +292,7 @@ TEST(SspToolWrite, AddChecksAsTheSaveCommandDoes) {
         else
             writeFile(dir.file("a.dssp"), c.records[0].b);
         const std::string before = snapshot(dir);
-        expectFailure(runTool(dir.path().string(), addArgs(c.extra)), c.mentions);
+        expectFailure(runTool(dir.path().string(), addArgs(c.extra)), c.mentions, c.status);
         EXPECT_EQ(snapshot(dir), before) << c.mentions;
     }
 }

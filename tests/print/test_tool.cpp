@@ -170,23 +170,24 @@ TEST_F(ToolPrint, TitlePositionsFromThePaperCorner) {
     }
 }
 
-TEST_F(ToolPrint, ChecksAndErrorsGiveOneSentenceAndStatusOne) {
+TEST_F(ToolPrint, ChecksAndErrorsGiveOneSentenceAndTheirStatus) {
     struct {
         std::string npwp, signerName, arguments_, message;
+        int status = 1; // 2: a value the option never takes
     } cases[] = {
         {"01234567890123", "Budi", "--entry 7 --copies 1 --pdf x.pdf", "NPWP harus 15 Angka\n"},
         {"012345678901234", "", "--entry 7 --copies 1 --pdf x.pdf", "Tanda Tangan Masih Kosong\n"},
         {"012345678901234", "Budi", "--entry 8 --copies 1 --pdf x.pdf", ""},
-        {"012345678901234", "Budi", "--entry 7 --copies 0,6 --pdf x.pdf", ""},
-        {"012345678901234", "Budi", "--entry 7 --copies 1- --pdf x.pdf", ""},
+        {"012345678901234", "Budi", "--entry 7 --copies 0,6 --pdf x.pdf", "", 2},
+        {"012345678901234", "Budi", "--entry 7 --copies 1- --pdf x.pdf", "", 2},
         {"012345678901234", "Budi", "--entry 7 --copies 1 --pdf wp.dssp", ""},
-        {"012345678901234", "Budi", "--entry 7 --copies 1 --pdf x.pdf --dpi 0", ""},
+        {"012345678901234", "Budi", "--entry 7 --copies 1 --pdf x.pdf --dpi 0", "", 2},
     };
     for (const auto& ks : cases) {
         makeData(ks.npwp, ks.signerName);
         const std::string data = readBack(dir / "wp.dssp");
         testutil::ToolRun h = run(ks.arguments_);
-        EXPECT_EQ(h.status, 1) << ks.arguments_;
+        EXPECT_EQ(h.status, ks.status) << ks.arguments_;
         if (!ks.message.empty()) {
             EXPECT_EQ(h.err, ks.message) << ks.arguments_;
         } else {
@@ -255,7 +256,8 @@ TEST_F(ToolPrint, EntryListErrorsPrintNothing) {
     for (const auto& c : cases) {
         testutil::ToolRun h =
             run("--entry '" + std::string(c.entries) + "' --copies 1 --pdf x.pdf");
-        EXPECT_EQ(h.status, 1) << c.entries;
+        // A list that is no list is a usage error; a number the file lacks is a failure.
+        EXPECT_EQ(h.status, c.message ? 1 : 2) << c.entries;
         if (c.message) {
             EXPECT_EQ(h.err, c.message) << c.entries;
         } else {

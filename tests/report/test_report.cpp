@@ -511,19 +511,35 @@ TEST(Csv, TitlesPlainAmountsAndQuoting) {
     b.column = {"1",   "2013",         "14 November 2013", "1.000.000",  "411121",
                 "100", "Sewa, gedung", "kata \"lunas\"",   "baris\ndua", "Ani"};
     b.amount = 1000000;
+    b.month[0] = b.month[11] = 1;
+    b.month[1] = 2; // only a flag of exactly 1 counts
+    b.assessmentNo = "KET-1";
     h.lines.push_back(b);
     b.column = {"2", "2013", "", "12,5", "", "", "", "", "cr\rx", ""};
     b.amount = 12.5;
+    b.month = {};
+    b.assessmentNo = "=1";
     h.lines.push_back(b);
+    h.total = 1000012.5;
     EXPECT_EQ(reportCsv(h),
               "No,Tahun,Tanggal,Nilai,Kode Akun Pajak,Kode Jenis Setoran,Uraian,Uraian2,Uraian3,"
-              "TTD\r\n"
+              "TTD,Masa Pajak,Nomor Ketetapan\r\n"
               "1,2013,14 November 2013,1000000,411121,100,\"Sewa, gedung\",\"kata \"\"lunas\"\"\","
-              "\"baris\ndua\",Ani\r\n"
-              "2,2013,,12.5,,,,,\"cr\rx\",\r\n");
+              "\"baris\ndua\",Ani,\"Jan, Des\",KET-1\r\n"
+              "2,2013,,12.5,,,,,\"cr\rx\",,,'=1\r\n"
+              "Total,,,1000012.5,,,,,,,,\r\n");
+    // For an Indonesian spreadsheet: a byte-order mark, ";" between the fields, a decimal comma.
+    EXPECT_EQ(
+        reportCsv(h, IndonesianCsv),
+        "\xEF\xBB\xBFNo;Tahun;Tanggal;Nilai;Kode Akun Pajak;Kode Jenis Setoran;Uraian;Uraian2;"
+        "Uraian3;TTD;Masa Pajak;Nomor Ketetapan\r\n"
+        "1;2013;14 November 2013;1000000;411121;100;Sewa, gedung;\"kata \"\"lunas\"\"\";"
+        "\"baris\ndua\";Ani;Jan, Des;KET-1\r\n"
+        "2;2013;;12,5;;;;;\"cr\rx\";;;'=1\r\n"
+        "Total;;;1000012,5;;;;;;;;\r\n");
     EXPECT_EQ(reportCsv(ReportResult{}),
               "No,Tahun,Tanggal,Nilai,Kode Akun Pajak,Kode Jenis Setoran,Uraian,Uraian2,Uraian3,"
-              "TTD\r\n");
+              "TTD,Masa Pajak,Nomor Ketetapan\r\nTotal,,,0,,,,,,,,\r\n");
 }
 
 std::string slurp(const std::string& path) {
@@ -576,34 +592,38 @@ TEST_F(ReportCommand, YearlyAndMonthlyLines) {
     }
 }
 
-TEST_F(ReportCommand, InvalidInputIsTheMessageAndStatus1) {
+TEST_F(ReportCommand, InvalidInputNamesTheOptionAndExitsTwo) {
     const struct {
         const char* args;
-        const char* err; // nullptr: any one sentence
+        const char* err; // the sentence before the usage line; nullptr: any one sentence
+        int status = 2;
     } cases[] = {
-        {"pajak.dssp --from 2014 --to 2013", "Tahun awal lebih besar dari tahun akhir\n"},
-        {"pajak.dssp --from x --to 2013", "Data Tahun Salah, isikan sesuai daftar\n"},
-        {"pajak.dssp --to 2013", "Data Tahun Salah, isikan sesuai daftar\n"},
-        {"pajak.dssp --month 13 --year 2013",
-         "Data Tahun atau bulan Salah, isikan sesuai daftar\n"},
-        {"pajak.dssp --month 1", "Data Tahun atau bulan Salah, isikan sesuai daftar\n"},
-        {"hilang.dssp --from 2012 --to 2013", nullptr},
+        {"pajak.dssp --from 2014 --to 2013",
+         "Tahun --from (2014) lebih besar dari tahun --to (2013)."},
+        {"pajak.dssp --from x --to 2013", "Tahun \"x\" pada --from bukan bilangan bulat."},
+        {"pajak.dssp --to 2013", "Pilihan --from harus diisi bersama --to."},
+        {"pajak.dssp --month 13 --year 2013", "Bulan \"13\" pada --month harus 1 sd 12."},
+        {"pajak.dssp --month 1", "Pilihan --year harus diisi bersama --month."},
+        {"hilang.dssp --from 2012 --to 2013", nullptr, 1},
         {"pajak.dssp", nullptr},
         {"pajak.dssp --from 2012 --to 2013 --month 1 --year 2013", nullptr},
         {"pajak.dssp --from 2012 --to", nullptr},
         {"pajak.dssp --from 2012 --to 2013 --bogus 1", nullptr},
         {"", nullptr},
-        {"pajak.dssp --from 2012 --to 2013 --csv nodir/out.csv", nullptr},
+        {"pajak.dssp --from 2012 --to 2013 --csv nodir/out.csv", nullptr, 1},
     };
     for (const auto& c : cases) {
         const testutil::ToolRun r = run(c.args);
-        EXPECT_EQ(r.status, 1) << c.args;
+        EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_EQ(r.out, "") << c.args;
         if (c.err) {
-            EXPECT_EQ(r.err, c.err) << c.args;
+            EXPECT_TRUE(r.err.starts_with(std::string(c.err) + " Pemakaian: ssp-tool report "))
+                << c.args << ": " << r.err;
         }
         ASSERT_FALSE(r.err.empty()) << c.args;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << c.args << ": " << r.err;
+        // The window's lists are not there to choose from.
+        EXPECT_EQ(r.err.find("isikan sesuai daftar"), std::string::npos) << c.args;
     }
     EXPECT_FALSE(fs::exists(dir_ / "nodir"));
 }
@@ -615,11 +635,16 @@ TEST_F(ReportCommand, CsvExport) {
     EXPECT_EQ(r.out.substr(r.out.rfind("Total")), "Total\t1.002.500\n");
     EXPECT_EQ(slurp((dir_ / "laporan.csv").string()),
               "No,Tahun,Tanggal,Nilai,Kode Akun Pajak,Kode Jenis Setoran,Uraian,Uraian2,Uraian3,"
-              "TTD\r\n"
-              "2,2013,14 November 2013,1000000,411211,300,\"Sewa, \"\"A\"\"\",,,Budi\r\n"
-              "3,2013,14 November 2013,2500,411121,100,PPh 21,,,Budi\r\n");
+              "TTD,Masa Pajak,Nomor Ketetapan\r\n"
+              "2,2013,14 November 2013,1000000,411211,300,\"Sewa, \"\"A\"\"\",,,Budi,Jan,\r\n"
+              "3,2013,14 November 2013,2500,411121,100,PPh 21,,,Budi,Feb,\r\n"
+              "Total,,,1002500,,,,,,,,\r\n");
+    // --semicolon writes it for an Indonesian spreadsheet.
+    ASSERT_EQ(run("pajak.dssp --from=2013 --to=2013 --csv=id.csv --semicolon").status, 0);
+    EXPECT_TRUE(slurp((dir_ / "id.csv").string())
+                    .starts_with("\xEF\xBB\xBFNo;Tahun;Tanggal;Nilai;Kode Akun Pajak;"));
     // An invalid input writes no CSV.
-    EXPECT_EQ(run("pajak.dssp --from 2014 --to 2013 --csv salah.csv").status, 1);
+    EXPECT_EQ(run("pajak.dssp --from 2014 --to 2013 --csv salah.csv").status, 2);
     EXPECT_FALSE(fs::exists(dir_ / "salah.csv"));
 }
 
@@ -637,9 +662,14 @@ TEST(Csv, TextThatASpreadsheetTakesForAFormulaStaysText) {
         {"Sewa = 10%", "Sewa = 10%"},
         {"", ""},
         {"'sudah", "'sudah"},
+        {"'=", "''="}, // an apostrophe already there before a formula-like text is kept
+        {"''", "'''"}, // and before another apostrophe
+        {"'", "'"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(csvText(c.text), c.written) << c.text;
+        EXPECT_EQ(csvUnguarded(c.written), c.text) << c.written; // import reads the text back
+    }
 
     // In the file: every text column is guarded; No, Tahun and a negative amount stay numbers.
     ReportResult h;
@@ -647,15 +677,17 @@ TEST(Csv, TextThatASpreadsheetTakesForAFormulaStaysText) {
     b.column = {"-1", "-2013", "=1+1", "-2.500", "+411", "-1", "@a", "=b", "+c", "-d"};
     b.amount = -2500;
     h.lines.push_back(b);
-    EXPECT_EQ(reportCsv(h).substr(reportCsv(ReportResult{}).size()),
-              "-1,-2013,'=1+1,-2500,'+411,'-1,'@a,'=b,'+c,'-d\r\n");
+    const std::string csv = reportCsv(h);
+    EXPECT_NE(csv.find("\r\n-1,-2013,'=1+1,-2500,'+411,'-1,'@a,'=b,'+c,'-d,,\r\n"),
+              std::string::npos)
+        << csv;
 }
 
 class XlsxExport : public ReportCommand {
 protected:
-    // The spreadsheet as openpyxl reads it, one line per row.
-    std::vector<std::string> readBack(const std::string& name) {
-        const std::string cmd = "/usr/bin/python3 '" + std::string(READ_XLSX) + "' '" +
+    // The spreadsheet as openpyxl reads it, one line per row (with "--layout": its layout).
+    std::vector<std::string> readBack(const std::string& name, const std::string& how = "") {
+        const std::string cmd = "/usr/bin/python3 '" + std::string(READ_XLSX) + "' " + how + " '" +
                                 (dir_ / name).string() + "' 2>&1";
         FILE* p = popen(cmd.c_str(), "r");
         std::string out;
@@ -669,41 +701,82 @@ protected:
             lines.push_back(line);
         return lines;
     }
+    // A taxpayer record first, then the entries.
+    void writeWithTaxpayer(const std::vector<Entry>& entries) {
+        const testutil::Bytes t = testutil::ssp::taxpayer().b;
+        std::vector<std::string> records{std::string(t.begin(), t.end())};
+        for (const Entry& e : entries)
+            records.push_back(record(e));
+        write(records);
+    }
 };
 
-TEST_F(XlsxExport, RowsNumbersTextsMonthsAndTotal) {
+TEST_F(XlsxExport, TitleBlockTableAndTotalFormula) {
     Entry a, b, c;
     a.no = 1, a.year = 2012, a.month = {1, 2, 12}, a.account = "011121", a.deposit = "099";
+    a.assessmentNo = "KET-7";
     b.no = 2, b.year = 2013, b.amount = 1234.5, b.description1 = "=HYPERLINK(\"http://x\")";
     b.month = {3}, b.flag = 2; // a flag other than 1 is no mark
     c.no = 3, c.year = 2013, c.amount = 2500, c.date_ = "1 Maret 2014", c.month = {};
-    write({record(a), record(b), record(c)});
+    writeWithTaxpayer({a, b, c});
 
     const testutil::ToolRun r = run("pajak.dssp --from 2012 --to 2013 --xlsx laporan.xlsx");
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string t = "\t", thousands = "|[$-421]#,##0", decimals = "|[$-421]#,##0.00";
+    const std::string empty9 = "\t-:\t-:\t-:\t-:\t-:\t-:\t-:\t-:\t-:\t-:\t-:";
     // An empty text is an empty cell.
     const std::vector<std::string> expected = {
         "sheet:Laporan",
+        "s:Laporan Pembayaran Pajak" + empty9,
+        "s:Wajib Pajak: PT Maju" + empty9,
+        "s:NPWP: 01.234.567.8-901.234" + empty9,
+        "s:Periode: Tahun 2012 s/d 2013" + empty9,
+        "s:Kode Akun Pajak: Semua; Kode Jenis Setoran: Semua" + empty9,
+        "-:" + empty9,
         "s:No\ts:Tahun\ts:Tanggal\ts:Nilai\ts:Kode Akun Pajak\ts:Kode Jenis Setoran\ts:Uraian\t"
-        "s:Uraian2\ts:Uraian3\ts:TTD\ts:Masa Pajak",
+        "s:Uraian2\ts:Uraian3\ts:TTD\ts:Masa Pajak\ts:Nomor Ketetapan",
         "n:1|General\tn:2012|General\ts:14 November 2013\tn:1000000" + thousands +
-            "\ts:011121\ts:099\ts:PPh 21\t-:\t-:\ts:Budi\ts:Jan, Feb, Des",
+            "\ts:011121\ts:099\ts:PPh 21\t-:\t-:\ts:Budi\ts:Jan, Feb, Des\ts:KET-7",
         "n:2|General\tn:2013|General\ts:14 November 2013\tn:1234.5" + decimals +
-            "\ts:411121\ts:100\ts:=HYPERLINK(\"http://x\")\t-:\t-:\ts:Budi\t-:",
+            "\ts:411121\ts:100\ts:=HYPERLINK(\"http://x\")\t-:\t-:\ts:Budi\t-:\t-:",
         "n:3|General\tn:2013|General\ts:1 Maret 2014\tn:2500" + thousands +
-            "\ts:411121\ts:100\ts:PPh 21\t-:\t-:\ts:Budi\t-:",
-        "s:Total\t-:\t-:\tn:1003734.5" + decimals + "\t-:\t-:\t-:\t-:\t-:\t-:\t-:",
+            "\ts:411121\ts:100\ts:PPh 21\t-:\t-:\ts:Budi\t-:\t-:",
+        // The total computes in the spreadsheet and carries its value for readers that don't.
+        "s:Total\t-:\t-:\tf:=SUM(D8:D10)=>1003734.5" + decimals +
+            "\t-:\t-:\t-:\t-:\t-:\t-:\t-:\t-:",
     };
     EXPECT_EQ(readBack("laporan.xlsx"), expected);
+    // The table's title row frozen and filtered; landscape A4, one page wide, the title row on
+    // every page.
+    const std::vector<std::string> layout = {
+        "freeze:A8",      "filter:A7:L10", "orientation:landscape", "paper:9",
+        "fitToPage:True", "fit:1x0",       "repeat:$7:$7",          "footer:Halaman &P dari &N",
+    };
+    EXPECT_EQ(readBack("laporan.xlsx", "--layout"), layout);
+}
+
+TEST_F(XlsxExport, TheHeadingNamesAMonthAndTheCodeFilters) {
+    Entry a;
+    a.month = {3};
+    writeWithTaxpayer({a});
+    ASSERT_EQ(
+        run("pajak.dssp --month=3 --year=2013 --akun=411121 --deposit=semua --xlsx=b.xlsx").status,
+        0);
+    const std::vector<std::string> rows = readBack("b.xlsx");
+    ASSERT_GE(rows.size(), 6u);
+    EXPECT_TRUE(rows[4].starts_with("s:Periode: Maret 2013\t")) << rows[4];
+    EXPECT_TRUE(rows[5].starts_with("s:Kode Akun Pajak: 411121; Kode Jenis Setoran: Semua\t"))
+        << rows[5];
 }
 
 TEST_F(XlsxExport, EmptyReportHasTitlesAndAZeroTotal) {
     ASSERT_EQ(run("pajak.dssp --month 7 --year 2013 --xlsx kosong.xlsx").status, 0);
     const std::vector<std::string> rows = readBack("kosong.xlsx");
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[2].substr(0, rows[2].find("\t-:\t-:\tn:")), "s:Total");
-    EXPECT_NE(rows[2].find("n:0|[$-421]#,##0"), std::string::npos) << rows[2];
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_TRUE(rows[2].starts_with("s:Wajib Pajak: \t")) << rows[2]; // a file without one
+    EXPECT_EQ(rows[8].substr(0, rows[8].find("\t-:\t-:\tn:")), "s:Total");
+    EXPECT_NE(rows[8].find("n:0|[$-421]#,##0"), std::string::npos) << rows[8];
+    EXPECT_EQ(readBack("kosong.xlsx", "--layout")[1], "filter:A7:L7");
 }
 
 TEST_F(XlsxExport, NeverWritesOverARecordFileOrIntoAMissingFolder) {

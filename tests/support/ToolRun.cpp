@@ -41,16 +41,18 @@ private:
 };
 
 // Forks, sets up the child's folder and streams, and runs `argv` there.
-ToolRun run(const std::string& cwd, const std::vector<std::string>& argv, bool asNobody) {
-    Capture out, err;
+ToolRun run(const std::string& cwd, const std::vector<std::string>& argv, bool asNobody,
+            const std::string& input = {}) {
+    Capture in, out, err;
+    if (::pwrite(in.fd(), input.data(), input.size(), 0) != static_cast<ssize_t>(input.size()))
+        throw std::runtime_error("the tool's input cannot be written");
     const pid_t pid = ::fork();
     if (pid < 0)
         throw std::runtime_error("fork failed");
     if (pid == 0) {
-        const int none = ::open("/dev/null", O_RDONLY);
-        if (::chdir(cwd.c_str()) != 0 || none < 0)
+        if (::chdir(cwd.c_str()) != 0 || ::lseek(in.fd(), 0, SEEK_SET) != 0)
             ::_exit(120);
-        ::dup2(none, 0);
+        ::dup2(in.fd(), 0);
         ::dup2(out.fd(), 1);
         ::dup2(err.fd(), 2);
         if (asNobody && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
@@ -81,6 +83,13 @@ ToolRun runTool(const std::string& cwd, const std::vector<std::string>& args, bo
     std::vector<std::string> argv{SSP_TOOL};
     argv.insert(argv.end(), args.begin(), args.end());
     return run(cwd, argv, asNobody);
+}
+
+ToolRun runToolWithInput(const std::string& cwd, const std::vector<std::string>& args,
+                         const std::string& input) {
+    std::vector<std::string> argv{SSP_TOOL};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return run(cwd, argv, false, input);
 }
 
 ToolRun runToolLine(const std::string& cwd, const std::string& argsLine) {

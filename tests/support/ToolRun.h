@@ -18,6 +18,9 @@ const char* toolPath();
 // rights first, for tests of files the tool may not read.
 ToolRun runTool(const std::string& cwd, const std::vector<std::string>& args,
                 bool asNobody = false);
+// The same with `input` as standard input.
+ToolRun runToolWithInput(const std::string& cwd, const std::vector<std::string>& args,
+                         const std::string& input);
 // The same with the arguments written as one shell line ("report a.dssp --from 2012"), for
 // tables of cases kept as text.
 ToolRun runToolLine(const std::string& cwd, const std::string& argsLine);

@@ -414,15 +414,18 @@ TEST(SspToolWords, PrintsTheWords) {
     }
 }
 
-TEST(SspToolWords, InvalidValueIsOneSentenceAndStatus1) {
+TEST(SspToolWords, InvalidValueIsOneSentenceAndAUsageError) {
+    // A value the command never takes is a usage error: status 2, the usage line after it.
     for (const char* args : {"terbilang 12a", "terbilang", "terbilang 1 2", "terbilang 1,5"}) {
         testutil::ToolRun r = sspTool(args);
-        EXPECT_EQ(r.status, 1) << args;
+        EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(r.out, "") << args;
         ASSERT_FALSE(r.err.empty()) << args;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     }
-    EXPECT_EQ(sspTool("terbilang 12a").err, "Nilai \"12a\" bukan angka yang sah.\n");
+    EXPECT_EQ(sspTool("terbilang 12a").err,
+              "Nilai \"12a\" bukan angka yang sah. Pemakaian: ssp-tool terbilang NILAI; lihat "
+              "ssp-tool terbilang --help.\n");
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "ui/Unit9.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -712,9 +713,10 @@ private slots:
         QVERIFY(errors.isEmpty());
         QCOMPARE(readBack(name("laporan.csv")),
                  QByteArray("No,Tahun,Tanggal,Nilai,Kode Akun Pajak,Kode Jenis Setoran,Uraian,"
-                            "Uraian2,Uraian3,TTD\r\n"
-                            "1,2012,1 Maret 2012,1000000,411128,420,Uraian 1,,,Ani\r\n"
-                            "2,2013,1 Maret 2013,2500.5,411121,100,Uraian 2,,,Ani\r\n"));
+                            "Uraian2,Uraian3,TTD,Masa Pajak,Nomor Ketetapan\r\n"
+                            "1,2012,1 Maret 2012,1000000,411128,420,Uraian 1,,,Ani,,\r\n"
+                            "2,2013,1 Maret 2013,2500.5,411121,100,Uraian 2,,,Ani,,\r\n"
+                            "Total,,,1002500.5,,,,,,,,\r\n"));
         // A write that fails goes to the error report.
         chosenFile = "tidakada/laporan.csv";
         Form6->Button3->click();
@@ -781,6 +783,16 @@ private slots:
         const QByteArray csv = readBack(name("rekap.csv"));
         QVERIFY(csv.startsWith("Kode Akun Pajak,Kode Jenis Setoran,Jan,"));
         QVERIFY(csv.contains("411128,420,300,300,300,20,,,,,,,,,4000,4320\r\n"));
+        // "CSV Indonesia (;)" gives the view in the Indonesian form too.
+        Form6->CheckBox1->setChecked(true);
+        chosenFile = "rekap-id";
+        Form6->Button3->click();
+        Form6->CheckBox1->setChecked(false);
+        QVERIFY(errors.isEmpty());
+        const QByteArray id = readBack(name("rekap-id.csv"));
+        QVERIFY2(id.startsWith("\xEF\xBB\xBFKode Akun Pajak;Kode Jenis Setoran;Jan;"),
+                 id.constData());
+        QVERIFY2(id.contains("411128;420;300;300;300;20;;;;;;;;;4000;4320\r\n"), id.constData());
         chosenFile = "rekap";
         Form6->Button4->click();
         QCOMPARE(errors.join("|"), QString());

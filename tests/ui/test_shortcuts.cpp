@@ -18,6 +18,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QHelpEvent>
@@ -239,6 +240,38 @@ private slots:
         QCOMPARE(message.last(), QString("Laporan Sudah di Ekspor"));
         const QByteArray x = readBack(name("laporan.xlsx"));
         QVERIFY(x.startsWith("PK\x03\x04")); // a zip container, as every .xlsx
+        QVERIFY(errors.isEmpty());
+    }
+
+    // "CSV Indonesia (;)" chooses the CSV an Indonesian spreadsheet reads: a byte-order mark,
+    // ";" between the fields and a decimal comma; without it the plain CSV.
+    void theReportWindowExportsACsvForIndonesianSpreadsheets() {
+        write(name("tanpajudul1.dssp"),
+              entryBytes(1) + entryBytes({.no = 2, .amount = 2500.5, .date_ = "2 Maret 2014"}));
+        ready();
+        Form1->mnLap->trigger();
+        QVERIFY(Form6->isVisible());
+        Form6->ComboBox1->setEditText("2014");
+        Form6->ComboBox2->setEditText("2014");
+        Form6->ComboBox3->setEditText("Semua");
+        Form6->ComboBox4->setEditText("Semua");
+        Form6->Button1->click();
+        QVERIFY(!Form6->CheckBox1->isChecked());
+        chosenFile = name("biasa.csv");
+        Form6->Button3->click();
+        QCOMPARE(filterText.last(), QString("*.csv"));
+        const QByteArray plain = readBack(name("biasa.csv"));
+        QVERIFY2(plain.startsWith("No,Tahun,Tanggal,Nilai,"), plain.constData());
+        QVERIFY2(plain.contains(",2500.5,"), plain.constData());
+
+        Form6->CheckBox1->click();
+        chosenFile = name("indonesia.csv");
+        Form6->Button3->click();
+        QCOMPARE(message.last(), QString("Laporan Sudah di Ekspor"));
+        const QByteArray id = readBack(name("indonesia.csv"));
+        QVERIFY2(id.startsWith("\xEF\xBB\xBFNo;Tahun;Tanggal;Nilai;"), id.constData());
+        QVERIFY2(id.contains(";2500,5;"), id.constData());
+        QVERIFY2(id.contains("\r\nTotal;;;1002500,5;"), id.constData());
         QVERIFY(errors.isEmpty());
     }
 };

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -145,8 +146,8 @@ private slots:
         TForm6* f = Form6;
         QVERIFY(f->isVisible());
         checkTab(f, {f->ComboBox1, f->ComboBox2, f->Button1, f->ComboBox3, f->ComboBox4, f->Button5,
-                     f->ComboBox5, f->ComboBox6, f->Button2, f->Button3, f->Button4, f->Edit1,
-                     f->StringGrid1});
+                     f->ComboBox5, f->ComboBox6, f->Button2, f->Button3, f->Button4, f->CheckBox1,
+                     f->Edit1, f->StringGrid1});
     }
 
     // Typing a whole entry with the keyboard alone, from the first field to the save.
