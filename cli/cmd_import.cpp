@@ -244,7 +244,10 @@ int runImport(const Arguments& args) {
     SSPFile file;
     if (!openForWriting(file, fileName))
         return 1;
+    // Room for every row the CSV can hold (a row takes at least ten bytes), reserved but not
+    // touched, so that the records are never moved while they are read.
     std::vector<TSSP> records;
+    records.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(MaxRows, in.size() / 10 + 1)));
     int first = 0;
     try {
         const auto taxpayerRecord = file.findTaxpayer();
