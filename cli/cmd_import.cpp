@@ -319,6 +319,12 @@ int runImport(const Arguments& args) {
     if (!openForWriting(file, fileName))
         return 1;
     Plan plan;
+    // Room for every row the CSV can hold (a row takes at least ten bytes), reserved but not
+    // touched, so that the records are never moved while they are read; a CSV on standard
+    // input has no size to go by.
+    if (!isStandardStream(csvName))
+        plan.records.reserve(
+            static_cast<std::size_t>(std::min<std::uint64_t>(MaxNoSSP, in.size() / 10 + 1)));
     try {
         const auto taxpayerRecord = file.findTaxpayer();
         const std::string npwp = taxpayerRecord ? taxpayerRecord->NPWP.str() : std::string();

@@ -287,12 +287,15 @@ void prune(int dirFd, const std::string& folder, const std::string& base) {
         (void)::fsync(dirFd);
 }
 
-// Makes the copy `name` of `source` in the folder of `dataFile`, then prunes.
+// Makes the copy `name` of `source` in the folder of `dataFile`, then prunes. A writer killed
+// between its copy and its pruning leaves one copy too many; pruning first as well keeps that
+// from adding up.
 std::string makeCopy(const fileio::File& source, const std::string& dataFile, Folder& folder,
                      const std::string& name) {
     const std::string base = baseName(dataFile);
     const std::string dir = folderOf(dataFile);
     removeLeftovers(folder.fd(), base);
+    prune(folder.fd(), dir, base);
     writeCopy(source, folder.fd(), base, name);
     prune(folder.fd(), dir, base);
     return dir + "/" + name;

@@ -452,6 +452,32 @@ void writeRecord(fileio::File& file, std::uint64_t offset, const void* data, std
     overwriteJournaled(file, offset, bytes, old);
 }
 
+namespace {
+
+// Writes the records that grow the file (their offsets checked to follow on from `end` to
+// `grownTo`) in one write. When they are the last ones given, as the free records come first,
+// they are written from where they lie; otherwise they are gathered in a copy first.
+void writeAppended(fileio::File& file, std::size_t recordSize,
+                   const std::vector<std::uint64_t>& offsets, const unsigned char* records,
+                   std::uint64_t end, std::uint64_t grownTo) {
+    const auto count = static_cast<std::size_t>((grownTo - end) / recordSize);
+    const std::size_t first = offsets.size() - count;
+    bool inPlace = true;
+    for (std::size_t i = first; i < offsets.size() && inPlace; ++i)
+        inPlace = offsets[i] == end + (i - first) * recordSize;
+    if (inPlace) {
+        file.writeUnsynced(end, records + first * recordSize, count * recordSize);
+        return;
+    }
+    std::vector<unsigned char> tail(static_cast<std::size_t>(grownTo - end));
+    for (std::size_t i = 0; i < offsets.size(); ++i)
+        if (offsets[i] >= end)
+            std::memcpy(tail.data() + (offsets[i] - end), records + i * recordSize, recordSize);
+    file.writeUnsynced(end, tail.data(), tail.size());
+}
+
+} // namespace
+
 void writeNewRecords(fileio::File& file, std::size_t recordSize,
                      const std::vector<std::uint64_t>& offsets, const unsigned char* records) {
     if (offsets.empty() || recordSize == 0)
@@ -478,14 +504,8 @@ void writeNewRecords(fileio::File& file, std::size_t recordSize,
     const std::string name = writeJournal(file, image);
     try {
         // The appended records in one piece, then the free records reused, then one sync.
-        if (grownTo > end) {
-            std::vector<unsigned char> tail(static_cast<std::size_t>(grownTo - end));
-            for (std::size_t i = 0; i < offsets.size(); ++i)
-                if (offsets[i] >= end)
-                    std::memcpy(tail.data() + (offsets[i] - end), records + i * recordSize,
-                                recordSize);
-            file.writeUnsynced(end, tail.data(), tail.size());
-        }
+        if (grownTo > end)
+            writeAppended(file, recordSize, offsets, records, end, grownTo);
         for (std::size_t i = 0; i < offsets.size(); ++i)
             if (offsets[i] < end)
                 file.writeUnsynced(offsets[i], records + i * recordSize, recordSize);

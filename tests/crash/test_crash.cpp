@@ -183,7 +183,9 @@ protected:
             if (!whole)
                 ++figures.copiesTorn;
         }
-        if (kept > 10)
+        // Ten are kept; a writer killed between its copy and its pruning may leave one more,
+        // which the next copy prunes.
+        if (kept > 11)
             ++figures.copiesOverKept;
     }
 
