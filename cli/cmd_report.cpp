@@ -57,10 +57,6 @@ void checkChoice(const Arguments& args, bool yearly, bool monthly) {
         throw UsageError{"--semicolon hanya berlaku bersama --csv."};
 }
 
-} // namespace
-
-namespace {
-
 // The year-by-month view: a title line, one line per code pair, the total line, then the two
 // counting rules.
 int runMatrix(const Arguments& args) {

@@ -473,6 +473,14 @@ TEST(SspToolStreams, TheMonthlyMatrixAndTheOverviewWriteTheirExportsToFilesOrSta
         EXPECT_NE(xlsx.out.find("xl/worksheets/sheet1.xml"), std::string::npos);
     }
     EXPECT_FALSE(fs::exists(dir.file("-")));
+    // Several files, with an option between them: one line each, then the total line.
+    dataFile(dir.file("b.dssp"), 2);
+    const ToolRun two =
+        runTool(cwd, {"overview", "a.dssp", "--from=2013", "b.dssp", "--to", "2013"});
+    EXPECT_EQ(two.status, 0) << two.err;
+    EXPECT_TRUE(two.out.starts_with("a.dssp\t")) << two.out;
+    EXPECT_NE(two.out.find("\nb.dssp\t"), std::string::npos) << two.out;
+    EXPECT_NE(two.out.find("\nJumlah\t\t\t5\t"), std::string::npos) << two.out;
 }
 
 TEST(SspToolFolder, DirReadsTheProgramsFilesInTheFolderAndOtherNamesBesideTheUser) {
