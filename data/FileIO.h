@@ -106,14 +106,4 @@ private:
 // Throws FileError naming `fileName`.
 void replaceContents(const std::string& fileName, const std::vector<unsigned char>& bytes);
 
-// Every whole record of the file, copied out of its bytes; a trailing partial record is left
-// out.
-template <typename Record> std::vector<Record> readRecords(const File& file) {
-    const std::vector<unsigned char> bytes = file.readAll();
-    std::vector<Record> records(bytes.size() / sizeof(Record));
-    if (!records.empty())
-        std::memcpy(records.data(), bytes.data(), records.size() * sizeof(Record));
-    return records;
-}
-
 } // namespace fileio

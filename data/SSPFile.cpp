@@ -135,6 +135,11 @@ void SSPFile::walk(const std::function<bool(std::int32_t index, const unsigned c
     const auto limit = static_cast<std::uint64_t>(INT32_MAX);
     Summary seen;
     const bool summarise = !readOnly_ && stamp(seen);
+    if (summarise) {
+        // The table of the last summary is filled again rather than allocated anew.
+        seen.firstOfNumber = std::move(summary_.firstOfNumber);
+        seen.firstOfNumber.assign(std::size_t{MaxNoSSP} + 1, -1);
+    }
     summary_.valid = false;
     bool stopped = false;
     safewrite::forEachBlock(
@@ -156,9 +161,13 @@ void SSPFile::walk(const std::function<bool(std::int32_t index, const unsigned c
                         if (!seen.taxpayer)
                             seen.taxpayer = recordAt(rec);
                         break;
-                    case kind::Entry:
-                        seen.highestEntry = std::max<int>(seen.highestEntry, noSSPAt(rec));
+                    case kind::Entry: {
+                        const std::uint16_t no = noSSPAt(rec);
+                        seen.highestEntry = std::max<int>(seen.highestEntry, no);
+                        if (seen.firstOfNumber[no] < 0)
+                            seen.firstOfNumber[no] = index;
                         break;
+                    }
                     case kind::Signer:
                         seen.signers.push_back(recordAt(rec).NamaTTD.str());
                         break;
@@ -319,6 +328,21 @@ std::vector<std::string> SSPFile::listSigners() {
 }
 
 bool SSPFile::findEntry(std::uint16_t noSSP) {
+    if (const Summary* s = freshSummary()) {
+        // The record a scan would stop at: the entry, or else the last record of the file,
+        // which a scan that found nothing leaves in RecSSP.
+        const std::int32_t found = s->firstOfNumber[noSSP];
+        const std::int32_t at = found >= 0 ? found : recordCount() - 1;
+        if (at < 0)
+            return false;
+        TSSP r;
+        if (file_.readAt(static_cast<std::uint64_t>(at) * RecSize, &r, RecSize) == RecSize &&
+            (found < 0 || (r.Jenis == kind::Entry && r.NoSSP == noSSP))) {
+            RecSSP = r;
+            PosRec = at;
+            return found >= 0;
+        }
+    }
     return scan(kind::Entry, [noSSP](const TSSP& r) { return r.NoSSP == noSSP; });
 }
 

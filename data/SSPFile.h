@@ -132,6 +132,8 @@ private:
         std::vector<std::string> signers;
         int highestEntry = 0; // highest NoSSP of the kind-3 records, 0 without one
         std::int32_t firstFree = -1;
+        // Per number, the index of the first kind-3 record with that number, or -1.
+        std::vector<std::int32_t> firstOfNumber;
     };
     Summary summary_;
     // The summary, when it still describes the file; else nullptr.

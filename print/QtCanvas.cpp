@@ -179,8 +179,20 @@ void QtDocumentDevice::finish() {
         painter_.end();
 }
 
+int QPrinterPortBase::resolutionX() {
+    return printer_.logicalDpiX();
+}
+
+int QPrinterPortBase::printableHeight() {
+    return printer_.height();
+}
+
+int QPrinterPortBase::printableWidth() {
+    return printer_.width();
+}
+
 QtPrinterPort::QtPrinterPort(QPrinter& printer, std::function<bool(QPrinter*)> dialog)
-    : printer_(printer), dialog_(std::move(dialog)), device_(printer) {}
+    : QPrinterPortBase(printer), dialog_(std::move(dialog)), device_(printer) {}
 
 void usePaperOrigin(QPrinter& printer) {
     // A PDF file has no unprintable edge; without this the toolkit's default margins of a PDF
@@ -198,18 +210,6 @@ bool QtPrinterPort::choosePrinter() {
     printer_.setResolution(printerResolution(printer_));
     usePaperOrigin(printer_);
     return true;
-}
-
-int QtPrinterPort::resolutionX() {
-    return printer_.logicalDpiX();
-}
-
-int QtPrinterPort::printableHeight() {
-    return printer_.height();
-}
-
-int QtPrinterPort::printableWidth() {
-    return printer_.width();
 }
 
 void QtPrinterPort::setTitle(const std::string& title) {
@@ -258,23 +258,11 @@ int PdfPrinterPort::finish() {
     return device_->pageCount();
 }
 
-PagePrinterPort::PagePrinterPort(QPrinter& printer) : printer_(printer), device_(&printer) {
+PagePrinterPort::PagePrinterPort(QPrinter& printer) : QPrinterPortBase(printer), device_(&printer) {
     printer_.setResolution(printerResolution(printer_));
     usePaperOrigin(printer_);
     printer_.setPageOrientation(QPageLayout::Portrait);
     printer_.setDocName(qs(previewTitle()));
-}
-
-int PagePrinterPort::resolutionX() {
-    return printer_.logicalDpiX();
-}
-
-int PagePrinterPort::printableHeight() {
-    return printer_.height();
-}
-
-int PagePrinterPort::printableWidth() {
-    return printer_.width();
 }
 
 const std::vector<int> PreviewSheets = {1, 2, 3, 4, 5};

@@ -91,22 +91,31 @@ private:
 // (no margins), as `ssp-tool print` and the printers have it.
 void usePaperOrigin(QPrinter& printer);
 
+// What every port on a QPrinter shares: the resolution and the page size come from the
+// printer as it is set up.
+class QPrinterPortBase : public PrinterPort {
+public:
+    explicit QPrinterPortBase(QPrinter& printer) : printer_(printer) {}
+    int resolutionX() override;
+    int printableHeight() override;
+    int printableWidth() override;
+
+protected:
+    QPrinter& printer_;
+};
+
 // A QPrinter chosen through a print dialog; once chosen, it prints at its own resolution
 // (printerResolution).
-class QtPrinterPort : public PrinterPort {
+class QtPrinterPort : public QPrinterPortBase {
 public:
     // `dialog` shows the printer-selection dialog for the printer; false on cancel.
     QtPrinterPort(QPrinter& printer, std::function<bool(QPrinter*)> dialog);
     bool choosePrinter() override;
-    int resolutionX() override;
-    int printableHeight() override;
-    int printableWidth() override;
     void setTitle(const std::string& title) override;
     PageDevice& page() override { return device_; }
     void finishPrint() override { device_.finish(); }
 
 private:
-    QPrinter& printer_;
     std::function<bool(QPrinter*)> dialog_;
     QtPrinterDevice device_;
 };
@@ -139,13 +148,10 @@ private:
 // printer of a print preview, or the printer the preview prints to. The page is drawn exactly as
 // the print commands draw it, at this printer's own resolution (printerResolution); portrait, as
 // every copy is.
-class PagePrinterPort : public PrinterPort {
+class PagePrinterPort : public QPrinterPortBase {
 public:
     explicit PagePrinterPort(QPrinter& printer);
     bool choosePrinter() override { return true; }
-    int resolutionX() override;
-    int printableHeight() override;
-    int printableWidth() override;
     // The document keeps the title given at construction (all copies are one job).
     void setTitle(const std::string&) override {}
     PageDevice& page() override { return device_; }
@@ -154,7 +160,6 @@ public:
     int pageCount() const { return device_.pageCount(); }
 
 private:
-    QPrinter& printer_;
     QtDocumentDevice device_;
 };
 

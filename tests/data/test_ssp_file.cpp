@@ -372,14 +372,22 @@ TEST(SSPFile, LookupsAfterAWalkMatchTheFileAfterWritesAndOutsideChanges) {
         const std::optional<TSSP> t = f.findTaxpayer();
         out += "; taxpayer " + (t ? t->NPWP.str() : std::string("-"));
         f.positionForNewEntry();
-        return out + "; free " + std::to_string(f.PosRec);
+        out += "; free " + std::to_string(f.PosRec);
+        out += f.findEntry(9) ? "; 9 at " + std::to_string(f.PosRec) : "; 9 missing";
+        // Not found: a scan leaves the last record of the file in RecSSP.
+        if (f.findEntry(77))
+            return out + "; 77 found";
+        return out + "; 77 left at " + std::to_string(f.PosRec) + " kind " +
+               std::to_string(f.RecSSP.Jenis);
     };
     auto walked = [&] {
         (void)f.entriesInFileOrder();
         return lookups();
     };
-    EXPECT_EQ(lookups(), "NoBaru 10; signers Ani Budi; taxpayer 012345678901234; free 1");
-    EXPECT_EQ(walked(), "NoBaru 10; signers Ani Budi; taxpayer 012345678901234; free 1");
+    EXPECT_EQ(lookups(), "NoBaru 10; signers Ani Budi; taxpayer 012345678901234; free 1; 9 at 4; "
+                         "77 left at 6 kind 0");
+    EXPECT_EQ(walked(), "NoBaru 10; signers Ani Budi; taxpayer 012345678901234; free 1; 9 at 4; 77 "
+                        "left at 6 kind 0");
 
     // The window's own writes: an entry into the first free record, a signer added and one
     // deleted, the taxpayer overwritten.
@@ -389,17 +397,21 @@ TEST(SSPFile, LookupsAfterAWalkMatchTheFileAfterWritesAndOutsideChanges) {
     f.RecSSP.Jenis = 3;
     f.RecSSP.NoSSP = 12;
     f.write();
-    EXPECT_EQ(lookups(), "NoBaru 13; signers Ani Budi; taxpayer 012345678901234; free 6");
+    EXPECT_EQ(lookups(), "NoBaru 13; signers Ani Budi; taxpayer 012345678901234; free 6; 9 at 4; "
+                         "77 left at 6 kind 0");
     (void)f.entriesInFileOrder();
     EXPECT_TRUE(f.addSigner("Citra"));
-    EXPECT_EQ(lookups(), "NoBaru 13; signers Ani Budi Citra; taxpayer 012345678901234; free 6");
+    EXPECT_EQ(lookups(), "NoBaru 13; signers Ani Budi Citra; taxpayer 012345678901234; free 6; 9 "
+                         "at 4; 77 left at 7 kind 4");
     (void)f.entriesInFileOrder();
     EXPECT_TRUE(f.deleteSigner("Ani"));
-    EXPECT_EQ(walked(), "NoBaru 13; signers Budi Citra; taxpayer 012345678901234; free 2");
+    EXPECT_EQ(walked(), "NoBaru 13; signers Budi Citra; taxpayer 012345678901234; free 2; 9 at 4; "
+                        "77 left at 7 kind 4");
     f.positionForTaxpayer();
     f.RecSSP.NPWP.assign("999");
     f.write();
-    EXPECT_EQ(walked(), "NoBaru 13; signers Budi Citra; taxpayer 999; free 2");
+    EXPECT_EQ(walked(),
+              "NoBaru 13; signers Budi Citra; taxpayer 999; free 2; 9 at 4; 77 left at 7 kind 4");
 
     // Outside changes: a record appended, then one changed in place (same size).
     (void)f.entriesInFileOrder();
@@ -407,11 +419,13 @@ TEST(SSPFile, LookupsAfterAWalkMatchTheFileAfterWritesAndOutsideChanges) {
     const Bytes appended = o::entry(40).b;
     bytes.insert(bytes.end(), appended.begin(), appended.end());
     writeFile(name, bytes);
-    EXPECT_EQ(lookups(), "NoBaru 41; signers Budi Citra; taxpayer 999; free 2");
+    EXPECT_EQ(lookups(),
+              "NoBaru 41; signers Budi Citra; taxpayer 999; free 2; 9 at 4; 77 left at 8 kind 3");
     (void)f.entriesInFileOrder();
     usleep(20000); // a later change time than the walk saw, on a clock of coarse ticks
     const Bytes changed = o::entry(50).b;
     std::copy(changed.begin(), changed.end(), bytes.begin() + 2 * o::Size);
     writeFile(name, bytes);
-    EXPECT_EQ(lookups(), "NoBaru 51; signers Budi Citra; taxpayer 999; free 6");
+    EXPECT_EQ(lookups(),
+              "NoBaru 51; signers Budi Citra; taxpayer 999; free 6; 9 at 4; 77 left at 8 kind 3");
 }

@@ -168,7 +168,12 @@ TEST(MessageListScaled, EveryMessageAndQuestionReadsWholeAt200Percent) {
     copy.setProcessChannelMode(QProcess::MergedChannels);
     copy.start(QCoreApplication::applicationFilePath(),
                {"--gtest_filter=MessageList.EveryMessageAndQuestionReadsWhole"});
-    ASSERT_TRUE(copy.waitForFinished(280000));
+    // Under the sanitizers every message takes several times as long; the wait is generous.
+    const bool finished = copy.waitForFinished(840000);
+    if (!finished)
+        copy.kill();
+    ASSERT_TRUE(finished) << "still running after 840 s:\n"
+                          << QString::fromLocal8Bit(copy.readAll()).toStdString();
     const QString output = QString::fromLocal8Bit(copy.readAll());
     EXPECT_EQ(copy.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();

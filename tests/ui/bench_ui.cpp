@@ -135,8 +135,25 @@ int main(int argc, char** argv) {
         openMs = std::min(openMs, t.nsecsElapsed() / 1e6);
     }
 
+    // The day's first write copies the whole file into the backup folder before it changes
+    // anything; it is measured on its own (an edit of entry 65,534 in place), so that the save
+    // below is what every later save of the day costs.
+    seams::hooks().runModal = [](QDialog*) { return int(QDialog::Accepted); };
     Form2->Edit1->setText("012345678901234");
+    Form1->StringGrid2->setCurrentIndex(Form1->SspModel->index(0, 1));
+    Form1->StringGrid2Click();
     Form1->ComboBox3->setEditText("Budi");
+    Form1->Edit7->setText("Diubah lebih dulu");
+    t.restart();
+    Form1->Button1Click();
+    QApplication::processEvents();
+    const double firstWriteMs = t.nsecsElapsed() / 1e6;
+    const bool firstWritten = Form1->SspModel->rowCount() == 65534 &&
+                              Form1->SspModel->text(0, ColDescription1) == "Diubah lebih dulu";
+    if (!firstWritten)
+        std::printf("first write: %s\n", qPrintable(message.join(" | ")));
+    message.clear();
+
     t.restart();
     Form1->Button3Click();
     Form1->Button1Click();
@@ -148,7 +165,6 @@ int main(int argc, char** argv) {
 
     // Editing entry 65,535 in place: "Data SSP akan diedit?" answered "Ya", the record
     // overwritten through the rollback journal, the table rebuilt.
-    seams::hooks().runModal = [](QDialog*) { return int(QDialog::Accepted); };
     Form1->Edit7->setText("Diubah di tempat");
     t.restart();
     Form1->Button1Click();
@@ -226,6 +242,8 @@ int main(int argc, char** argv) {
     std::printf(
         "table rebuild (Tampil2), best of %d:                 %8.1f ms%s  (target x <= 2)\n",
         repeat, openMs, beside(openMs, floorMs).c_str());
+    std::printf("day's first write (backup copy of the file, edit):  %8.1f ms%s%s\n", firstWriteMs,
+                beside(firstWriteMs, floorMs).c_str(), firstWritten ? "" : "  NOT WRITTEN");
     std::printf("save entry 65535 (scans, write, table):             %8.1f ms%s  (target <= "
                 "100)%s\n",
                 saveMs, beside(saveMs, floorMs).c_str(), saved ? "" : "  NOT SAVED");
@@ -247,5 +265,5 @@ int main(int argc, char** argv) {
     std::printf("peak memory (max RSS, with the 48.7 MB fixture):    %8.1f MB\n",
                 ru.ru_maxrss / 1024.0);
     destroyWindows();
-    return saved && edited && found && full.rows == 65534 ? 0 : 1;
+    return firstWritten && saved && edited && found && full.rows == 65534 ? 0 : 1;
 }
