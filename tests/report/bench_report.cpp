@@ -44,6 +44,7 @@ const std::string& bigFile() {
 
 // Yardstick: the file's bytes read into one buffer.
 void BM_readWholeFile(benchmark::State& state) {
+    bigFile(); // made before the clock runs
     for (auto _ : state) {
         fileio::File f(bigFile(), fileio::Mode::ReadOnly);
         benchmark::DoNotOptimize(f.readAll());
