@@ -40,6 +40,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QWindow>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -99,6 +100,11 @@ QString unreadable(QWidget* box) {
 QString showAndCheck(const ShownText& t) {
     QString problem = "not shown";
     OnModal watch([&](QWidget* box) {
+        // A box shown right after the one before may still be on its way to the screen.
+        waitFor([box] {
+            return !box->frameGeometry().isEmpty() && box->windowHandle() &&
+                   box->windowHandle()->isExposed();
+        });
         problem = unreadable(box);
         keys({"Escape"});
     });
