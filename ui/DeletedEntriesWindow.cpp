@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace {
 // The table's columns: the first seven shown columns of the main window's table.
 struct Column {
@@ -82,8 +84,10 @@ DeletedEntriesWindow::DeletedEntriesWindow(QWidget* parent) : QWidget(parent, Qt
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setAlternatingRowColors(true);
+    // Each column at least as wide as its title, so that no title is cut.
     for (int k = 0; k < static_cast<int>(std::size(Columns)); ++k)
-        table->setColumnWidth(k, Columns[k].width);
+        table->setColumnWidth(
+            k, std::max(Columns[k].width, table->horizontalHeader()->sectionSizeHint(k)));
     table->setGeometry(8, 8, 744, 330);
 
     restore = new QPushButton("Pulihkan", this);

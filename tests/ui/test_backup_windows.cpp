@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -62,6 +63,11 @@ private slots:
         QCOMPARE(cell(w, 1, 0), QString("2"));
         QCOMPARE(cell(w, 1, 1), QString("2013"));
         QCOMPARE(w->table->horizontalHeaderItem(3)->text(), QString("Nilai"));
+        // Every column title whole.
+        QHeaderView* header = w->table->horizontalHeader();
+        for (int c = 0; c < w->table->columnCount(); ++c)
+            QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c),
+                     qPrintable("title cut: " + w->table->horizontalHeaderItem(c)->text()));
         w->closeItem->click();
         QVERIFY(Form1->isEnabled());
     }
