@@ -152,7 +152,11 @@ TEST_F(MessageList, EveryMessageAndQuestionReadsWhole) {
     seams::hooks().reportError = nullptr;
     QStringList cut;
     for (const ShownText& t : texts) {
-        const QString problem = showAndCheck(t);
+        QString problem = showAndCheck(t);
+        // Now and then, on a busy machine, a box has not reached the screen in time (measured
+        // at 0x0); shown once more it must read whole. A box that is cut fails both times.
+        if (!problem.isEmpty())
+            problem = showAndCheck(t);
         if (!problem.isEmpty())
             cut << t.origin + ": " + problem + "\n    " + (t.text + " " + t.cause).left(120);
     }

@@ -69,10 +69,11 @@ for page in temboraya-ssp ssp-tool; do
   lexgrog "$gz" | grep -q "\"$page - " || fail "$page(1) has no whatis line"
   [ "$(MANWIDTH=80 man -l "$gz" 2>&1 >/dev/null)" = "" ] || fail "$page(1) gives warnings"
 done
-# Every subcommand that ssp-tool --help lists has its entry in ssp-tool(1).
+# Every subcommand that ssp-tool --help lists has its entry in ssp-tool(1) (its own
+# section; "help" in the synopsis).
 man_tool="$(zcat "$work/prefix/share/man/man1/ssp-tool.1.gz")"
 for cmd in $("$work/prefix/bin/ssp-tool" --help | sed -n 's/^  ssp-tool \([a-z][a-z-]*\).*/\1/p'); do
-  grep -Eq "^\.B[IR]? $cmd( |\$)" <<<"$man_tool" || fail "ssp-tool(1) lacks the subcommand $cmd"
+  grep -Eq "^\.(B[IR]?|SS) (ssp-tool )?$cmd( |\$)" <<<"$man_tool" || fail "ssp-tool(1) lacks the subcommand $cmd"
 done
 copyright="$work/prefix/share/doc/temboraya-ssp/copyright"
 head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
