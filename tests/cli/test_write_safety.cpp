@@ -217,9 +217,15 @@ namespace {
 // the system call that failed ("" when the injection did not happen).
 std::pair<int, std::string> injected(const Folder& f, const std::string& inject,
                                      const std::vector<std::string>& args) {
-    std::string line = "cd " + quoted(f.path) + " && strace -f -qq -o strace.log -e trace=" +
-                       inject.substr(0, inject.find(':')) + " -e inject=" + inject + " " +
-                       toolPath();
+    // The sanitizers' leak check cannot run in a traced process (it aborts), so a sanitized
+    // build's program runs without it here; the address and undefined checks stay on.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string asanOptions =
+        std::string(asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
+    std::string line =
+        "cd " + quoted(f.path) + " && ASAN_OPTIONS=" + quoted(asanOptions) +
+        " strace -f -qq -o strace.log -e trace=" + inject.substr(0, inject.find(':')) +
+        " -e inject=" + inject + " " + toolPath();
     for (const std::string& a : args)
         line += " " + quoted(a);
     line += " >/dev/null 2>/dev/null";
