@@ -84,6 +84,25 @@ class TestTranslations : public QObject {
 private slots:
     void initTestCase() { setUpDesktop(); }
 
+    // The print dialog's own messages about the chosen PDF file (the file exists, cannot be
+    // written, is a folder) are Indonesian too.
+    void printDialogMessagesAreTranslated_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("exists") << "%1 already exists.\nDo you want to overwrite it?"
+                                << "%1 sudah ada.\nApakah akan ditimpa?";
+        QTest::newRow("not writable")
+            << "File %1 is not writable.\nPlease choose a different file name."
+            << "File %1 tidak dapat ditulis.\nSilakan pilih nama file lain.";
+        QTest::newRow("folder") << "%1 is a directory.\nPlease choose a different file name."
+                                << "%1 adalah folder.\nSilakan pilih nama file lain.";
+    }
+    void printDialogMessagesAreTranslated() {
+        QFETCH(QString, source);
+        QFETCH(QString, expected);
+        QCOMPARE(QPrintDialog::tr(source.toUtf8().constData()), expected);
+    }
+
     void toolkitDialogsHaveNoEnglishText_data() {
         QTest::addColumn<int>("which");
         QTest::newRow("print dialog") << 0;

@@ -872,6 +872,24 @@ Tetap dihapus?</translation>
         <translation>Silahkan pilih nama file lain.</translation>
     </message>
     <message>
+        <source>%1 already exists.
+Do you want to overwrite it?</source>
+        <translation>%1 sudah ada.
+Apakah akan ditimpa?</translation>
+    </message>
+    <message>
+        <source>File %1 is not writable.
+Please choose a different file name.</source>
+        <translation>File %1 tidak dapat ditulis.
+Silakan pilih nama file lain.</translation>
+    </message>
+    <message>
+        <source>%1 is a directory.
+Please choose a different file name.</source>
+        <translation>%1 adalah folder.
+Silakan pilih nama file lain.</translation>
+    </message>
+    <message>
         <source>File %1 is not writable.</source>
         <translation>File %1 tidak dapat ditulis.</translation>
     </message>
