@@ -17,13 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Bytes joined(std::initializer_list<Record> records) {
-    Bytes all;
-    for (const Record& r : records)
-        all.insert(all.end(), r.b.begin(), r.b.end());
-    return all;
-}
-
 void writeText(const std::string& name, const std::string& text) {
     writeFile(name, Bytes(text.begin(), text.end()));
 }

@@ -22,13 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Bytes joined(std::initializer_list<Record> records) {
-    Bytes all;
-    for (const Record& r : records)
-        all.insert(all.end(), r.b.begin(), r.b.end());
-    return all;
-}
-
 // Collects the readers' warnings for one test.
 struct Warnings {
     std::vector<std::string> seen;

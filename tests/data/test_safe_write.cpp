@@ -25,13 +25,6 @@ Bytes journalOf(const std::string& dataFile, std::uint64_t offset, const Bytes& 
     return journal::build(dataFile, {{offset, old}}, journal::NoLength, intact);
 }
 
-Bytes joined(std::initializer_list<Record> records) {
-    Bytes all;
-    for (const Record& r : records)
-        all.insert(all.end(), r.b.begin(), r.b.end());
-    return all;
-}
-
 std::vector<std::string> names(const TempDir& dir) {
     std::vector<std::string> all;
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))

@@ -88,6 +88,14 @@ struct Record {
     }
 };
 
+// The records one after another, as a file holds them.
+inline Bytes joined(std::initializer_list<Record> records) {
+    Bytes all;
+    for (const Record& r : records)
+        all.insert(all.end(), r.b.begin(), r.b.end());
+    return all;
+}
+
 // TSSP offsets.
 namespace ssp {
 constexpr std::size_t Size = 744, Jenis = 0, NoSSP = 2, NPWP = 4, Kota = 20, Tanggal = 46,
