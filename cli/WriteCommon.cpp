@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "data/Report.h"
 #include "data/SafeWrite.h"
+#include "data/ShortString.h"
 #include "text/Characters.h"
 #include "text/Text.h"
 
@@ -41,10 +42,7 @@ std::string amountRefused(const std::string& text) {
 std::string quotedPart(const std::string& text) {
     if (text.size() <= MaxQuoted)
         return text;
-    std::size_t cut = MaxQuoted;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut; // never inside a character
-    return text.substr(0, cut) + "...";
+    return std::string(cutUtf8(text, MaxQuoted)) + "..."; // never inside a character
 }
 
 namespace {

@@ -41,16 +41,26 @@ int runAdd(const Arguments& args) {
         return 1;
     try {
         const auto taxpayerRecord = file.findTaxpayer();
-        if (auto message = checkBeforeSave(
-                taxpayerRecord ? taxpayerRecord->NPWP.str() : std::string(), form.signerName))
-            return fail(*message);
-        form.no =
-            args.has("--number") ? args.value("--number") : std::to_string(file.checkedNoBaru());
-        monthWarning(form);
-        switch (saveEntry(file, form, args.flag("--replace"))) {
+        std::string number; // the number the save looks up
+        SaveCallbacks steps;
+        steps.refused = [](const SaveRefusal& refusal) { fail(refusal.message); };
+        steps.checked = [&](EntryForm& f) {
+            f.no = args.has("--number") ? args.value("--number")
+                                        : std::to_string(file.checkedNoBaru());
+            number = f.no;
+            monthWarning(f);
+            return true;
+        };
+        // The window's "Data SSP akan diedit?" is answered by --replace.
+        steps.confirmReplace = [&] { return args.flag("--replace"); };
+        switch (saveEntry(file, taxpayerRecord ? taxpayerRecord->NPWP.str() : std::string(), form,
+                          steps)) {
+        case SaveResult::Refused:
+        case SaveResult::Stopped:
+            return 1;
         case SaveResult::NumberExists:
             return fail(
-                "Data SSP nomor " + field(form.no) +
+                "Data SSP nomor " + field(number) +
                 " sudah ada; pakai --replace untuk menimpanya (\"Data SSP akan diedit?\").");
         case SaveResult::Saved:
         case SaveResult::Replaced:

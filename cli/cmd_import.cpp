@@ -234,10 +234,10 @@ std::optional<std::string> checkRow(int line, const Row& row, std::size_t width,
                         "Data SSP nomor " + std::to_string(*no) +
                             (plan.given.count(*no) ? " sudah ada di baris sebelumnya"
                                                    : " sudah ada di file data"));
-    if (auto message = checkBeforeSave(npwp, f.signerName))
+    if (auto refusal = checkBeforeSave(npwp, f.signerName))
         return rowError(line,
-                        f.signerName.empty() ? columns.titleOf(ExchangeColumn::Signer) : "npwp",
-                        *message);
+                        refusal->aboutNpwp ? "npwp" : columns.titleOf(ExchangeColumn::Signer),
+                        refusal->message);
     try {
         plan.records.push_back(entryFromForm(f, TSSP{}));
     } catch (const EntryFieldError& e) {

@@ -3,6 +3,7 @@
 #include "text/Text.h"
 
 #include <tuple>
+#include <utility>
 
 namespace {
 template <typename F>
@@ -13,22 +14,19 @@ auto convert(const char* field, const char* label, const std::string& text, F&& 
         throw EntryFieldError(field, label, e.what());
     }
 }
-
-std::size_t codePoints(const std::string& text) {
-    std::size_t n = 0;
-    for (unsigned char c : text)
-        n += (c & 0xC0) != 0x80;
-    return n;
-}
 } // namespace
+
+NumberOutOfRange::NumberOutOfRange(int number)
+    : EntryFieldError("no", "No",
+                      "nomor SSP " + std::to_string(number) + " di luar batas 0 sampai " +
+                          std::to_string(MaxNoSSP)),
+      number_(number) {}
 
 TSSP entryFromForm(const EntryForm& form, const TSSP& base) {
     TSSP r = base;
     const int no = convert("no", "No", form.no, [](const std::string& t) { return StrToInt(t); });
     if (no < 0 || no > MaxNoSSP)
-        throw EntryFieldError("no", "No",
-                              "nomor SSP " + std::to_string(no) + " di luar batas 0 sampai " +
-                                  std::to_string(MaxNoSSP));
+        throw NumberOutOfRange(no);
     r.NoSSP = static_cast<std::uint16_t>(no);
     r.KodeAkun.assign(form.accountCode);
     r.KodeSetor.assign(form.depositCode);
@@ -48,11 +46,11 @@ TSSP entryFromForm(const EntryForm& form, const TSSP& base) {
     return r;
 }
 
-std::optional<std::string> checkBeforeSave(const std::string& npwp, const std::string& signerName) {
-    if (codePoints(npwp) != 15)
-        return std::string("NPWP harus 15 Angka");
+std::optional<SaveRefusal> checkBeforeSave(const std::string& npwp, const std::string& signerName) {
+    if (!npwpLengthRight(npwp))
+        return SaveRefusal{"NPWP harus 15 Angka", true};
     if (signerName.empty())
-        return std::string("Tanda Tangan Masih Kosong");
+        return SaveRefusal{"Tanda Tangan Masih Kosong", false};
     return std::nullopt;
 }
 
@@ -71,17 +69,31 @@ void writeNewEntry(SSPFile& file, const TSSP& rec) {
     writeEntryAt(file, file.PosRec, rec);
 }
 
-SaveResult saveEntry(SSPFile& file, const EntryForm& form, bool replace) {
-    const TSSP rec = entryFromForm(form, file.RecSSP); // all checks before any lookup
+SaveResult saveEntry(SSPFile& file, const std::string& npwp, EntryForm form,
+                     const SaveCallbacks& callbacks) {
+    if (auto refusal = checkBeforeSave(npwp, form.signerName)) {
+        if (callbacks.refused)
+            callbacks.refused(*refusal);
+        return SaveResult::Refused;
+    }
+    if (callbacks.checked && !callbacks.checked(form))
+        return SaveResult::Stopped;
+    const TSSP rec = entryFromForm(form, file.RecSSP); // every conversion before any lookup
     const TSSP held = file.RecSSP;
     if (file.findEntry(rec.NoSSP)) {
-        if (!replace) {
+        // The record the lookup found is the one "Ya" writes over, whatever the question's
+        // wait lets happen to the shared buffer and position.
+        const std::int32_t position = file.PosRec;
+        const TSSP found = file.RecSSP;
+        if (!callbacks.confirmReplace || !callbacks.confirmReplace()) {
             file.RecSSP = held;
             return SaveResult::NumberExists;
         }
-        writeEntryAt(file, file.PosRec, entryFromForm(form, file.RecSSP));
+        writeEntryAt(file, position, entryFromForm(form, found));
         return SaveResult::Replaced;
     }
-    writeNewEntry(file, rec);
+    // The new record keeps what the lookup left in the buffer wherever the form writes nothing,
+    // as the window's STran does after the same lookup.
+    writeNewEntry(file, entryFromForm(form, file.RecSSP));
     return SaveResult::Saved;
 }

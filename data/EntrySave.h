@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -31,14 +32,31 @@ private:
     std::string field_;
 };
 
+// A number outside 0..MaxNoSSP: the form's number converts but names no entry the file can hold.
+class NumberOutOfRange : public EntryFieldError {
+public:
+    explicit NumberOutOfRange(int number);
+    int number() const { return number_; }
+
+private:
+    int number_;
+};
+
 // The record the form saves: `base` (the buffer's previous contents) with the kind-3 fields
 // filled from the form and Jenis 3. Every conversion comes first; a field that does not
-// convert throws EntryFieldError. A number outside 0..65535 is refused too.
+// convert throws EntryFieldError, a number outside 0..65535 NumberOutOfRange.
 TSSP entryFromForm(const EntryForm& form, const TSSP& base);
 
+// A check before the save that failed: the sentence to show, and whether it is the NPWP's
+// (the window then shows the taxpayer window).
+struct SaveRefusal {
+    std::string message;
+    bool aboutNpwp = false;
+};
+
 // The checks that come before anything is looked up: the taxpayer's NPWP must be exactly 15
-// characters, the signer must not be empty. The message to show, or nothing.
-std::optional<std::string> checkBeforeSave(const std::string& npwp, const std::string& signerName);
+// characters (npwpLengthRight), the signer must not be empty.
+std::optional<SaveRefusal> checkBeforeSave(const std::string& npwp, const std::string& signerName);
 
 // "Anda Akan membayar pada bulan yang lebih besar dari hari ini" applies: the first day of
 // `month` in `year` lies after today.
@@ -49,9 +67,30 @@ void writeEntryAt(SSPFile& file, std::int32_t pos, const TSSP& rec);
 // Writes `rec` as a new entry: into the first free record, else appended.
 void writeNewEntry(SSPFile& file, const TSSP& rec);
 
-enum class SaveResult { Saved, Replaced, NumberExists };
-// The save command in one step: the form's record (every conversion checked first, throwing
-// EntryFieldError) replaces an entry with the same number only when `replace` (the answer
-// "Ya"; the record keeps the bytes the form does not fill), otherwise nothing is written; a
-// new number is written as a new entry.
-SaveResult saveEntry(SSPFile& file, const EntryForm& form, bool replace);
+// What the save sequence asks of the one who saves (the window, ssp-tool add).
+struct SaveCallbacks {
+    // A check before the save failed; nothing is written. Unset: the refusal is only returned.
+    std::function<void(const SaveRefusal&)> refused;
+    // The checks passed; the caller completes the form before it is converted (the window
+    // writes "0" into an empty amount, ssp-tool takes the next free number) and may end the
+    // save by returning false, having said why. Unset: the form is taken as it is.
+    std::function<bool(EntryForm& form)> checked;
+    // An entry with the form's number exists: true ("Ya", --replace) writes the form over it,
+    // false leaves the file as it is. Unset: never replaced.
+    std::function<bool()> confirmReplace;
+};
+
+enum class SaveResult { Refused, Stopped, Saved, Replaced, NumberExists };
+
+// The save command, the one sequence the window's "Simpan  SSP" and ssp-tool add follow:
+//  1. checkBeforeSave on the taxpayer's `npwp` and the form's signer (Refused);
+//  2. `checked` completes the form (Stopped when it returns false);
+//  3. the form is converted: a field that does not convert throws EntryFieldError and nothing
+//     is looked up or written;
+//  4. the number is looked up; when an entry has it, `confirmReplace` decides: "Ya" writes the
+//     form over exactly that record (keeping the bytes the form does not fill: Replaced),
+//     otherwise nothing is written (NumberExists);
+//  5. a new number is written into the first free record, else appended (Saved).
+// File errors are thrown as FileError.
+SaveResult saveEntry(SSPFile& file, const std::string& npwp, EntryForm form,
+                     const SaveCallbacks& callbacks);

@@ -1,6 +1,6 @@
 #include "print/PrintCommands.h"
 
-#include "text/Characters.h"
+#include "text/Text.h"
 #include "text/Titles.h"
 
 #include <stdexcept>
@@ -62,7 +62,7 @@ std::string pdfFileName(const std::string& title) {
 }
 
 bool CekCetak(const PageInputs& contents, const PrintHooks& hooks) {
-    if (utf8Length(contents.NPWP) != 15) {
+    if (!npwpLengthRight(contents.NPWP)) {
         display(hooks, "NPWP harus 15 Angka");
         if (hooks.showTaxpayerWindow)
             hooks.showTaxpayerWindow();

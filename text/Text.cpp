@@ -227,6 +227,10 @@ std::string npwpText(std::string_view text) {
     return out;
 }
 
+bool npwpLengthRight(std::string_view npwp) {
+    return utf8Length(npwp) == 15;
+}
+
 std::string FormatGeneral(long double value) {
     if (std::isnan(value))
         return "NAN";

@@ -26,6 +26,11 @@ std::string NamaBulan(int month);
 std::string TanggalTeks(int year, int month, int day);
 // NPWP display form while typing: 01 234 567 8-901 234 (at most the first 15 characters).
 std::string npwpText(std::string_view text);
+// The NPWP the save command and the print commands accept: exactly 15 characters, counted by
+// utf8Length (a byte that starts no well-formed character is one character, as the window
+// shows it as one replacement character). The same stored bytes give the same answer in the
+// window and in ssp-tool.
+bool npwpLengthRight(std::string_view npwp);
 // General number format with 15 significant digits (1000000, 12.5, 1E15, 1E-5).
 std::string FormatGeneral(long double value);
 

@@ -19,6 +19,7 @@ class QPushButton;
 class QTableView;
 class QFileDialog;
 class SspTableModel;
+struct EntryForm;
 
 // Main window: the SSP entry form, the table of entries and the menus. It owns the program's
 // shared state: the open data file FileSSP (with its RecSSP and PosRec), the file names and the
@@ -136,6 +137,8 @@ public:
     void clearTable();
     // Fills RecSSP from the entry form and writes it at PosRec.
     void STran();
+    // The entry form's texts as a save reads them (fields left alone keep their stored bytes).
+    EntryForm entryForm() const;
     // Loads the first taxpayer record into the taxpayer window and refreshes its signer grid.
     void isi2();
     // Refills ComboBox3 with the signer names of the data file.

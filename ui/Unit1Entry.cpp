@@ -46,11 +46,11 @@ void TForm1::MonthClick(int month) {
         // About to be marked: warn when the month lies after today.
         const bool valid = guarded("Memeriksa masa pajak", [&] {
             const int year = converted("Tahun", [&] { return StrToInt(utf8(Edit12->text())); });
-            const QDate start(year, month, 1);
-            if (year < 1 || year > 9999 || !start.isValid())
+            if (year < 1 || year > 9999)
                 throw std::runtime_error("Tahun: " + std::to_string(year) +
                                          " bukan tahun yang sah");
-            if (start > seams::today())
+            const QDate today = seams::today();
+            if (monthAfterToday(year, month, today.year(), today.month(), today.day()))
                 seams::message("Anda Akan membayar pada bulan yang lebih besar dari hari ini");
         });
         if (!valid)
@@ -71,9 +71,7 @@ void TForm1::Button3Click() {
     });
 }
 
-void TForm1::STran() {
-    // Every conversion comes before the record is changed and written, so a field that is
-    // not a number leaves RecSSP and the file as they were.
+EntryForm TForm1::entryForm() const {
     EntryForm form;
     form.no = utf8(Label1->text());
     // A field the person left alone since the entry was loaded keeps its stored bytes.
@@ -89,64 +87,56 @@ void TForm1::STran() {
     form.amount = utf8(Edit13->text());
     form.date = storedOrTyped(Edit15);
     form.signerName = storedOrTyped(ComboBox3);
-    writeEntryAt(FileSSP, FileSSP.PosRec, entryFromForm(form, FileSSP.RecSSP));
+    return form;
+}
+
+void TForm1::STran() {
+    // Every conversion comes before the record is changed and written, so a field that is
+    // not a number leaves RecSSP and the file as they were.
+    writeEntryAt(FileSSP, FileSSP.PosRec, entryFromForm(entryForm(), FileSSP.RecSSP));
 }
 
 void TForm1::Button1Click() {
-    if (auto message =
-            checkBeforeSave(utf8(Form2->Edit1->text()), utf8(ComboBox3->currentText()))) {
+    // The core's save sequence; the window answers its steps with its own controls.
+    SaveCallbacks steps;
+    steps.refused = [](const SaveRefusal& refusal) {
         QWidget* about = nullptr;
-        if (Form2->Edit1->text().size() != 15) {
+        if (refusal.aboutNpwp) {
             // Shown without disabling the main window; the message sits over it.
             Form2->show();
             Form2->raise();
             about = Form2;
         }
-        seams::message(QString::fromStdString(*message), about);
-        return;
-    }
-    if (Edit13->text().isEmpty())
-        Edit13->setText("0");
-    if (!dataFileReady())
-        return;
+        seams::message(QString::fromStdString(refusal.message), about);
+    };
+    steps.checked = [this](EntryForm& form) {
+        if (Edit13->text().isEmpty()) {
+            Edit13->setText("0"); // updates the amount displays
+            form.amount = "0";
+        }
+        return dataFileReady();
+    };
+    // The confirmation is modal: nothing else can change the number or the file until it is
+    // answered, and "Ya" writes over exactly the record the lookup found.
+    steps.confirmReplace = [] { return seams::runModal(Form5) == QDialog::Accepted; };
 
-    int no = 0;
-    if (!guarded("Menyimpan SSP",
-                 [&] { no = converted("No", [&] { return StrToInt(utf8(Label1->text())); }); }))
-        return;
-    if (no < 0 || no > MaxNoSSP) {
-        seams::message(QString("Nomor SSP %1 di luar batas 0 sampai %2, data tidak disimpan.")
-                           .arg(no)
-                           .arg(MaxNoSSP));
-        return;
-    }
-
-    bool exists = false;
-    std::int32_t position = 0;
-    if (!guarded("Menyimpan SSP", [&] {
-            exists = FileSSP.findEntry(static_cast<std::uint16_t>(no));
-            position = FileSSP.PosRec;
-        }))
-        return;
-
-    if (exists) {
-        // The confirmation is modal: nothing else can change the number or the file until it
-        // is answered, and "Ya" writes over exactly the record found here.
-        if (seams::runModal(Form5) != QDialog::Accepted)
+    // The NPWP is checked in the bytes the file holds while the edit still shows them.
+    const std::string npwp = storedOrTyped(Form2->Edit1);
+    const EntryForm form = entryForm();
+    guarded("Menyimpan SSP", [&] {
+        SaveResult result = SaveResult::Stopped;
+        try {
+            result = saveEntry(FileSSP, npwp, form, steps);
+        } catch (const NumberOutOfRange& e) {
+            seams::message(QString("Nomor SSP %1 di luar batas 0 sampai %2, data tidak disimpan.")
+                               .arg(e.number())
+                               .arg(MaxNoSSP));
             return;
-        guarded("Menyimpan SSP", [&] {
-            FileSSP.PosRec = position;
-            STran();
+        }
+        if (result == SaveResult::Saved || result == SaveResult::Replaced)
             showSavedEntry();
-        });
-        return;
-    }
-
-    guarded("Menyimpan SSP", [this] {
-        FileSSP.positionForNewEntry(); // the first free record, else the end
-        STran();
-        showSavedEntry();
-        seams::message("Data Sudah di Simpan");
+        if (result == SaveResult::Saved)
+            seams::message("Data Sudah di Simpan");
     });
 }
 

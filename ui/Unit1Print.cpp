@@ -1,6 +1,7 @@
 // Main window: the print commands of the "Cetak_SSP" menu. The page is drawn from what the
 // entry form and the taxpayer window show at this moment, never from a file record.
 #include "ui/PrintRunner.h"
+#include "ui/StoredText.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Widgets.h"
@@ -12,7 +13,8 @@
 PageInputs TForm1::pageContents() const {
     PageInputs p;
     if (Form2) {
-        p.NPWP = utf8(Form2->Edit1->text());
+        // The bytes the file holds while the edit still shows them, as the save checks them.
+        p.NPWP = storedOrTyped(Form2->Edit1);
         p.NamaWP = utf8(Form2->Edit2->text());
         p.Alamat1 = utf8(Form2->Edit3->text());
         p.Alamat2 = utf8(Form2->Edit7->text());

@@ -17,6 +17,14 @@
 #include <string>
 
 namespace {
+// The save sequence as ssp-tool add runs it: a valid NPWP, and `replace` as the answer to
+// "Data SSP akan diedit?".
+SaveResult save(SSPFile& file, const EntryForm& form, bool replace) {
+    SaveCallbacks answer;
+    answer.confirmReplace = [replace] { return replace; };
+    return saveEntry(file, "012345678901234", form, answer);
+}
+
 // Day `seed` * 1000 + k after 1 January 2000 at the k-th call: no two runs share a day.
 void useMovingClock(long seed) {
     backup::setClock([seed, k = 0L]() mutable {
@@ -35,7 +43,7 @@ void useMovingClock(long seed) {
         if (entries.size() < 6) {
             const int n = entries.empty() ? 1 : entries.rbegin()->first + 1;
             announce("W", n, 0);
-            if (saveEntry(file, crashForm(n, 0), false) != SaveResult::Saved)
+            if (save(file, crashForm(n, 0), false) != SaveResult::Saved)
                 std::abort();
             announce("S", n, 0);
             entries[n] = 0;
@@ -81,11 +89,11 @@ int main(int argc, char** argv) {
     file.open(argv[1]);
     WriterOps ops;
     ops.add = [&](int n, int v) {
-        if (saveEntry(file, crashForm(n, v), false) != SaveResult::Saved)
+        if (save(file, crashForm(n, v), false) != SaveResult::Saved)
             std::abort();
     };
     ops.edit = [&](int n, int v) {
-        if (saveEntry(file, crashForm(n, v), true) != SaveResult::Replaced)
+        if (save(file, crashForm(n, v), true) != SaveResult::Replaced)
             std::abort();
     };
     ops.remove = [&](int n) {

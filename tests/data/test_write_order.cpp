@@ -258,6 +258,14 @@ EntryForm form(int no) {
     return f;
 }
 
+// The save sequence as ssp-tool add runs it: a valid NPWP, and `replace` as the answer to
+// "Data SSP akan diedit?".
+SaveResult save(SSPFile& file, const EntryForm& form, bool replace) {
+    SaveCallbacks answer;
+    answer.confirmReplace = [replace] { return replace; };
+    return saveEntry(file, "012345678901234", form, answer);
+}
+
 enum class Way { BodySyncKindSync, Journaled, KindByteOnly };
 
 struct WriteCase {
@@ -281,7 +289,7 @@ const WriteCase Cases[] = {
      [](const std::string& p) {
          SSPFile f;
          f.open(p);
-         ASSERT_EQ(saveEntry(f, form(2), false), SaveResult::Saved);
+         ASSERT_EQ(save(f, form(2), false), SaveResult::Saved);
      },
      Way::BodySyncKindSync, 2, ssp::Size, 3},
     // Two free records and a third: the new entry takes the first.
@@ -292,7 +300,7 @@ const WriteCase Cases[] = {
      [](const std::string& p) {
          SSPFile f;
          f.open(p);
-         ASSERT_EQ(saveEntry(f, form(2), false), SaveResult::Saved);
+         ASSERT_EQ(save(f, form(2), false), SaveResult::Saved);
      },
      Way::BodySyncKindSync, 1, ssp::Size, 3},
     {"EntryReplaced", "a.dssp",
@@ -302,7 +310,7 @@ const WriteCase Cases[] = {
      [](const std::string& p) {
          SSPFile f;
          f.open(p);
-         ASSERT_EQ(saveEntry(f, form(1), true), SaveResult::Replaced);
+         ASSERT_EQ(save(f, form(1), true), SaveResult::Replaced);
      },
      Way::Journaled, 1, ssp::Size, 3},
     {"EntryDeleted", "a.dssp",
