@@ -39,89 +39,6 @@ const ExchangeColumn RequiredColumns[] = {ExchangeColumn::Account, ExchangeColum
 // The longest CSV record read, with its quoted line breaks.
 constexpr std::size_t MaxRecordBytes = 64 * 1024;
 
-// Reads up to `count` bytes into `buffer`; 0 at the end. Throws FileError.
-using ReadFn = std::function<std::size_t(char* buffer, std::size_t count)>;
-
-// A CSV read as a stream, one record at a time (RFC 4180: quoted fields may hold separators,
-// quotes ("") and line breaks), so that a huge file never sits in memory whole.
-class CsvStream {
-public:
-    explicit CsvStream(ReadFn read) : read_(std::move(read)) {}
-
-    // The next record's text without its line break, and the line it starts on; false at the
-    // end. A record longer than MaxRecordBytes sets tooLong() and ends the reading.
-    bool next(std::string& text, int& line) {
-        text.clear();
-        bool quoted = false;
-        line = line_;
-        for (;;) {
-            if (at_ == buffer_.size() && !fill())
-                return !text.empty();
-            const char c = buffer_[at_++];
-            if (c == '\n') {
-                ++line_;
-                if (!quoted) {
-                    if (!text.empty() && text.back() == '\r')
-                        text.pop_back();
-                    return true;
-                }
-            }
-            if (c == '"')
-                quoted = !quoted; // "" inside a quoted field toggles twice
-            if (text.size() == MaxRecordBytes) {
-                tooLong_ = true;
-                return false;
-            }
-            text += c;
-        }
-    }
-    bool tooLong() const { return tooLong_; }
-
-private:
-    bool fill() {
-        buffer_.resize(64 * 1024);
-        buffer_.resize(read_(buffer_.data(), buffer_.size()));
-        at_ = 0;
-        if (first_ && std::string_view(buffer_.data(), buffer_.size()).starts_with(ByteOrderMark))
-            at_ = ByteOrderMark.size();
-        first_ = false;
-        return at_ < buffer_.size();
-    }
-
-    ReadFn read_;
-    std::vector<char> buffer_;
-    std::size_t at_ = 0;
-    int line_ = 1;
-    bool first_ = true, tooLong_ = false;
-};
-
-// The cells of one record's text.
-Row cells(const std::string& text, char sep) {
-    Row row;
-    std::string cell;
-    bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                cell += '"';
-                ++i;
-            } else if (c == '"')
-                quoted = false;
-            else
-                cell += c;
-        } else if (c == '"')
-            quoted = true;
-        else if (c == sep) {
-            row.push_back(cell);
-            cell.clear();
-        } else if (c != '\r')
-            cell += c;
-    }
-    row.push_back(cell);
-    return row;
-}
-
 // Where each column is in the rows, and the title the CSV gives it (for the messages).
 struct Columns {
     std::map<ExchangeColumn, std::size_t> position;
@@ -235,8 +152,7 @@ std::optional<std::string> checkRow(int line, const Row& row, std::size_t width,
                             (plan.given.count(*no) ? " sudah ada di baris sebelumnya"
                                                    : " sudah ada di file data"));
     if (auto refusal = checkBeforeSave(npwp, f.signerName))
-        return rowError(line,
-                        refusal->aboutNpwp ? "npwp" : columns.titleOf(ExchangeColumn::Signer),
+        return rowError(line, refusal->aboutNpwp ? "npwp" : columns.titleOf(ExchangeColumn::Signer),
                         refusal->message);
     try {
         plan.records.push_back(entryFromForm(f, TSSP{}));
@@ -272,7 +188,7 @@ int runImport(const Arguments& args) {
     const std::string& csvName = args.positional[1];
     fileio::File in;
     std::uint64_t offset = 0;
-    ReadFn read;
+    CsvReader::Source read;
     if (isStandardStream(csvName))
         read = [](char* buffer, std::size_t count) {
             const std::size_t got = std::fread(buffer, 1, count, stdin);
@@ -292,7 +208,7 @@ int runImport(const Arguments& args) {
             return got;
         };
     }
-    CsvStream csv(std::move(read));
+    CsvReader csv(std::move(read), MaxRecordBytes);
     std::string text;
     int line = 0;
     const std::string tooLong =
@@ -310,7 +226,8 @@ int runImport(const Arguments& args) {
         return fail("File CSV \"" + field(quotedPart(csvName)) +
                     "\" kosong: baris judul tidak ada.");
     const char sep = csvSeparator(text);
-    const Row header = cells(text, sep);
+    Row header;
+    csvCells(text, sep, header);
     Columns columns;
     if (const auto message = readHeader(line, header, columns))
         return fail(*message);
@@ -330,10 +247,11 @@ int runImport(const Arguments& args) {
         const std::string npwp = taxpayerRecord ? taxpayerRecord->NPWP.str() : std::string();
         file.forEachEntry([&](std::int32_t, const TSSP& e) { plan.inFile.insert(e.NoSSP); });
         try {
+            Row row; // one record's cells, their strings reused
             while (csv.next(text, line)) {
                 if (text.empty())
                     continue; // a blank line
-                const Row row = cells(text, sep);
+                csvCells(text, sep, row);
                 if (row.size() == header.size() && isTotalRow(columns, row))
                     continue;
                 if (plan.records.size() == static_cast<std::size_t>(MaxNoSSP))

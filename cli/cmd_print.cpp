@@ -13,16 +13,10 @@
 
 #include <QGuiApplication>
 #include <QString>
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <unistd.h>
 
 namespace {
 
@@ -106,30 +100,6 @@ PageInputs contentsFrom(const ShownForm& f, const std::optional<TSSP>& taxpayerR
     return contents;
 }
 
-// A file of this process's own in the temporary folder, removed when this goes out of scope.
-class PrivateTempFile {
-public:
-    PrivateTempFile() {
-        const char* dir = std::getenv("TMPDIR");
-        path_ = std::string(dir && *dir ? dir : "/tmp") + "/ssp-pdf-XXXXXX";
-        const int fd = ::mkstemp(path_.data());
-        if (fd < 0)
-            throw FileError("-", std::strerror(errno));
-        ::close(fd);
-    }
-    ~PrivateTempFile() { std::remove(path_.c_str()); }
-    PrivateTempFile(const PrivateTempFile&) = delete;
-    PrivateTempFile& operator=(const PrivateTempFile&) = delete;
-    const std::string& path() const { return path_; }
-    std::string contents() const {
-        std::ifstream in(path_, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-private:
-    std::string path_;
-};
-
 } // namespace
 
 int runPrint(const Arguments& args) {
@@ -202,11 +172,13 @@ int runPrint(const Arguments& args) {
     try {
         if (isStandardStream(pdfName)) {
             // The pages go to a private file first: the PDF writer needs a file it can seek.
-            PrivateTempFile pages;
+            fileio::PrivateTempFile pages("ssp-pdf", pdfName);
             if (!printPdf(QString::fromStdString(pages.path()), *sheet, dpi, entries, hooks))
                 return 1;
-            if (!rejected)
-                output(pages.contents());
+            if (!rejected) {
+                const std::vector<unsigned char> pdf = pages.contents();
+                output(std::string(pdf.begin(), pdf.end()));
+            }
         } else if (!printPdf(QString::fromStdString(pdfName), *sheet, dpi, entries, hooks))
             return 1;
     } catch (const FileError& e) {

@@ -3,6 +3,7 @@
 #include "text/Text.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 // The characters that make a spreadsheet read a cell as a formula (OWASP CSV injection).
@@ -73,54 +74,103 @@ char csvSeparator(std::string_view text) {
     return semicolon < comma && semicolon < lineEnd ? ';' : ',';
 }
 
-std::vector<std::pair<int, std::vector<std::string>>> readCsv(std::string_view text,
-                                                              char separator) {
-    std::vector<std::pair<int, std::vector<std::string>>> rows;
-    std::vector<std::string> row;
-    std::string cell;
-    bool quoted = false, anything = false;
-    int line = 1, rowLine = 1;
-    auto endCell = [&] {
-        row.push_back(cell);
-        cell.clear();
+CsvReader::CsvReader(Source read, std::size_t maxRecordBytes)
+    : read_(std::move(read)), maxRecordBytes_(maxRecordBytes) {}
+
+bool CsvReader::next(std::string& text, int& line) {
+    text.clear();
+    bool quoted = false;
+    line = line_;
+    for (;;) {
+        if (at_ == buffer_.size() && !fill())
+            return !text.empty();
+        const char c = buffer_[at_++];
+        if (c == '\n') {
+            ++line_;
+            if (!quoted) {
+                if (!text.empty() && text.back() == '\r')
+                    text.pop_back();
+                return true;
+            }
+        }
+        if (c == '"')
+            quoted = !quoted; // "" inside a quoted field toggles twice
+        if (text.size() == maxRecordBytes_) {
+            tooLong_ = true;
+            return false;
+        }
+        text += c;
+    }
+}
+
+bool CsvReader::fill() {
+    buffer_.resize(64 * 1024);
+    std::size_t got = read_(buffer_.data(), buffer_.size());
+    at_ = 0;
+    if (first_) {
+        // A source that hands over a few bytes at a time may split the byte-order mark.
+        while (got > 0 && got < ByteOrderMark.size()) {
+            const std::size_t more = read_(buffer_.data() + got, buffer_.size() - got);
+            if (more == 0)
+                break;
+            got += more;
+        }
+        first_ = false;
+        if (std::string_view(buffer_.data(), got).starts_with(ByteOrderMark)) {
+            at_ = ByteOrderMark.size();
+            if (at_ == got)
+                return fill(); // the mark was all of this piece
+        }
+    }
+    buffer_.resize(got);
+    return at_ < buffer_.size();
+}
+
+void csvCells(std::string_view record, char separator, std::vector<std::string>& cells) {
+    std::size_t n = 0;
+    auto cell = [&]() -> std::string& {
+        if (n == cells.size())
+            cells.emplace_back();
+        return cells[n];
     };
-    auto endRow = [&] {
-        endCell();
-        if (anything)
-            rows.emplace_back(rowLine, row);
-        row.clear();
-        anything = false;
-    };
-    std::size_t i = text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
+    cell().clear();
+    bool quoted = false;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        const char c = record[i];
         if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                cell += '"';
+            if (c == '"' && i + 1 < record.size() && record[i + 1] == '"') {
+                cell() += '"';
                 ++i;
             } else if (c == '"')
                 quoted = false;
-            else {
-                line += c == '\n';
-                cell += c;
-            }
-            continue;
-        }
-        if (!anything)
-            rowLine = line;
-        if (c == '"') {
-            quoted = anything = true;
-        } else if (c == separator) {
-            anything = true;
-            endCell();
-        } else if (c == '\n') {
-            endRow();
-            ++line;
-        } else if (c != '\r') {
-            anything = true;
-            cell += c;
-        }
+            else
+                cell() += c;
+        } else if (c == '"')
+            quoted = true;
+        else if (c == separator) {
+            ++n;
+            cell().clear();
+        } else if (c != '\r')
+            cell() += c;
     }
-    endRow();
+    cells.resize(n + 1);
+}
+
+std::vector<std::pair<int, std::vector<std::string>>> readCsv(std::string_view text,
+                                                              char separator) {
+    CsvReader reader([text](char* buffer, std::size_t count) mutable {
+        const std::size_t n = text.copy(buffer, count);
+        text.remove_prefix(n);
+        return n;
+    });
+    std::vector<std::pair<int, std::vector<std::string>>> rows;
+    std::string record;
+    std::vector<std::string> cells;
+    int line = 0;
+    while (reader.next(record, line))
+        if (!record.empty()) {
+            csvCells(record, separator, cells);
+            rows.emplace_back(line, cells);
+        }
     return rows;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -334,6 +335,28 @@ void replaceContents(const std::string& fileName, const std::vector<unsigned cha
         throw FileError(fileName, e.reason());
     }
     out.commit();
+}
+
+PrivateTempFile::PrivateTempFile(const std::string& prefix, const std::string& reportedName)
+    : reportedName_(reportedName) {
+    const char* dir = std::getenv("TMPDIR");
+    path_ = std::string(dir && *dir ? dir : "/tmp") + "/" + prefix + "-XXXXXX";
+    const int fd = ::mkostemp(path_.data(), O_CLOEXEC);
+    if (fd < 0)
+        fail(reportedName_, errno);
+    ::close(fd);
+}
+
+PrivateTempFile::~PrivateTempFile() {
+    ::unlink(path_.c_str());
+}
+
+std::vector<unsigned char> PrivateTempFile::contents() const {
+    try {
+        return File(path_, Mode::ReadOnlyNoLink).readAll();
+    } catch (const FileError& e) {
+        throw FileError(reportedName_, e.reason());
+    }
 }
 
 } // namespace fileio

@@ -106,4 +106,24 @@ private:
 // Throws FileError naming `fileName`.
 void replaceContents(const std::string& fileName, const std::vector<unsigned char>& bytes);
 
+// A private file of this process in the temporary folder ($TMPDIR, else /tmp), for a library
+// that writes only to a named file (the PDF writer, libxlsxwriter): created empty under a
+// unique name "<prefix>-XXXXXX" that only this user may read (mkstemp, mode 0600), removed when
+// this goes out of scope. Every failure throws FileError naming `reportedName`, the file the
+// user asked for.
+class PrivateTempFile {
+public:
+    PrivateTempFile(const std::string& prefix, const std::string& reportedName);
+    ~PrivateTempFile();
+    PrivateTempFile(const PrivateTempFile&) = delete;
+    PrivateTempFile& operator=(const PrivateTempFile&) = delete;
+
+    const std::string& path() const { return path_; }
+    // What the library wrote into it.
+    std::vector<unsigned char> contents() const;
+
+private:
+    std::string path_, reportedName_;
+};
+
 } // namespace fileio

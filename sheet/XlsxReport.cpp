@@ -48,26 +48,6 @@ constexpr lxw_row_t TitleRow = 0, FirstHeadingRow = 1, TableTitleRow = 6;
 // Paper size 9 is A4 in the spreadsheet's page set-up.
 constexpr std::uint8_t PaperA4 = 9;
 
-// A private temporary file for libxlsxwriter, removed when this goes out of scope.
-class TempFile {
-public:
-    TempFile() {
-        const char* dir = std::getenv("TMPDIR");
-        path_ = std::string(dir && *dir ? dir : "/tmp") + "/ssp-xlsx-XXXXXX";
-        const int fd = ::mkstemp(path_.data());
-        if (fd < 0)
-            throw FileError(path_, std::strerror(errno));
-        ::close(fd);
-    }
-    ~TempFile() { std::remove(path_.c_str()); }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 // libxlsxwriter reports a failure on standard error in English words of its own; the caller
 // gets it as a FileError instead, so standard error points nowhere while the workbook is
 // written out.
@@ -335,11 +315,6 @@ void writeOverviewWorkbook(const Overview& overview, const std::string& path) {
     closeWorkbook(wb, path);
 }
 
-std::vector<unsigned char> readAll(const std::string& path) {
-    fileio::File in(path, fileio::Mode::ReadOnly);
-    return in.readAll();
-}
-
 std::uint32_t le(const std::vector<unsigned char>& b, std::size_t at, int bytes) {
     std::uint32_t v = 0;
     for (int i = bytes - 1; i >= 0; --i)
@@ -539,18 +514,13 @@ namespace {
 template <typename Content, typename Write>
 std::vector<unsigned char> workbookBytes(const Content& content, std::size_t lastRow,
                                          const std::string& fileName, Write write) {
-    TempFile temp;
+    fileio::PrivateTempFile temp("ssp-xlsx", fileName);
     try {
         write(content, temp.path());
     } catch (const FileError& e) {
         throw FileError(fileName, e.reason());
     }
-    std::vector<unsigned char> bytes;
-    try {
-        bytes = readAll(temp.path());
-    } catch (const FileError& e) {
-        throw FileError(fileName, e.reason());
-    }
+    const std::vector<unsigned char> bytes = temp.contents();
     if (const auto reason = brokenWorkbook(bytes, lastRow))
         throw FileError(fileName, *reason);
     return bytes;

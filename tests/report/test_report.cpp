@@ -1,5 +1,6 @@
 // Yearly and monthly totals, their filters and messages, the CSV export and ssp-tool report,
 // over data files made byte by byte here.
+#include "data/Csv.h"
 #include "data/Overview.h"
 #include "data/Report.h"
 #include "data/SSPFile.h"
@@ -795,3 +796,79 @@ TEST_F(XlsxExport, NeverWritesOverARecordFileOrIntoAMissingFolder) {
 }
 
 } // namespace
+
+// The one CSV splitter that import and readCsv share: records end at a line break outside
+// quotes, cells at a separator outside quotes. Each case is read whole (readCsv) and as a
+// stream that hands over one byte at a time, so that every record and quote crosses a buffer
+// boundary; both give the same rows and the lines they start on.
+TEST(Csv, RecordsAndCellsSplitOutsideQuotesOnly) {
+    using Rows = std::vector<std::pair<int, std::vector<std::string>>>;
+    const struct {
+        std::string text;
+        char separator;
+        Rows rows;
+    } cases[] = {
+        {"a,\"b,c\",d\n", ',', {{1, {"a", "b,c", "d"}}}},
+        {"\"kata \"\"lunas\"\"\",x\r\n", ',', {{1, {"kata \"lunas\"", "x"}}}},
+        {"\"baris\ndua\",y\nberikut,z\n", ',', {{1, {"baris\ndua", "y"}}, {3, {"berikut", "z"}}}},
+        {"x,\"a\r\nb\"\r\n", ',', {{1, {"x", "a\r\nb"}}}},
+        {"\xEF\xBB\xBF"
+         "a;\"b;c\";d,e\n",
+         ';',
+         {{1, {"a", "b;c", "d,e"}}}},
+        {"\n\na,b", ',', {{3, {"a", "b"}}}},
+        {"a,,\n,\n", ',', {{1, {"a", "", ""}}, {2, {"", ""}}}},
+        {"a,b,c\nd\n", ',', {{1, {"a", "b", "c"}}, {2, {"d"}}}}, // fewer cells after more
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(readCsv(c.text, c.separator), c.rows) << c.text;
+        std::size_t at = 0;
+        CsvReader reader([&](char* buffer, std::size_t) {
+            if (at == c.text.size())
+                return std::size_t{0};
+            buffer[0] = c.text[at++];
+            return std::size_t{1};
+        });
+        Rows streamed;
+        std::string record;
+        std::vector<std::string> cells; // reused, as import reuses it
+        int line = 0;
+        while (reader.next(record, line))
+            if (!record.empty()) {
+                csvCells(record, c.separator, cells);
+                streamed.emplace_back(line, cells);
+            }
+        EXPECT_EQ(streamed, c.rows) << c.text;
+    }
+}
+
+TEST(Csv, WrittenFieldsReadBackWhole) {
+    const std::vector<std::string> fields = {
+        "Sewa, gedung", "kata \"lunas\"", "baris\r\ndua", "a;b", "", "'=1+1"};
+    for (const CsvStyle& style : {PlainCsv, IndonesianCsv}) {
+        const std::string text = (style.byteOrderMark ? std::string(ByteOrderMark) : "") +
+                                 csvLine(fields, style) + csvLine({"x"}, style);
+        EXPECT_EQ(readCsv(text, style.separator),
+                  (std::vector<std::pair<int, std::vector<std::string>>>{{1, fields}, {3, {"x"}}}))
+            << text;
+    }
+}
+
+TEST(Csv, ARecordLongerThanTheLimitEndsTheReading) {
+    std::string text = "abc\n\"de\nfghij\"\nk\n";
+    std::size_t at = 0;
+    CsvReader reader(
+        [&](char* buffer, std::size_t count) {
+            const std::size_t n = text.copy(buffer, count, at);
+            at += n;
+            return n;
+        },
+        6);
+    std::string record;
+    int line = 0;
+    ASSERT_TRUE(reader.next(record, line));
+    EXPECT_EQ(record, "abc");
+    EXPECT_FALSE(reader.tooLong());
+    EXPECT_FALSE(reader.next(record, line)); // the quoted line break does not end it
+    EXPECT_TRUE(reader.tooLong());
+}
