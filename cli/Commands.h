@@ -128,8 +128,11 @@ int runImport(const Arguments& args);
 int runList(const Arguments& args);
 int runNext(const Arguments& args);
 int runOverview(const Arguments& args);
+// Runs the print program (ssp-print) with the command's words; the pages are drawn there.
 int runPrint(const Arguments& args);
 int runReport(const Arguments& args);
 int runRestore(const Arguments& args);
 int runTaxpayer(const Arguments& args);
 int runTerbilang(const Arguments& args);
+// The print command's own work, in the print program: the entries' pages into one PDF.
+int printPages(const Arguments& args);

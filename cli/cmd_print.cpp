@@ -1,5 +1,6 @@
-// ssp-tool print: SSP entries printed into one PDF file, page by page as the print commands
-// print them, without the print dialog. Reads the data file and "Setor.kset" only.
+// ssp-tool print, in the print program: SSP entries printed into one PDF file, page by page as
+// the print commands print them, without the print dialog. Reads the data file and
+// "Setor.kset" only.
 #include "cli/Commands.h"
 #include "cli/DataOutput.h"
 #include "cli/WriteCommon.h"
@@ -102,7 +103,7 @@ PageInputs contentsFrom(const ShownForm& f, const std::optional<TSSP>& taxpayerR
 
 } // namespace
 
-int runPrint(const Arguments& args) {
+int printPages(const Arguments& args) {
     const std::string& fileName = args.positional[0];
     const auto numbers = numberList(args.value("--entry"), 1, MaxNoSSP);
     if (!numbers)

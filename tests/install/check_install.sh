@@ -9,7 +9,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # 1. cmake --install into a temporary prefix.
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
-installed="bin/temboraya-ssp bin/ssp-tool share/applications/temboraya-ssp.desktop
+installed="bin/temboraya-ssp bin/ssp-tool libexec/temboraya-ssp/ssp-print share/applications/temboraya-ssp.desktop
            share/icons/hicolor/scalable/apps/temboraya-ssp.svg
            share/icons/hicolor/48x48/apps/temboraya-ssp.png
            share/icons/hicolor/128x128/apps/temboraya-ssp.png
@@ -38,6 +38,10 @@ grep -q 'File data Surat Setoran Pajak' "$work/prefix/share/mime/application/x-t
   || fail "MIME type without its Indonesian comment"
 if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$desktop"; fi
 "$work/prefix/bin/ssp-tool" terbilang 2500 | grep -qx 'dua ribu lima ratus' || fail "installed ssp-tool"
+# The installed tool finds its print program: the command reaches the data file.
+print_err="$("$work/prefix/bin/ssp-tool" print "$work/none.dssp" --entry=1 --copies=1 \
+  --pdf="$work/x.pdf" 2>&1 >/dev/null || true)"
+grep -q 'none.dssp" tidak dapat dibaca' <<<"$print_err" || fail "installed ssp-tool print: $print_err"
 
 # 2. The Debian package.
 (cd "$build" && cpack -G DEB -B "$work/pkg" >/dev/null)

@@ -198,6 +198,25 @@ TEST_F(ToolPrint, ChecksAndErrorsGiveOneSentenceAndTheirStatus) {
     }
 }
 
+// The pages are drawn by a program of their own beside the tool; a tool copied away from it says
+// which program is missing and prints nothing.
+TEST_F(ToolPrint, WithoutItsPrintProgramTheToolSaysSoAndPrintsNothing) {
+    fs::create_directories(dir / "bin");
+    fs::copy_file(testutil::toolPath(), dir / "bin" / "ssp-tool");
+    const int status = std::system(("cd '" + dir.string() +
+                                    "' && bin/ssp-tool print wp.dssp --entry 7 --copies 1 "
+                                    "--pdf x.pdf 2> err.txt")
+                                       .c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string err = readBack(dir / "err.txt");
+    EXPECT_NE(err.find("Program pencetak \""), std::string::npos) << err;
+    EXPECT_NE(err.find("ssp-print\" tidak dapat dijalankan: File atau folder tidak ditemukan."),
+              std::string::npos)
+        << err;
+    EXPECT_FALSE(fs::exists(dir / "x.pdf"));
+}
+
 TEST_F(ToolPrint, EntryListIntoOnePdfInTheGivenOrder) {
     const struct {
         const char* entries;
