@@ -44,10 +44,14 @@ int runList(const Arguments& args) {
             out.text() += (first ? "" : ",\n") + entryJson(r);
         else {
             for (int k = ColNo; k < EntryColumnCount; ++k) {
-                cell.clear();
-                appendEntryCell(cell, r, k);
                 if (k > ColNo)
                     out.text() += '\t';
+                if (!isTextColumn(k)) {
+                    appendEntryCell(out.text(), r, k); // nothing in a number to make safe
+                    continue;
+                }
+                cell.clear();
+                appendEntryCell(cell, r, k);
                 appendField(out.text(), cell);
             }
             out.text() += '\n';

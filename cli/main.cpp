@@ -2,18 +2,10 @@
 #include "cli/CommandLine.h"
 #include "cli/CommandRun.h"
 #include "cli/Commands.h"
-#include "data/ErrorReason.h"
 #include "data/SafeWrite.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <exception>
-#include <filesystem>
-#include <new>
 #include <string>
-#include <unistd.h>
 
 namespace {
 

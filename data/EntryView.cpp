@@ -3,6 +3,7 @@
 #include "data/Report.h"
 #include "text/Text.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -33,19 +34,25 @@ std::string entryCell(const TSSP& r, int column) {
     return cell;
 }
 
+namespace {
+
+void appendNumber(std::string& out, long number) {
+    char buf[24];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, number).ptr);
+}
+
+} // namespace
+
 void appendEntryCell(std::string& out, const TSSP& r, int column) {
     switch (column) {
     case ColNo:
-        out += std::to_string(r.NoSSP);
-        return;
+        return appendNumber(out, r.NoSSP);
     case ColYear:
-        out += std::to_string(r.Tahun);
-        return;
+        return appendNumber(out, r.Tahun);
     case ColDate:
         return appendValidUtf8(out, r.Tanggal.view());
     case ColAmount:
-        out += GroupedAmount(r.Nilai);
-        return;
+        return appendGroupedAmount(out, r.Nilai);
     case ColAccountCode:
         return appendValidUtf8(out, r.KodeAkun.view());
     case ColDepositCode:
@@ -55,8 +62,7 @@ void appendEntryCell(std::string& out, const TSSP& r, int column) {
     case ColAssessmentNo:
         return appendValidUtf8(out, r.No_Ketetapan.view());
     case ColAmountPlain:
-        out += FormatGeneral(r.Nilai);
-        return;
+        return appendFormatGeneral(out, r.Nilai);
     case ColDescription2:
         return appendValidUtf8(out, r.Uraian2.view());
     case ColDescription3:
@@ -65,8 +71,24 @@ void appendEntryCell(std::string& out, const TSSP& r, int column) {
         return appendValidUtf8(out, r.TTD.view());
     default:
         if (column >= ColJanuary && column < ColJanuary + 12)
-            out += std::to_string(r.Bulan[column - ColJanuary]);
+            appendNumber(out, r.Bulan[column - ColJanuary]);
         return;
+    }
+}
+
+bool isTextColumn(int column) {
+    switch (column) {
+    case ColDate:
+    case ColAccountCode:
+    case ColDepositCode:
+    case ColDescription1:
+    case ColAssessmentNo:
+    case ColDescription2:
+    case ColDescription3:
+    case ColSigner:
+        return true;
+    default:
+        return false;
     }
 }
 

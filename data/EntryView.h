@@ -33,6 +33,8 @@ enum EntryColumn : int {
 std::string entryCell(const TSSP& entry, int column);
 // The same, added to the end of `out`.
 void appendEntryCell(std::string& out, const TSSP& entry, int column);
+// The column shows a stored text (any bytes); the others show numbers, digits and signs only.
+bool isTextColumn(int column);
 
 // The entry form after a click on a row: the texts the controls get.
 struct ShownForm {

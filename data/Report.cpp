@@ -68,15 +68,26 @@ void addUnique(std::vector<std::string>& list, std::string value, std::size_t fr
 
 } // namespace
 
-std::string GroupedAmount(double amount) {
+void appendGroupedAmount(std::string& out, double amount) {
     // Not finite (NaN or infinite amounts from a damaged file, or a sum that overflowed), or so
     // large that the general format writes it with an exponent: there are no digits to group.
-    if (!std::isfinite(amount))
-        return "Nilai Terlalu Besar";
-    const std::string text = FormatGeneral(amount);
+    constexpr const char* tooLarge = "Nilai Terlalu Besar";
+    if (!std::isfinite(amount)) {
+        out += tooLarge;
+        return;
+    }
+    std::string text; // up to 15 characters, the common case, without an allocation
+    appendFormatGeneral(text, amount);
     if (std::fabs(amount) >= 1 && text.find('E') != std::string::npos)
-        return "Nilai Terlalu Besar";
-    return TitikRibuan(text);
+        out += tooLarge;
+    else
+        appendTitikRibuan(out, text);
+}
+
+std::string GroupedAmount(double amount) {
+    std::string out;
+    appendGroupedAmount(out, amount);
+    return out;
 }
 
 bool passesFilter(std::string_view filter, std::string_view code) {

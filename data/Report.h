@@ -80,6 +80,8 @@ struct ReportResult {
 // Besar" when that text is longer than 15 characters, and for an amount that is not finite or
 // so large that the general format writes it with an exponent (from about 10^15 on).
 std::string GroupedAmount(double amount);
+// The same, added to the end of `out`.
+void appendGroupedAmount(std::string& out, double amount);
 
 // Choice lists from the kind-3 records, read in file order.
 ReportChoices reportChoices(const std::vector<TSSP>& entries);

@@ -522,33 +522,51 @@ void writeNewRecords(fileio::File& file, std::size_t recordSize,
     finishJournaled(file, name, image);
 }
 
+namespace {
+
+// A second read of the `got` bytes at `offset`, as the journal `verdict` shows them, equals
+// `buffer`. It reads in pieces that stay in the processor's cache, so that it costs less than
+// the first read into fresh memory.
+bool readsTheSame(const fileio::File& file, std::uint64_t offset, const unsigned char* buffer,
+                  std::size_t count, std::size_t got, const JournalVerdict& verdict) {
+    constexpr std::size_t PieceBytes = 64 * 1024;
+    thread_local std::vector<unsigned char> piece(PieceBytes);
+    std::size_t done = 0;
+    while (done < count) {
+        const std::size_t want = std::min(PieceBytes, count - done);
+        std::size_t n = file.readAt(offset + done, piece.data(), want);
+        if (verdict.kind == JournalVerdict::Valid)
+            n = applyImage(verdict.image, offset + done, piece.data(), n);
+        if (done + n > got || std::memcmp(buffer + done, piece.data(), n) != 0)
+            return false;
+        done += n;
+        if (n < want)
+            break;
+    }
+    return done == got;
+}
+
+} // namespace
+
 std::size_t readStable(const fileio::File& file, std::uint64_t offset, unsigned char* buffer,
                        std::size_t count) {
     // Writes keep their journal from before their first byte until after their last, so a
     // read that a journal's old bytes cover is right, and one that met writes which ended
     // before the journal was looked at differs from a second read made after it. A journal
     // that appears or goes away meanwhile makes the two reads differ too: then all again.
-    // The second read's buffer is kept for the next call: a walk over a large file calls this
-    // once per block, and fresh memory for each block would cost more than the reads.
-    thread_local std::vector<unsigned char> again;
-    if (again.size() < count)
-        again.resize(count);
-    std::size_t got = 0, got2 = 0;
+    std::size_t got = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         got = file.readAt(offset, buffer, count);
         const JournalVerdict verdict = judgeJournal(file);
-        got2 = file.readAt(offset, again.data(), count);
-        if (verdict.kind == JournalVerdict::Valid) {
+        if (verdict.kind == JournalVerdict::Valid)
             got = applyImage(verdict.image, offset, buffer, got);
-            got2 = applyImage(verdict.image, offset, again.data(), got2);
-        } else if (verdict.kind == JournalVerdict::Untrusted)
+        else if (verdict.kind == JournalVerdict::Untrusted)
             warnOnce(verdict);
-        if (got == got2 && std::memcmp(buffer, again.data(), got) == 0)
+        if (readsTheSame(file, offset, buffer, count, got, verdict))
             return got;
     }
     // A writer busy all along: its latest complete state as read last.
-    std::memcpy(buffer, again.data(), got2);
-    return got2;
+    return got;
 }
 
 void forEachBlock(

@@ -108,20 +108,26 @@ std::string Terbilang(long double value) {
     return s;
 }
 
-std::string TitikRibuan(std::string_view text) {
+void appendTitikRibuan(std::string& out, std::string_view text) {
     // Positions are counted in characters so that a group mark never lands inside one.
-    const std::vector<std::string_view> ch = utf8Characters(text);
-    const std::size_t L = ch.size();
-    if (L == 0 || L > 15)
-        return TooLargeNumber;
-    if (L <= 3)
-        return std::string(text);
-    std::string out;
-    for (std::size_t k = 0; k < L; ++k) {
+    const std::size_t L = utf8Length(text);
+    if (L == 0 || L > 15) {
+        out += TooLargeNumber;
+        return;
+    }
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < text.size(); ++k) {
+        const std::size_t width = utf8CharWidth(text, i);
         if (k > 0 && (L - k) % 3 == 0)
             out += '.';
-        out += ch[k];
+        out.append(text.substr(i, width));
+        i += width;
     }
+}
+
+std::string TitikRibuan(std::string_view text) {
+    std::string out;
+    appendTitikRibuan(out, text);
     return out;
 }
 
@@ -231,28 +237,36 @@ bool npwpLengthRight(std::string_view npwp) {
     return utf8Length(npwp) == 15;
 }
 
-std::string FormatGeneral(long double value) {
-    if (std::isnan(value))
-        return "NAN";
-    if (std::isinf(value))
-        return value > 0 ? "INF" : "-INF";
-    if (value == 0)
-        return "0"; // also for -0
-    // %.15Lg rules (exponent form below 1E-4 and from 1E15), written locale-independently.
+void appendFormatGeneral(std::string& out, long double value) {
+    // A whole number below 1E15, the common amount, is its digits (also 0 for -0): written as an
+    // integer, which costs a fraction of the general conversion.
     char buf[64];
-    // A whole number below 1E15, the common amount, is its digits: written as an integer,
-    // which costs a fraction of the general conversion.
-    if (std::fabs(value) < 1e15L && value == std::floor(value)) {
-        auto whole = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value));
-        return std::string(buf, whole.ptr);
+    if (std::fabs(value) < 1e15L) {
+        const auto whole = static_cast<long long>(value);
+        if (static_cast<long double>(whole) == value) {
+            out.append(buf, std::to_chars(buf, buf + sizeof buf, whole).ptr);
+            return;
+        }
     }
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
-    std::string g(buf, res.ptr);
+    if (std::isnan(value)) {
+        out += "NAN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value > 0 ? "INF" : "-INF";
+        return;
+    }
+    // %.15Lg rules (exponent form below 1E-4 and from 1E15), written locale-independently.
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    const std::string_view g(buf, static_cast<std::size_t>(res.ptr - buf));
     const std::size_t e = g.find('e');
-    if (e == std::string::npos)
-        return g;
+    if (e == std::string_view::npos) {
+        out.append(g);
+        return;
+    }
     // "1.5e-05" -> "1.5E-5", "1e+15" -> "1E15".
-    std::string out = g.substr(0, e) + "E";
+    out.append(g.substr(0, e));
+    out += 'E';
     std::size_t k = e + 1;
     if (g[k] == '-')
         out += '-';
@@ -260,7 +274,12 @@ std::string FormatGeneral(long double value) {
         ++k;
     while (k + 1 < g.size() && g[k] == '0')
         ++k;
-    out += g.substr(k);
+    out.append(g.substr(k));
+}
+
+std::string FormatGeneral(long double value) {
+    std::string out;
+    appendFormatGeneral(out, value);
     return out;
 }
 

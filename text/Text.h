@@ -12,6 +12,8 @@ std::string Terbilang(long double value);
 // Digits grouped by threes with "."; "Nilai Terlalu Besar" for empty text or more than 15.
 // Positions are counted in UTF-8 characters, so a mark never splits one.
 std::string TitikRibuan(std::string_view text);
+// The same, added to the end of `out`.
+void appendTitikRibuan(std::string& out, std::string_view text);
 // Only the characters '0' to '9', in order.
 std::string HanyaAngka(std::string_view text);
 // The whole-rupiah value of an amount as people write it: plain digits ("2500000"), grouped
@@ -33,6 +35,8 @@ std::string npwpText(std::string_view text);
 bool npwpLengthRight(std::string_view npwp);
 // General number format with 15 significant digits (1000000, 12.5, 1E15, 1E-5).
 std::string FormatGeneral(long double value);
+// The same, added to the end of `out`.
+void appendFormatGeneral(std::string& out, long double value);
 
 // A text that is not a number, as the standard conversions report it.
 class ConvertError : public std::runtime_error {
