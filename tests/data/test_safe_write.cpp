@@ -1,5 +1,6 @@
 // The writer lock, the rollback journal and record-by-record reading of the record files.
 #include "RecordBytes.h"
+#include "data/FileIO.h"
 #include "data/HistoryFile.h"
 #include "data/SSPFile.h"
 #include "data/SafeWrite.h"
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -149,4 +151,34 @@ TEST(RecordByRecord, AHugeSparseTaxCodeFileIsNotCopiedIntoMemory) {
     EXPECT_EQ(listCodes(kset).size(), 1u);
     getrusage(RUSAGE_SELF, &after);
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "KiB more at the peak";
+}
+
+// The private temporary file that ssp-tool print (PDF on standard output) and the xlsx exports
+// write through: in $TMPDIR, only for this user, read back whole, gone afterwards; a failure
+// names the file the user asked for, not the temporary name.
+TEST(PrivateTempFile, LivesInTheTemporaryFolderOnlyForThisUserAndGoesAway) {
+    TempDir dir;
+    std::string path;
+    {
+        const ScopedEnvironment tmpdir("TMPDIR", dir.path().string());
+        fileio::PrivateTempFile temp("ssp-pdf", "-");
+        path = temp.path();
+        EXPECT_EQ(std::filesystem::path(path).parent_path(), dir.path());
+        EXPECT_EQ(std::filesystem::path(path).filename().string().rfind("ssp-pdf-", 0), 0u);
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        writeFile(path, Bytes{'%', 'P', 'D', 'F'});
+        EXPECT_EQ(temp.contents(), (std::vector<unsigned char>{'%', 'P', 'D', 'F'}));
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(names(dir).empty());
+
+    const ScopedEnvironment tmpdir("TMPDIR", dir.file("tidak-ada"));
+    try {
+        fileio::PrivateTempFile temp("ssp-xlsx", "laporan.xlsx");
+        ADD_FAILURE() << "created in a folder that does not exist";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.fileName(), "laporan.xlsx");
+    }
 }

@@ -296,3 +296,16 @@ TEST_F(ToolPrint, MissingLogoIsAnErrorNamingTheFile) {
 }
 
 } // namespace
+
+// The PDF for standard output goes through a private temporary file, which is gone afterwards.
+TEST_F(ToolPrint, PdfOnStandardOutputLeavesNoTemporaryFile) {
+    const fs::path temporary = dir / "tmp";
+    fs::create_directories(temporary);
+    const testutil::ScopedEnvironment tmpdir("TMPDIR", temporary.string());
+    const testutil::ToolRun r = run("--entry 7 --copies 1 --pdf -");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("%PDF", 0), 0u);
+    // (The toolkit may leave its runtime folder there; that is not ours.)
+    for (const auto& e : fs::directory_iterator(temporary))
+        EXPECT_NE(e.path().filename().string().rfind("ssp-", 0), 0u) << e.path();
+}

@@ -872,3 +872,16 @@ TEST(Csv, ARecordLongerThanTheLimitEndsTheReading) {
     EXPECT_FALSE(reader.next(record, line)); // the quoted line break does not end it
     EXPECT_TRUE(reader.tooLong());
 }
+
+// The workbook is written through a private temporary file, which is gone afterwards.
+TEST_F(XlsxExport, LeavesNoTemporaryFile) {
+    Entry a;
+    writeWithTaxpayer({a});
+    const fs::path temporary = dir_ / "tmp";
+    fs::create_directories(temporary);
+    const testutil::ScopedEnvironment tmpdir("TMPDIR", temporary.string());
+    const testutil::ToolRun r = run("pajak.dssp --from 2000 --to 2030 --xlsx laporan.xlsx");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(readBack("laporan.xlsx").empty());
+    EXPECT_TRUE(fs::is_empty(temporary));
+}

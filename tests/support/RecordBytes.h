@@ -1,6 +1,7 @@
 #pragma once
 // Records of the three record files built byte by byte at their offsets, independent of the
-// structures under test; little-endian fields read back; a private temporary folder per test.
+// structures under test; little-endian fields read back; a private temporary folder per test;
+// an environment variable set for a scope.
 // Plain C++: the record-file tests use it directly, the window tests through FileBytes.h.
 #include <bit>
 #include <cstdint>
@@ -39,6 +40,29 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// An environment variable set for the life of this object (TMPDIR for a tool run), then put
+// back as it was.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
 };
 
 void writeFile(const std::string& name, const Bytes& bytes);
