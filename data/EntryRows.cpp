@@ -8,7 +8,7 @@
 
 namespace {
 
-template <std::size_t N> void putText(std::string& texts, const ShortString<N>& s) {
+template <typename Texts, std::size_t N> void putText(Texts& texts, const ShortString<N>& s) {
     const std::string_view v = s.view();
     texts += static_cast<char>(v.size());
     texts.append(v);
@@ -62,8 +62,8 @@ void EntryRows::clear() {
 }
 
 void EntryRows::release() {
-    std::vector<Row>().swap(rows_);
-    std::string().swap(texts_);
+    decltype(rows_)().swap(rows_);
+    decltype(texts_)().swap(texts_);
 }
 
 std::size_t EntryRows::lowerBound(std::int32_t position) const {

@@ -3,6 +3,7 @@
 // row shows or its row click loads, packed (numbers in a small fixed part, the texts one after
 // another in one shared block), with the record's index in the file. Filling again reuses the
 // memory of the rows before, so a rebuild costs about what reading the file costs.
+#include "data/HugePages.h"
 #include "data/Records.h"
 
 #include <cstdint>
@@ -50,8 +51,8 @@ private:
     };
     Row pack(std::int32_t position, const TSSP& entry);
 
-    std::vector<Row> rows_;
+    std::vector<Row, HugePageAllocator<Row>> rows_;
     // Per row: Tanggal, KodeAkun, KodeSetor, Uraian1, No_Ketetapan, Uraian2, Uraian3, TTD, each
     // as its length byte and its bytes. A row put again gets new texts at the end.
-    std::string texts_;
+    std::basic_string<char, std::char_traits<char>, HugePageAllocator<char>> texts_;
 };

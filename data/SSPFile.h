@@ -9,6 +9,7 @@
 #include "data/FileError.h"
 #include "data/FileIO.h"
 #include "data/Records.h"
+#include "data/SafeWrite.h"
 
 #include <cstdint>
 #include <functional>
@@ -115,8 +116,8 @@ private:
 
     fileio::File file_;
     std::string fileName_;
-    bool readOnly_ = false;             // no lock held: reads go through safewrite::readStable
-    std::vector<unsigned char> buffer_; // the block buffer of every read, kept between reads
+    bool readOnly_ = false;         // no lock held: reads go through safewrite::readStable
+    safewrite::BlockBuffer buffer_; // the block buffer of every read, kept between reads
 
     // What a whole walk saw besides the entries, so that the lookups after it (the taxpayer,
     // the signers, the next number, the first free record) need no walk of their own while

@@ -572,11 +572,11 @@ std::size_t readStable(const fileio::File& file, std::uint64_t offset, unsigned 
 void forEachBlock(
     const fileio::File& file, std::size_t recordSize, bool stable,
     const std::function<bool(std::uint64_t, const unsigned char*, std::size_t)>& visit,
-    std::vector<unsigned char>* buffer) {
+    BlockBuffer* buffer) {
     const std::uint64_t count = file.size() / recordSize;
     const std::uint64_t blockRecords = std::max<std::size_t>(1, (1 << 20) / recordSize);
-    std::vector<unsigned char> own;
-    std::vector<unsigned char>& block = buffer ? *buffer : own;
+    BlockBuffer own;
+    BlockBuffer& block = buffer ? *buffer : own;
     const auto blockBytes = static_cast<std::size_t>(std::min(count, blockRecords) * recordSize);
     if (block.size() < blockBytes)
         block.resize(blockBytes);

@@ -25,6 +25,7 @@
 // Without a journal the folder holds only the record files themselves, byte for byte as before.
 #include "data/FileError.h"
 #include "data/FileIO.h"
+#include "data/HugePages.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -127,6 +128,9 @@ bool namesFile(const std::string& fileName, const fileio::File& file);
 std::size_t readStable(const fileio::File& file, std::uint64_t offset, unsigned char* buffer,
                        std::size_t count);
 
+// A block buffer of the walks over a file (see data/HugePages.h).
+using BlockBuffer = std::vector<unsigned char, HugePageAllocator<unsigned char>>;
+
 // Visits the whole records of a file of `recordSize`-byte records block by block (never the
 // whole file at once); `visit(first, bytes, n)` returns true to stop. `stable` reads through
 // readStable (for readers without the lock). With `buffer`, the blocks are read into it (a
@@ -134,7 +138,7 @@ std::size_t readStable(const fileio::File& file, std::uint64_t offset, unsigned 
 void forEachBlock(const fileio::File& file, std::size_t recordSize, bool stable,
                   const std::function<bool(std::uint64_t first, const unsigned char* bytes,
                                            std::size_t n)>& visit,
-                  std::vector<unsigned char>* buffer = nullptr);
+                  BlockBuffer* buffer = nullptr);
 
 // The same, record by record, each copied out as a `Record`; `visit(index, record)` returns
 // true to stop.
