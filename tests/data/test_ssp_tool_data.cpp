@@ -3,6 +3,7 @@
 #include "RecordBytes.h"
 #include "ToolRun.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -405,6 +406,38 @@ TEST(SspToolWrite, ControlCharactersNeverReachTheTerminal) {
                          "b"),
               std::string::npos)
         << r.out;
+}
+
+// Every stored text of an entry, as ssp-tool list shows it: no control character, TAB or line
+// break of a text reaches the output, so each entry stays one line of 24 fields.
+TEST(SspToolWrite, NoTextFieldBreaksTheListing) {
+    const struct {
+        const char* name;
+        std::size_t offset, capacity;
+    } fields[] = {{"Tanggal", ssp::Tanggal, 25},
+                  {"Uraian1", ssp::Uraian1, 50},
+                  {"Uraian2", ssp::Uraian2, 50},
+                  {"Uraian3", ssp::Uraian3, 50},
+                  {"TTD", ssp::TTD, 30},
+                  {"KodeAkun", ssp::KodeAkun, 6},
+                  {"KodeSetor", ssp::KodeSetor, 3},
+                  {"No_Ketetapan", ssp::No_Ketetapan, 19}};
+    const std::string hostile("\t\x1b\n\x07\r\x7f", 6);
+    for (const auto& field : fields) {
+        TempDir dir;
+        Record e = ssp::entry(1);
+        e.str(field.offset, field.capacity,
+              hostile.substr(0, std::min(field.capacity, hostile.size())));
+        dataFile(dir, {e, ssp::entry(2)});
+        ToolRun r = runTool(dir.path().string(), {"list", "a.dssp"});
+        ASSERT_EQ(r.status, 0) << field.name;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2) << field.name;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\t'), 2 * 23) << field.name;
+        for (char c : r.out)
+            EXPECT_FALSE((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') ||
+                         c == 0x7f)
+                << field.name << ": control character " << int(c);
+    }
 }
 
 TEST(SspToolWrite, PicturesAreReadOnlyFromRegularFiles) {
