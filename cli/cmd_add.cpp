@@ -49,6 +49,9 @@ int runAdd(const Arguments& args) {
                                         : std::to_string(file.checkedNoBaru());
             number = f.no;
             monthWarning(f);
+            // A value that does not convert is named before an existing number is: the
+            // options are all given at once, there is no question in between.
+            (void)entryFromForm(f, TSSP{});
             return true;
         };
         // The window's "Data SSP akan diedit?" is answered by --replace.

@@ -22,12 +22,16 @@ NumberOutOfRange::NumberOutOfRange(int number)
                           std::to_string(MaxNoSSP)),
       number_(number) {}
 
-TSSP entryFromForm(const EntryForm& form, const TSSP& base) {
-    TSSP r = base;
+std::uint16_t entryNumber(const EntryForm& form) {
     const int no = convert("no", "No", form.no, [](const std::string& t) { return StrToInt(t); });
     if (no < 0 || no > MaxNoSSP)
         throw NumberOutOfRange(no);
-    r.NoSSP = static_cast<std::uint16_t>(no);
+    return static_cast<std::uint16_t>(no);
+}
+
+TSSP entryFromForm(const EntryForm& form, const TSSP& base) {
+    TSSP r = base;
+    r.NoSSP = entryNumber(form);
     r.KodeAkun.assign(form.accountCode);
     r.KodeSetor.assign(form.depositCode);
     r.No_Ketetapan.assign(form.assessmentNo);
@@ -78,9 +82,12 @@ SaveResult saveEntry(SSPFile& file, const std::string& npwp, EntryForm form,
     }
     if (callbacks.checked && !callbacks.checked(form))
         return SaveResult::Stopped;
-    const TSSP rec = entryFromForm(form, file.RecSSP); // every conversion before any lookup
+    // Only the number is needed for the lookup; the other fields are converted when the record
+    // is made, after the answer, so a field that does not convert stops the save before the
+    // write.
+    const std::uint16_t number = entryNumber(form);
     const TSSP held = file.RecSSP;
-    if (file.findEntry(rec.NoSSP)) {
+    if (file.findEntry(number)) {
         // The record the lookup found is the one "Ya" writes over, whatever the question's
         // wait lets happen to the shared buffer and position.
         const std::int32_t position = file.PosRec;

@@ -46,6 +46,8 @@ private:
 // filled from the form and Jenis 3. Every conversion comes first; a field that does not
 // convert throws EntryFieldError, a number outside 0..65535 NumberOutOfRange.
 TSSP entryFromForm(const EntryForm& form, const TSSP& base);
+// The form's number alone, converted as entryFromForm converts it.
+std::uint16_t entryNumber(const EntryForm& form);
 
 // A check before the save that failed: the sentence to show, and whether it is the NPWP's
 // (the window then shows the taxpayer window).
@@ -85,12 +87,13 @@ enum class SaveResult { Refused, Stopped, Saved, Replaced, NumberExists };
 // The save command, the one sequence the window's "Simpan  SSP" and ssp-tool add follow:
 //  1. checkBeforeSave on the taxpayer's `npwp` and the form's signer (Refused);
 //  2. `checked` completes the form (Stopped when it returns false);
-//  3. the form is converted: a field that does not convert throws EntryFieldError and nothing
-//     is looked up or written;
-//  4. the number is looked up; when an entry has it, `confirmReplace` decides: "Ya" writes the
-//     form over exactly that record (keeping the bytes the form does not fill: Replaced),
-//     otherwise nothing is written (NumberExists);
-//  5. a new number is written into the first free record, else appended (Saved).
+//  3. the form's number is converted (EntryFieldError, NumberOutOfRange) and looked up; when an
+//     entry has it, `confirmReplace` decides: "Ya" writes the form over exactly that record
+//     (keeping the bytes the form does not fill: Replaced), otherwise nothing is written
+//     (NumberExists);
+//  4. a new number is written into the first free record, else appended (Saved).
+// The other fields are converted as the record is made, after the answer: one that does not
+// convert throws EntryFieldError and nothing is written.
 // File errors are thrown as FileError.
 SaveResult saveEntry(SSPFile& file, const std::string& npwp, EntryForm form,
                      const SaveCallbacks& callbacks);

@@ -271,6 +271,29 @@ private slots:
         QVERIFY(!Form5->isVisible());
     }
 
+    // The number is looked up and the question asked before the other fields are converted:
+    // a year that is no number is reported after "Ya", and nothing is written either way.
+    void saveSameNumberWithAYearThatIsNoNumber_data() { saveSameNumber_data(); }
+    void saveSameNumberWithAYearThatIsNoNumber() {
+        QFETCH(QString, reply);
+        startReady();
+        readyToSave();
+        click(Form1->Button1);
+        QCOMPARE(message, QStringList{"Data Sudah di Simpan"});
+        const QByteArray before = dataFile();
+
+        answer = reply;
+        message.clear();
+        Form1->Edit12->setText("20x4");
+        click(Form1->Button1);
+        QCOMPARE(question, QStringList{"Data SSP akan diedit?"});
+        QVERIFY(message.isEmpty());
+        QCOMPARE(errors.size(), reply == "Ya" ? 1 : 0);
+        if (reply == "Ya")
+            QVERIFY2(errors[0].contains("Tahun"), qPrintable(errors[0]));
+        QCOMPARE(dataFile(), before);
+    }
+
     void deleteMiddleThenSaveInPlace() {
         write(name("tanpajudul1.dssp"), entryBytes({.no = 1, .date_ = "1 Januari 2014"}) +
                                             entryBytes({.no = 2, .date_ = "3 Maret 2014"}) +
